@@ -2,16 +2,27 @@
 
 #include "Principal.h"
 
+// Cupom Fiscal dialogs
+
+// Operações não Fiscais and Leitura da Memória Fiscal dialogs
+
+// Inicialização and Cheque dialogs
+#include "InicializacaoImpressora.h"
+
+// Restaurante dialogs
+
 #include "gui/Forms.h"
 
 void CreateForms(TApplication& application)
 {
     application.CreateForm(Principal);
+
     // Cupom Fiscal dialogs
 
     // Operações não Fiscais and Leitura da Memória Fiscal dialogs
 
     // Inicialização and Cheque dialogs
+    application.CreateForm(Inicializacao);
 
     // Restaurante dialogs
 }

@@ -1,5 +1,14 @@
 #include "Principal.h"
 
+// Cupom Fiscal dialogs
+
+// Operações não Fiscais and Leitura da Memória Fiscal dialogs
+
+// Inicialização and Cheque dialogs
+#include "InicializacaoImpressora.h"
+
+// Restaurante dialogs
+
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -111,9 +120,12 @@ void TPrincipal::connectMenu()
     OnClick(FechamentodoDia1, this, &TPrincipal::FechamentodoDia1Click);
 
     // Inicialização
+    OnClick(AlteraSmbolodaMoeda1, this, &TPrincipal::AlteraSmbolodaMoeda1Click);
     OnClick(AtivaDesativaHorriodeVero1, this, &TPrincipal::AtivaDesativaHorriodeVero1Click);
     OnClick(ProgramaArredondamento1, this, &TPrincipal::ProgramaArredondamento1Click);
     OnClick(ProgramaTruncamento1, this, &TPrincipal::ProgramaTruncamento1Click);
+    OnClick(ProgramaEspaoEntreLinhas1, this, &TPrincipal::ProgramaEspaoEntreLinhas1Click);
+    OnClick(ProgramaLinhasEntreCupons1, this, &TPrincipal::ProgramaLinhasEntreCupons1Click);
     OnClick(ResetaImpressora1, this, &TPrincipal::ResetaImpressora1Click);
 
     // Informações da Impressora
@@ -243,6 +255,35 @@ void TPrincipal::FechamentodoDia1Click(TObject*)
 }
 
 // ---------------------------------------------------------------- Inicialização
+
+namespace {
+
+// The value input dialog serves three settings: each command writes its
+// caption, label and default before showing it.
+void mostraInicializacao(const QString& caption, const QString& rotulo, const QString& valor)
+{
+    Inicializacao->SetCaption(caption);
+    Inicializacao->Label1->SetCaption(rotulo);
+    Inicializacao->Edit1->SetText(valor);
+    Inicializacao->ShowModal();
+}
+
+} // namespace
+
+void TPrincipal::AlteraSmbolodaMoeda1Click(TObject*)
+{
+    mostraInicializacao("Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
+}
+
+void TPrincipal::ProgramaEspaoEntreLinhas1Click(TObject*)
+{
+    mostraInicializacao("Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
+}
+
+void TPrincipal::ProgramaLinhasEntreCupons1Click(TObject*)
+{
+    mostraInicializacao("Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+}
 
 void TPrincipal::AtivaDesativaHorriodeVero1Click(TObject*)
 {

@@ -86,6 +86,8 @@ public:
     void Guard(const std::function<void()>& handler);
 
     TForm* MainForm() const { return mainForm_; }
+    // Every form, in the order of creation.
+    const std::vector<TForm*>& Forms() const { return forms_; }
     QString Title() const;
     void SetTitle(const QString& title);
 
