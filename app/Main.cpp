@@ -10,6 +10,15 @@
 #include "InicializacaoImpressora.h"
 
 // Restaurante dialogs
+#include "RegistraVenda.h"
+#include "TransferenciaItem.h"
+#include "ConferenciaMesa.h"
+#include "TransferenciaMesa.h"
+#include "AbreCupomRestaurante.h"
+#include "ContaDividida.h"
+#include "FechaCupomResumido.h"
+#include "RelatorioMesaAberta.h"
+#include "LeituraRegVendaSerial.h"
 
 #include "gui/Forms.h"
 
@@ -25,6 +34,15 @@ void CreateForms(TApplication& application)
     application.CreateForm(Inicializacao);
 
     // Restaurante dialogs
+    application.CreateForm(RegistroVenda);
+    application.CreateForm(TransferenciaItens);
+    application.CreateForm(ConferenciaMesas);
+    application.CreateForm(TransferenciaMesas);
+    application.CreateForm(AberturaCupomRestaurante);
+    application.CreateForm(FechamentoContaDividida);
+    application.CreateForm(FechaCupomResumido1);
+    application.CreateForm(RelatorioMesasAbertas);
+    application.CreateForm(RegistroVendaSerial);
 }
 
 int RunProgram(int& argc, char** argv)
