@@ -32,14 +32,17 @@ inline QStringList TabOrder(QWidget* first)
 }
 
 // Replaces a field's text as the operator does: select all, delete, type
-// key by key (accented letters too, which QTest::keyClicks refuses).
+// key by key (accented letters too, which QTest::keyClicks refuses); "\n"
+// is the Enter key.
 inline void Retype(QWidget* field, const QString& text)
 {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     for (const QChar character : text) {
-        if (character.unicode() < 0x80)
+        if (character == QLatin1Char('\n'))
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (character.unicode() < 0x80)
             QTest::keyClick(field, character.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);

@@ -1,0 +1,120 @@
+// The restaurant coupon opening dialog: a table and a CGC or CPF; it closes
+// on a return code of 1 alone.
+#include "DialogChecks.h"
+
+#include "dialogs/AbreCupomRestaurante.h"
+
+#include <QTest>
+
+using namespace GuiTest;
+
+class RestaurantCouponOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RecordingDriver::Reset();
+        TakeBoxes();
+    }
+
+    // First, while the dialog still holds its designed texts. A clean
+    // success shows nothing and closes the dialog.
+    void defaults()
+    {
+        bool open = true;
+        Run("AbreCupom2", [&] {
+            QCOMPARE(AberturaCupomRestaurante->Caption(), QString("Abertura do Cupom Fiscal"));
+            QCOMPARE(AberturaCupomRestaurante->centralWidget()->size(), QSize(281, 148));
+            QVERIFY(AberturaCupomRestaurante->windowFlags() & Qt::WindowCloseButtonHint);
+            QCOMPARE(TabOrder(AberturaCupomRestaurante->Edit1),
+                     QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
+            Click(AberturaCupomRestaurante->Button1);
+            open = AberturaCupomRestaurante->isVisible();
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_AbreCupomRestaurante(\"0001\", \"\")"});
+        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(!open);
+    }
+
+    void typedTexts_data()
+    {
+        QTest::addColumn<QString>("mesa");
+        QTest::addColumn<QString>("cgcCpf");
+        QTest::addColumn<QString>("arguments");
+
+        QTest::newRow("emptied") << "" << "" << "\"\", \"\"";
+        QTest::newRow("as typed") << " 12" << "1.2-" << "\" 12\", \"1.2-\"";
+        // The CGC/CPF field is wide, yet it keeps its limit of four.
+        QTest::newRow("four characters at most in both")
+            << "000123" << "123.456.789-01" << "\"0001\", \"123.\"";
+    }
+
+    void typedTexts()
+    {
+        QFETCH(QString, mesa);
+        QFETCH(QString, cgcCpf);
+        QFETCH(QString, arguments);
+
+        Run("AbreCupom2", [&] {
+            Retype(AberturaCupomRestaurante->Edit1, mesa);
+            Retype(AberturaCupomRestaurante->Edit2, cgcCpf);
+            Click(AberturaCupomRestaurante->Button1);
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(),
+                 QStringList{"Tarvonix_FIR_AbreCupomRestaurante(" + arguments + ")"});
+    }
+
+    void outcomes_data() { AddOutcomeRows(); }
+
+    // The report comes first; then a return code of 1, and only 1, closes.
+    void outcomes()
+    {
+        QFETCH(int, retorno);
+        QFETCH(int, ack);
+        QFETCH(QString, box);
+
+        RecordingDriver::SetReturn("Tarvonix_FIR_AbreCupomRestaurante", retorno);
+        RecordingDriver::SetStatus({ack, 0, 0});
+        bool open = false;
+        Run("AbreCupom2", [&] {
+            Click(AberturaCupomRestaurante->Button1);
+            open = AberturaCupomRestaurante->isVisible();
+        });
+        QCOMPARE(open, retorno != 1);
+        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
+        CompareReport("Abertura do Cupom Fiscal", box);
+    }
+
+    void closingKeepsTheTexts_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancelar") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void closingKeepsTheTexts()
+    {
+        QFETCH(bool, closeBox);
+
+        bool closed = false;
+        Run("AbreCupom2", [&] {
+            Retype(AberturaCupomRestaurante->Edit1, "0077");
+            if (closeBox)
+                AberturaCupomRestaurante->close();
+            else
+                Click(AberturaCupomRestaurante->Button2);
+            closed = !AberturaCupomRestaurante->isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        QVERIFY(TakeBoxes().isEmpty());
+
+        QString mesa;
+        Run("AbreCupom2", [&] { mesa = AberturaCupomRestaurante->Edit1->Text(); });
+        QCOMPARE(mesa, QString("0077"));
+    }
+};
+
+GUI_TEST_MAIN(RestaurantCouponOpening)
+#include "AbreCupomRestaurante.moc"

@@ -1,0 +1,126 @@
+// The table transfer dialog: everything of the origin table moves to the
+// destination table.
+#include "DialogChecks.h"
+
+#include "dialogs/TransferenciaMesa.h"
+
+#include <QTest>
+
+using namespace GuiTest;
+
+class TableTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RecordingDriver::Reset();
+        TakeBoxes();
+    }
+
+    // First, while the dialog still holds its designed texts. A clean success
+    // shows nothing and leaves the dialog open.
+    void defaults()
+    {
+        bool open = false;
+        Run("TransferenciaMesa1", [&] {
+            QCOMPARE(TransferenciaMesas->Caption(), QString("Transferência de Mesas"));
+            QCOMPARE(TransferenciaMesas->centralWidget()->size(), QSize(281, 99));
+            QVERIFY(TransferenciaMesas->windowFlags() & Qt::WindowCloseButtonHint);
+            QCOMPARE(TabOrder(TransferenciaMesas->Edit1), QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
+            Click(TransferenciaMesas->Button1);
+            open = TransferenciaMesas->isVisible();
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_TransferenciaMesa(\"0001\", \"0002\")"});
+        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(open);
+    }
+
+    void typedTexts_data()
+    {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("arguments");
+
+        QTest::newRow("same table both ends") << "0005" << "0005" << "\"0005\", \"0005\"";
+        QTest::newRow("emptied") << "" << "" << "\"\", \"\"";
+        QTest::newRow("four characters at most") << "123456" << "98765" << "\"1234\", \"9876\"";
+        QTest::newRow("as typed") << " 1" << "2 " << "\" 1\", \"2 \"";
+    }
+
+    void typedTexts()
+    {
+        QFETCH(QString, origem);
+        QFETCH(QString, destino);
+        QFETCH(QString, arguments);
+
+        Run("TransferenciaMesa1", [&] {
+            Retype(TransferenciaMesas->Edit1, origem);
+            Retype(TransferenciaMesas->Edit2, destino);
+            Click(TransferenciaMesas->Button1);
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_TransferenciaMesa(" + arguments + ")"});
+    }
+
+    void outcomes_data() { AddOutcomeRows(); }
+
+    // Whatever the driver says is reported; the dialog stays, and OK again
+    // makes the same call again.
+    void outcomes()
+    {
+        QFETCH(int, retorno);
+        QFETCH(int, ack);
+        QFETCH(QString, box);
+
+        RecordingDriver::SetReturn("Tarvonix_FIR_TransferenciaMesa", retorno);
+        RecordingDriver::SetStatus({ack, 0, 0});
+        bool open = false;
+        Run("TransferenciaMesa1", [&] {
+            Click(TransferenciaMesas->Button1);
+            Click(TransferenciaMesas->Button1);
+            open = TransferenciaMesas->isVisible();
+        });
+        QVERIFY(open);
+        const QStringList calls = RecordingDriver::CommandCalls();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0], calls[1]);
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 2);
+        for (const Box& shown : boxes) {
+            QCOMPARE(shown.caption, QString("Transferência de Mesas"));
+            QCOMPARE(shown.text, box);
+        }
+    }
+
+    void closingKeepsTheTexts_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancelar") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void closingKeepsTheTexts()
+    {
+        QFETCH(bool, closeBox);
+
+        bool closed = false;
+        Run("TransferenciaMesa1", [&] {
+            Retype(TransferenciaMesas->Edit2, "0042");
+            if (closeBox)
+                TransferenciaMesas->close();
+            else
+                Click(TransferenciaMesas->Button2);
+            closed = !TransferenciaMesas->isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        QVERIFY(TakeBoxes().isEmpty());
+
+        QString destino;
+        Run("TransferenciaMesa1", [&] { destino = TransferenciaMesas->Edit2->Text(); });
+        QCOMPARE(destino, QString("0042"));
+    }
+};
+
+GUI_TEST_MAIN(TableTransfer)
+#include "TransferenciaMesa.moc"
