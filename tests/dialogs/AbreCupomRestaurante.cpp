@@ -70,49 +70,18 @@ private slots:
     // The report comes first; then a return code of 1, and only 1, closes.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_AbreCupomRestaurante", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("AbreCupom2", [&] {
-            Click(AberturaCupomRestaurante->Button1);
-            open = AberturaCupomRestaurante->isVisible();
-        });
-        QCOMPARE(open, retorno != 1);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
-        CompareReport("Abertura do Cupom Fiscal", box);
+        CheckOutcome("AbreCupom2", AberturaCupomRestaurante, AberturaCupomRestaurante->Button1,
+                     "Tarvonix_FIR_AbreCupomRestaurante", "Abertura do Cupom Fiscal", AfterCall::ClosesOnOne);
     }
 
-    void closingKeepsTheTexts_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheTexts_data() { AddClosingRows(); }
 
     void closingKeepsTheTexts()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("AbreCupom2", [&] {
-            Retype(AberturaCupomRestaurante->Edit1, "0077");
-            if (closeBox)
-                AberturaCupomRestaurante->close();
-            else
-                Click(AberturaCupomRestaurante->Button2);
-            closed = !AberturaCupomRestaurante->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        QString mesa;
-        Run("AbreCupom2", [&] { mesa = AberturaCupomRestaurante->Edit1->Text(); });
-        QCOMPARE(mesa, QString("0077"));
+        CheckClosingKeepsState(
+            "AbreCupom2", AberturaCupomRestaurante, AberturaCupomRestaurante->Button2,
+            [] { Retype(AberturaCupomRestaurante->Edit1, "0077"); },
+            [] { return AberturaCupomRestaurante->Edit1->Text() == "0077"; });
     }
 };
 

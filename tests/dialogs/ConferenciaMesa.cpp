@@ -93,54 +93,25 @@ private slots:
 
     void outcomes_data() { AddOutcomeRows(); }
 
-    // Whatever the driver says is reported; the dialog stays open.
+    // Whatever the driver says is reported; the dialog stays, and OK again
+    // makes the same call.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_ConferenciaMesa", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("ConferenciaMesa1", [&] {
-            Click(ConferenciaMesas->Button1);
-            open = ConferenciaMesas->isVisible();
-        });
-        QVERIFY(open);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
-        CompareReport("Conferência de Mesa", box);
+        CheckOutcome("ConferenciaMesa1", ConferenciaMesas, ConferenciaMesas->Button1,
+                     "Tarvonix_FIR_ConferenciaMesa", "Conferência de Mesa", AfterCall::StaysOpen);
     }
 
-    void closingKeepsTheChoices_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheChoices_data() { AddClosingRows(); }
 
     void closingKeepsTheChoices()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("ConferenciaMesa1", [&] {
-            Click(ConferenciaMesas->RadioButton2);
-            Click(ConferenciaMesas->RadioButton4);
-            if (closeBox)
-                ConferenciaMesas->close();
-            else
-                Click(ConferenciaMesas->Button2);
-            closed = !ConferenciaMesas->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        Run("ConferenciaMesa1", [&] {
-            QVERIFY(ConferenciaMesas->RadioButton2->Checked());
-            QVERIFY(ConferenciaMesas->RadioButton4->Checked());
-        });
+        CheckClosingKeepsState(
+            "ConferenciaMesa1", ConferenciaMesas, ConferenciaMesas->Button2,
+            [] {
+                Click(ConferenciaMesas->RadioButton2);
+                Click(ConferenciaMesas->RadioButton4);
+            },
+            [] { return ConferenciaMesas->RadioButton2->Checked() && ConferenciaMesas->RadioButton4->Checked(); });
     }
 };
 

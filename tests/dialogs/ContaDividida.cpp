@@ -70,49 +70,18 @@ private slots:
     // The report comes first; then a return code of 1, and only 1, closes.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_ContaDividida", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("FechaCupomcomContaDividida1", [&] {
-            Click(FechamentoContaDividida->Button1);
-            open = FechamentoContaDividida->isVisible();
-        });
-        QCOMPARE(open, retorno != 1);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
-        CompareReport("Conta Dividida", box);
+        CheckOutcome("FechaCupomcomContaDividida1", FechamentoContaDividida, FechamentoContaDividida->Button1,
+                     "Tarvonix_FIR_ContaDividida", "Conta Dividida", AfterCall::ClosesOnOne);
     }
 
-    void closingKeepsTheTexts_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheTexts_data() { AddClosingRows(); }
 
     void closingKeepsTheTexts()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("FechaCupomcomContaDividida1", [&] {
-            Retype(FechamentoContaDividida->Edit2, "7,00");
-            if (closeBox)
-                FechamentoContaDividida->close();
-            else
-                Click(FechamentoContaDividida->Button2);
-            closed = !FechamentoContaDividida->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        QString valores;
-        Run("FechaCupomcomContaDividida1", [&] { valores = FechamentoContaDividida->Edit2->Text(); });
-        QCOMPARE(valores, QString("7,00"));
+        CheckClosingKeepsState(
+            "FechaCupomcomContaDividida1", FechamentoContaDividida, FechamentoContaDividida->Button2,
+            [] { Retype(FechamentoContaDividida->Edit2, "7,00"); },
+            [] { return FechamentoContaDividida->Edit2->Text() == "7,00"; });
     }
 };
 

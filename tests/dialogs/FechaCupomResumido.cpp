@@ -74,49 +74,18 @@ private slots:
     // The report comes first; then a return code of 1, and only 1, closes.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FI_FechaCupomResumido", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("FechaCupomResumidoRest1", [&] {
-            Click(FechaCupomResumido1->Button1);
-            open = FechaCupomResumido1->isVisible();
-        });
-        QCOMPARE(open, retorno != 1);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
-        CompareReport("Fecha Cupom Resumido", box);
+        CheckOutcome("FechaCupomResumidoRest1", FechaCupomResumido1, FechaCupomResumido1->Button1,
+                     "Tarvonix_FI_FechaCupomResumido", "Fecha Cupom Resumido", AfterCall::ClosesOnOne);
     }
 
-    void closingKeepsTheTexts_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Fechar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheTexts_data() { AddClosingRows(); }
 
     void closingKeepsTheTexts()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("FechaCupomResumidoRest1", [&] {
-            Retype(FechaCupomResumido1->Memo1, "Até logo\nMesa 3");
-            if (closeBox)
-                FechaCupomResumido1->close();
-            else
-                Click(FechaCupomResumido1->Button2);
-            closed = !FechaCupomResumido1->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        QString mensagem;
-        Run("FechaCupomResumidoRest1", [&] { mensagem = FechaCupomResumido1->Memo1->Text(); });
-        QCOMPARE(mensagem, QString("Até logo\r\nMesa 3"));
+        CheckClosingKeepsState(
+            "FechaCupomResumidoRest1", FechaCupomResumido1, FechaCupomResumido1->Button2,
+            [] { Retype(FechaCupomResumido1->Memo1, "Até logo\nMesa 3"); },
+            [] { return FechaCupomResumido1->Memo1->Text() == "Até logo\r\nMesa 3"; });
     }
 };
 

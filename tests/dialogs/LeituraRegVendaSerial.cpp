@@ -63,49 +63,19 @@ private slots:
     // The report comes first; then a return code of 1, and only 1, closes.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_RegistroVendaSerial", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("LeituraRegistrosVendasSerial1", [&] {
-            Click(RegistroVendaSerial->Button1);
-            open = RegistroVendaSerial->isVisible();
-        });
-        QCOMPARE(open, retorno != 1);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
-        CompareReport("Leitura dos Registros de Venda pela Serial", box);
+        CheckOutcome("LeituraRegistrosVendasSerial1", RegistroVendaSerial, RegistroVendaSerial->Button1,
+                     "Tarvonix_FIR_RegistroVendaSerial", "Leitura dos Registros de Venda pela Serial",
+                     AfterCall::ClosesOnOne);
     }
 
-    void closingKeepsTheText_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheText_data() { AddClosingRows(); }
 
     void closingKeepsTheText()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("LeituraRegistrosVendasSerial1", [&] {
-            Retype(RegistroVendaSerial->Edit1, "0031");
-            if (closeBox)
-                RegistroVendaSerial->close();
-            else
-                Click(RegistroVendaSerial->Button2);
-            closed = !RegistroVendaSerial->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        QString mesa;
-        Run("LeituraRegistrosVendasSerial1", [&] { mesa = RegistroVendaSerial->Edit1->Text(); });
-        QCOMPARE(mesa, QString("0031"));
+        CheckClosingKeepsState(
+            "LeituraRegistrosVendasSerial1", RegistroVendaSerial, RegistroVendaSerial->Button2,
+            [] { Retype(RegistroVendaSerial->Edit1, "0031"); },
+            [] { return RegistroVendaSerial->Edit1->Text() == "0031"; });
     }
 };
 

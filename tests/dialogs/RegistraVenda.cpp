@@ -130,26 +130,8 @@ private slots:
     // Whatever the driver says is reported under the caption; the dialog stays.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_CancelaVenda", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("CancelaVenda1", [&] {
-            Click(RegistroVenda->Button1);
-            Click(RegistroVenda->Button1);
-            open = RegistroVenda->isVisible();
-        });
-        QVERIFY(open);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 2);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 2);
-        for (const Box& shown : boxes) {
-            QCOMPARE(shown.caption, kCancelamento);
-            QCOMPARE(shown.text, box);
-        }
+        CheckOutcome("CancelaVenda1", RegistroVenda, RegistroVenda->Button1, "Tarvonix_FIR_CancelaVenda",
+                     kCancelamento, AfterCall::StaysOpen);
     }
 
     // No command writes another caption; should one stand there, nothing is called.
@@ -163,35 +145,17 @@ private slots:
         CompareReport("Registro de venda", "Erro de comunicação com a impressora");
     }
 
-    void closingKeepsTheTexts_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheTexts_data() { AddClosingRows(); }
 
     void closingKeepsTheTexts()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("RegistraVenda1", [&] {
-            Retype(RegistroVenda->Edit3, "Guaraná");
-            Click(RegistroVenda->RadioButton2);
-            if (closeBox)
-                RegistroVenda->close();
-            else
-                Click(RegistroVenda->Button2);
-            closed = !RegistroVenda->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        Run("CancelaVenda1", [&] {
-            QCOMPARE(RegistroVenda->Edit3->Text(), QString("Guaraná"));
-            QVERIFY(RegistroVenda->RadioButton2->Checked());
-        });
+        CheckClosingKeepsState(
+            "CancelaVenda1", RegistroVenda, RegistroVenda->Button2,
+            [] {
+                Retype(RegistroVenda->Edit3, "Guaraná");
+                Click(RegistroVenda->RadioButton2);
+            },
+            [] { return RegistroVenda->Edit3->Text() == "Guaraná" && RegistroVenda->RadioButton2->Checked(); });
     }
 };
 

@@ -63,49 +63,19 @@ private slots:
     // The report comes first; then a return code of 1, and only 1, closes.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_RelatorioMesasAbertas", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("RelatorioMesasAbertas1", [&] {
-            Click(RelatorioMesasAbertas->Button1);
-            open = RelatorioMesasAbertas->isVisible();
-        });
-        QCOMPARE(open, retorno != 1);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 1);
-        CompareReport("Relatório de Mesas Abertas", box);
+        CheckOutcome("RelatorioMesasAbertas1", RelatorioMesasAbertas, RelatorioMesasAbertas->Button1,
+                     "Tarvonix_FIR_RelatorioMesasAbertas", "Relatório de Mesas Abertas",
+                     AfterCall::ClosesOnOne);
     }
 
-    void closingKeepsTheChoice_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheChoice_data() { AddClosingRows(); }
 
     void closingKeepsTheChoice()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("RelatorioMesasAbertas1", [&] {
-            Click(RelatorioMesasAbertas->RadioButton2);
-            if (closeBox)
-                RelatorioMesasAbertas->close();
-            else
-                Click(RelatorioMesasAbertas->Button2);
-            closed = !RelatorioMesasAbertas->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        bool completo = false;
-        Run("RelatorioMesasAbertas1", [&] { completo = RelatorioMesasAbertas->RadioButton2->Checked(); });
-        QVERIFY(completo);
+        CheckClosingKeepsState(
+            "RelatorioMesasAbertas1", RelatorioMesasAbertas, RelatorioMesasAbertas->Button2,
+            [] { Click(RelatorioMesasAbertas->RadioButton2); },
+            [] { return RelatorioMesasAbertas->RadioButton2->Checked(); });
     }
 };
 

@@ -86,29 +86,12 @@ private slots:
 
     void outcomes_data() { AddOutcomeRows(); }
 
-    // Whatever the driver says is reported; the dialog stays for the next item.
+    // Whatever the driver says is reported; the dialog stays, and OK again
+    // makes the same call.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_TransferenciaItem", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("TransferenciaItens1", [&] {
-            Click(TransferenciaItens->Button1);
-            Click(TransferenciaItens->Button1);
-            open = TransferenciaItens->isVisible();
-        });
-        QVERIFY(open);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 2);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 2);
-        for (const Box& shown : boxes) {
-            QCOMPARE(shown.caption, QString("Transferência de Itens"));
-            QCOMPARE(shown.text, box);
-        }
+        CheckOutcome("TransferenciaItens1", TransferenciaItens, TransferenciaItens->Button1,
+                     "Tarvonix_FIR_TransferenciaItem", "Transferência de Itens", AfterCall::StaysOpen);
     }
 
     // Without a close box only Cancelar ends the dialog; the texts stay.

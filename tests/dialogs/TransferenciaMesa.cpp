@@ -65,60 +65,21 @@ private slots:
     void outcomes_data() { AddOutcomeRows(); }
 
     // Whatever the driver says is reported; the dialog stays, and OK again
-    // makes the same call again.
+    // makes the same call.
     void outcomes()
     {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(QString, box);
-
-        RecordingDriver::SetReturn("Tarvonix_FIR_TransferenciaMesa", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-        bool open = false;
-        Run("TransferenciaMesa1", [&] {
-            Click(TransferenciaMesas->Button1);
-            Click(TransferenciaMesas->Button1);
-            open = TransferenciaMesas->isVisible();
-        });
-        QVERIFY(open);
-        const QStringList calls = RecordingDriver::CommandCalls();
-        QCOMPARE(calls.size(), 2);
-        QCOMPARE(calls[0], calls[1]);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 2);
-        for (const Box& shown : boxes) {
-            QCOMPARE(shown.caption, QString("Transferência de Mesas"));
-            QCOMPARE(shown.text, box);
-        }
+        CheckOutcome("TransferenciaMesa1", TransferenciaMesas, TransferenciaMesas->Button1,
+                     "Tarvonix_FIR_TransferenciaMesa", "Transferência de Mesas", AfterCall::StaysOpen);
     }
 
-    void closingKeepsTheTexts_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Cancelar") << false;
-        QTest::newRow("close box") << true;
-    }
+    void closingKeepsTheTexts_data() { AddClosingRows(); }
 
     void closingKeepsTheTexts()
     {
-        QFETCH(bool, closeBox);
-
-        bool closed = false;
-        Run("TransferenciaMesa1", [&] {
-            Retype(TransferenciaMesas->Edit2, "0042");
-            if (closeBox)
-                TransferenciaMesas->close();
-            else
-                Click(TransferenciaMesas->Button2);
-            closed = !TransferenciaMesas->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-
-        QString destino;
-        Run("TransferenciaMesa1", [&] { destino = TransferenciaMesas->Edit2->Text(); });
-        QCOMPARE(destino, QString("0042"));
+        CheckClosingKeepsState(
+            "TransferenciaMesa1", TransferenciaMesas, TransferenciaMesas->Button2,
+            [] { Retype(TransferenciaMesas->Edit2, "0042"); },
+            [] { return TransferenciaMesas->Edit2->Text() == "0042"; });
     }
 };
 

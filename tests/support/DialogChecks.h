@@ -1,13 +1,18 @@
 // Checks shared by the dialogs' tests: the Tab order as the operator meets
-// it, typing over a field, and the outcomes of a driver call.
+// it, typing over a field, the outcomes of a driver call and closing.
 #pragma once
 
 #include "GuiTest.h"
 
+#include "gui/Forms.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 namespace GuiTest {
 
@@ -77,6 +82,81 @@ inline void CompareReport(const QString& caption, const QString& text)
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].caption, caption);
     QCOMPARE(boxes[0].text, text);
+}
+
+// What OK does to its dialog after a driver call.
+enum class AfterCall {
+    ClosesOnOne, // closes when the return code is 1, and only then
+    StaysOpen,   // stays open whatever the return code
+};
+
+// For the current AddOutcomeRows row: OK, pressed through `menuItem`'s
+// dialog, calls `function` once a press and the report shows the row's box
+// under `title`; the dialog then closes or stays as `after` says. A dialog
+// that stays is pressed twice, to see the same call made again.
+inline void CheckOutcome(const QString& menuItem, TForm* form, QAbstractButton* ok, const char* function,
+                         const QString& title, AfterCall after)
+{
+    QFETCH(int, retorno);
+    QFETCH(int, ack);
+    QFETCH(QString, box);
+
+    RecordingDriver::SetReturn(function, retorno);
+    RecordingDriver::SetStatus({ack, 0, 0});
+    const int presses = after == AfterCall::StaysOpen ? 2 : 1;
+    bool open = false;
+    Run(menuItem, [&] {
+        for (int press = 0; press < presses; ++press)
+            Click(ok);
+        open = form->isVisible();
+    });
+    QCOMPARE(open, after == AfterCall::StaysOpen || retorno != 1);
+
+    const QStringList calls = RecordingDriver::CommandCalls();
+    QCOMPARE(calls.size(), presses);
+    QVERIFY(calls.first().startsWith(QLatin1String(function) + QLatin1Char('(')));
+    QCOMPARE(calls.last(), calls.first());
+
+    const QList<Box> boxes = TakeBoxes();
+    QCOMPARE(boxes.size(), box.isEmpty() ? 0 : presses);
+    for (const Box& shown : boxes) {
+        QCOMPARE(shown.caption, title);
+        QCOMPARE(shown.text, box);
+    }
+}
+
+// The two ways to close a dialog: the column "closeBox".
+inline void AddClosingRows()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("closing button") << false;
+    QTest::newRow("close box") << true;
+}
+
+// For the current AddClosingRows row: after `change`, closing hides the
+// dialog without a driver call or a box, and at its next opening `kept`
+// finds the change still there.
+inline void CheckClosingKeepsState(const QString& menuItem, TForm* form, QAbstractButton* closeButton,
+                                   const std::function<void()>& change, const std::function<bool()>& kept)
+{
+    QFETCH(bool, closeBox);
+
+    bool closed = false;
+    Run(menuItem, [&] {
+        change();
+        if (closeBox)
+            form->close();
+        else
+            Click(closeButton);
+        closed = !form->isVisible();
+    });
+    QVERIFY(closed);
+    QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+    QVERIFY(TakeBoxes().isEmpty());
+
+    bool stillThere = false;
+    Run(menuItem, [&] { stillThere = kept(); });
+    QVERIFY(stillThere);
 }
 
 } // namespace GuiTest
