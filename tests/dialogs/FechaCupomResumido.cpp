@@ -71,7 +71,7 @@ private slots:
 
     void outcomes_data() { AddOutcomeRows(); }
 
-    // The report comes first; then a return code of 1, and only 1, closes.
+    // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
         CheckOutcome("FechaCupomResumidoRest1", FechaCupomResumido1, FechaCupomResumido1->Button1,

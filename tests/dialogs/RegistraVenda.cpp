@@ -142,7 +142,10 @@ private slots:
             Click(RegistroVenda->Button1);
         });
         QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        CompareReport("Registro de venda", "Erro de comunicação com a impressora");
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QString("Registro de venda"));
+        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
     }
 
     void closingKeepsTheTexts_data() { AddClosingRows(); }

@@ -60,7 +60,7 @@ private slots:
 
     void outcomes_data() { AddOutcomeRows(); }
 
-    // The report comes first; then a return code of 1, and only 1, closes.
+    // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
         CheckOutcome("RelatorioMesasAbertas1", RelatorioMesasAbertas, RelatorioMesasAbertas->Button1,

@@ -70,20 +70,6 @@ inline void AddOutcomeRows()
     QTest::newRow("2, nothing to say") << 2 << 6 << "";
 }
 
-// The boxes shown since the last look: none when `text` is empty, else one
-// with this caption and text.
-inline void CompareReport(const QString& caption, const QString& text)
-{
-    const QList<Box> boxes = TakeBoxes();
-    if (text.isEmpty()) {
-        QCOMPARE(boxes.size(), 0);
-        return;
-    }
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].caption, caption);
-    QCOMPARE(boxes[0].text, text);
-}
-
 // What OK does to its dialog after a driver call.
 enum class AfterCall {
     ClosesOnOne, // closes when the return code is 1, and only then
