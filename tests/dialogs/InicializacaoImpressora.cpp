@@ -22,20 +22,27 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("typed"); // replaces the default; empty keeps it
         QTest::addColumn<QString>("call");
 
         QTest::newRow("currency symbol default keeps its blank")
-            << "AlteraSmbolodaMoeda1" << "Alteração do Símbolo da Moeda" << "Símbolo da Moeda:" << ""
+            << "AlteraSmbolodaMoeda1" << "Alteração do Símbolo da Moeda" << "Símbolo da Moeda:" << " R" << ""
             << "Tarvonix_FI_AlteraSimboloMoeda(\" R\")";
+        QTest::newRow("currency symbol typed")
+            << "AlteraSmbolodaMoeda1" << "Alteração do Símbolo da Moeda" << "Símbolo da Moeda:" << " R" << "US$"
+            << "Tarvonix_FI_AlteraSimboloMoeda(\"US$\")";
         QTest::newRow("line spacing default")
-            << "ProgramaEspaoEntreLinhas1" << "Programação de Espaço Entre Linhas" << "Número de Espaços:" << ""
-            << "Tarvonix_FI_EspacoEntreLinhas(0)";
+            << "ProgramaEspaoEntreLinhas1" << "Programação de Espaço Entre Linhas" << "Número de Espaços:" << "0"
+            << "" << "Tarvonix_FI_EspacoEntreLinhas(0)";
+        QTest::newRow("lines between coupons default")
+            << "ProgramaLinhasEntreCupons1" << "Programação de Linhas Entre Cupons" << "Número de Linhas:" << "8"
+            << "" << "Tarvonix_FI_LinhasEntreCupons(8)";
         QTest::newRow("lines between coupons, negative")
-            << "ProgramaLinhasEntreCupons1" << "Programação de Linhas Entre Cupons" << "Número de Linhas:" << "-1"
-            << "Tarvonix_FI_LinhasEntreCupons(-1)";
+            << "ProgramaLinhasEntreCupons1" << "Programação de Linhas Entre Cupons" << "Número de Linhas:" << "8"
+            << "-1" << "Tarvonix_FI_LinhasEntreCupons(-1)";
         QTest::newRow("typing stops at three characters")
-            << "ProgramaLinhasEntreCupons1" << "Programação de Linhas Entre Cupons" << "Número de Linhas:"
+            << "ProgramaLinhasEntreCupons1" << "Programação de Linhas Entre Cupons" << "Número de Linhas:" << "8"
             << "1234" << "Tarvonix_FI_LinhasEntreCupons(123)";
     }
 
@@ -44,6 +51,7 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QString, caption);
         QFETCH(QString, label);
+        QFETCH(QString, shown);
         QFETCH(QString, typed);
         QFETCH(QString, call);
 
@@ -51,6 +59,7 @@ private slots:
         Run(menuItem, [&] {
             QCOMPARE(Inicializacao->Caption(), caption);
             QCOMPARE(Inicializacao->Label1->Caption(), label);
+            QCOMPARE(Inicializacao->Edit1->Text(), shown);
             if (!typed.isEmpty()) {
                 Inicializacao->Edit1->clear();
                 Type(Inicializacao->Edit1, typed);
@@ -63,19 +72,34 @@ private slots:
         QVERIFY(closed);
     }
 
+    void failureKeepsTheDialogOpen_data()
+    {
+        QTest::addColumn<int>("retorno");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("communication error") << 0 << "Erro de comunicação com a impressora";
+        QTest::newRow("execution error") << -1 << "Erro de execução da função";
+    }
+
     void failureKeepsTheDialogOpen()
     {
-        RecordingDriver::SetReturn("Tarvonix_FI_LinhasEntreCupons", 0);
+        QFETCH(int, retorno);
+        QFETCH(QString, message);
+        RecordingDriver::SetReturn("Tarvonix_FI_LinhasEntreCupons", retorno);
         bool open = false;
+        QString kept;
         Run("ProgramaLinhasEntreCupons1", [&] {
+            Inicializacao->Edit1->clear();
+            Type(Inicializacao->Edit1, "5");
             Click(Inicializacao->Button1);
             open = Inicializacao->isVisible();
+            kept = Inicializacao->Edit1->Text();
         });
         QVERIFY(open);
+        QCOMPARE(kept, QString("5"));
         const QList<Box> boxes = TakeBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QString("Programação de Linhas Entre Cupons"));
-        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
+        QCOMPARE(boxes[0].text, message);
     }
 
     // Closing depends on the return code alone: a refusal still closes.
@@ -93,16 +117,20 @@ private slots:
 
     void notANumber_data()
     {
+        QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("empty") << "";
-        QTest::newRow("letters") << "1a";
+        QTest::newRow("lines between coupons, empty") << "ProgramaLinhasEntreCupons1" << "";
+        QTest::newRow("lines between coupons, letters") << "ProgramaLinhasEntreCupons1" << "1a";
+        QTest::newRow("line spacing, empty") << "ProgramaEspaoEntreLinhas1" << "";
+        QTest::newRow("line spacing, letters") << "ProgramaEspaoEntreLinhas1" << "x";
     }
 
     void notANumber()
     {
+        QFETCH(QString, menuItem);
         QFETCH(QString, typed);
         bool open = false;
-        Run("ProgramaLinhasEntreCupons1", [&] {
+        Run(menuItem, [&] {
             Inicializacao->Edit1->clear();
             Type(Inicializacao->Edit1, typed);
             Click(Inicializacao->Button1);
@@ -127,6 +155,18 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QString("Outra"));
         QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
+    }
+
+    void cancelClosesWithoutCalling()
+    {
+        bool open = true;
+        Run("AlteraSmbolodaMoeda1", [&] {
+            Click(Inicializacao->Button2);
+            open = Inicializacao->isVisible();
+        });
+        QVERIFY(!open);
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        QVERIFY(TakeBoxes().isEmpty());
     }
 
     void eachCommandResetsTheField()

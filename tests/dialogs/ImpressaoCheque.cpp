@@ -1,0 +1,144 @@
+// The cheque printing dialog, opened through "Imprime Cheque".
+#include "DesignedState.h"
+#include "GuiTest.h"
+
+#include "dialogs/ImpressaoCheque.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace GuiTest;
+
+namespace {
+
+// The call with the designed fields, with some arguments replaced.
+QString chequeCall(const QString& banco = "001", const QString& valor = "150,00",
+                   const QString& favorecido = "Tarvonix", const QString& cidade = "Curitiba",
+                   const QString& data = "", const QString& mensagem = "")
+{
+    return QString("Tarvonix_FI_ImprimeCheque(\"%1\", \"%2\", \"%3\", \"%4\", \"%5\", \"%6\")")
+        .arg(banco, valor, favorecido, cidade, data, mensagem);
+}
+
+} // namespace
+
+class ChequeDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(ImpressaoCheques); }
+
+    void init()
+    {
+        designed_->Restore();
+        RecordingDriver::Reset();
+        TakeBoxes();
+    }
+
+    void prints_data()
+    {
+        QTest::addColumn<QString>("field"); // empty types nothing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("call");
+
+        const QString longMessage(300, 'm');
+        QTest::newRow("designed values, empty date and message") << "" << "" << chequeCall();
+        QTest::newRow("date without slashes") << "MaskEdit1" << "25122026"
+                                              << chequeCall("001", "150,00", "Tarvonix", "Curitiba", "25122026");
+        QTest::newRow("amount as typed") << "Edit2" << " 1.234,5 " << chequeCall("001", " 1.234,5 ");
+        QTest::newRow("empty payee") << "Edit3" << "" << chequeCall("001", "150,00", "");
+        QTest::newRow("accented city") << "Edit4" << "São Paulo"
+                                       << chequeCall("001", "150,00", "Tarvonix", "S\\xE3o Paulo");
+        QTest::newRow("bank stops at 3") << "Edit1" << "0012" << chequeCall("001");
+        QTest::newRow("amount stops at 14") << "Edit2" << "123456789012345" << chequeCall("001", "12345678901234");
+        QTest::newRow("payee stops at 45") << "Edit3" << QString(46, 'p')
+                                           << chequeCall("001", "150,00", QString(45, 'p'));
+        QTest::newRow("city stops at 27") << "Edit4" << QString(28, 'c')
+                                          << chequeCall("001", "150,00", "Tarvonix", QString(27, 'c'));
+        QTest::newRow("message has no limit")
+            << "Edit5" << longMessage << chequeCall("001", "150,00", "Tarvonix", "Curitiba", "", longMessage);
+    }
+
+    // Imprimir never closes, and the fields stay as typed.
+    void prints()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, call);
+
+        bool open = false;
+        Run("ImprimeCheque1", [&] {
+            if (!field.isEmpty()) {
+                auto* edit = ImpressaoCheques->findChild<QLineEdit*>(field);
+                edit->clear();
+                Type(edit, typed);
+            }
+            Click(ImpressaoCheques->Button1);
+            open = ImpressaoCheques->isVisible();
+        });
+        QVERIFY(open);
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+
+    void failureKeepsTheDialogOpen_data()
+    {
+        QTest::addColumn<int>("retorno");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("communication error") << 0 << "Erro de comunicação com a impressora";
+        QTest::newRow("bank not found") << -7 << "banco não encontrado no arquivo 'Ondrixal.ini'";
+    }
+
+    void failureKeepsTheDialogOpen()
+    {
+        QFETCH(int, retorno);
+        QFETCH(QString, message);
+        RecordingDriver::SetReturn("Tarvonix_FI_ImprimeCheque", retorno);
+        bool open = false;
+        QString payee;
+        Run("ImprimeCheque1", [&] {
+            ImpressaoCheques->Edit3->clear();
+            Type(ImpressaoCheques->Edit3, "Fulano");
+            Click(ImpressaoCheques->Button1);
+            open = ImpressaoCheques->isVisible();
+            payee = ImpressaoCheques->Edit3->Text();
+        });
+        QVERIFY(open);
+        QCOMPARE(payee, QString("Fulano"));
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QString("Impressão de Cheques"));
+        QCOMPARE(boxes[0].text, message);
+    }
+
+    // The command sets nothing: the next opening shows what was typed.
+    void keepsWhatWasTyped()
+    {
+        Run("ImprimeCheque1", [&] {
+            ImpressaoCheques->Edit2->clear();
+            Type(ImpressaoCheques->Edit2, "99,90");
+            Click(ImpressaoCheques->Button2);
+        });
+        Run("ImprimeCheque1", [&] { Click(ImpressaoCheques->Button1); });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{chequeCall("001", "99,90")});
+    }
+
+    void closeWithoutCalling()
+    {
+        bool open = true;
+        Run("ImprimeCheque1", [&] {
+            Click(ImpressaoCheques->Button2);
+            open = ImpressaoCheques->isVisible();
+        });
+        QVERIFY(!open);
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
+};
+
+GUI_TEST_MAIN(ChequeDialog)
+#include "ImpressaoCheque.moc"

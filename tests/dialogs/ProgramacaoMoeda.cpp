@@ -1,0 +1,154 @@
+// The currency name dialog, opened through its two menu commands.
+#include "GuiTest.h"
+
+#include "dialogs/ProgramacaoMoeda.h"
+
+#include <QTest>
+
+using namespace GuiTest;
+
+class CurrencyNameDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RecordingDriver::Reset();
+        TakeBoxes();
+    }
+
+    void commands_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed"); // replaces the default; empty keeps it
+        QTest::addColumn<QString>("call");
+
+        const QString singular = "Programação da Moeda no Singular";
+        const QString plural = "Programação da Moeda no Plural";
+        QTest::newRow("singular default") << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:"
+                                          << "Real" << "" << "Tarvonix_FI_ProgramaMoedaSingular(\"Real\")";
+        QTest::newRow("plural default") << "ProgramaMoedaPlural1" << plural << "Nome da Moeda no Plural:"
+                                        << "Reais" << "" << "Tarvonix_FI_ProgramaMoedaPlural(\"Reais\")";
+        QTest::newRow("singular typed") << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:"
+                                        << "Real" << " Dólar " << "Tarvonix_FI_ProgramaMoedaSingular(\" D\\xF3lar \")";
+        QTest::newRow("singular stops at 19")
+            << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:" << "Real"
+            << "abcdefghijklmnopqrstuvwxyz" << "Tarvonix_FI_ProgramaMoedaSingular(\"abcdefghijklmnopqrs\")";
+        QTest::newRow("plural stops at 22")
+            << "ProgramaMoedaPlural1" << plural << "Nome da Moeda no Plural:" << "Reais"
+            << "abcdefghijklmnopqrstuvwxyz" << "Tarvonix_FI_ProgramaMoedaPlural(\"abcdefghijklmnopqrstuv\")";
+        QTest::newRow("singular again stops at 19")
+            << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:" << "Real"
+            << "abcdefghijklmnopqrstuvwxyz" << "Tarvonix_FI_ProgramaMoedaSingular(\"abcdefghijklmnopqrs\")";
+    }
+
+    // Success with a clean status closes without a message.
+    void commands()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, call);
+
+        bool closed = false;
+        Run(menuItem, [&] {
+            QCOMPARE(ProgramacaoMoedas->Caption(), caption);
+            QCOMPARE(ProgramacaoMoedas->Label1->Caption(), label);
+            QCOMPARE(ProgramacaoMoedas->Edit1->Text(), shown);
+            if (!typed.isEmpty()) {
+                ProgramacaoMoedas->Edit1->clear();
+                Type(ProgramacaoMoedas->Edit1, typed);
+            }
+            Click(ProgramacaoMoedas->Button1);
+            closed = !ProgramacaoMoedas->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+
+    // Closing depends on the return code alone: a refusal still closes.
+    void refusalStillCloses()
+    {
+        RecordingDriver::SetStatus({21, 0, 0});
+        bool open = true;
+        Run("ProgramaMoedaPlural1", [&] {
+            Click(ProgramacaoMoedas->Button1);
+            open = ProgramacaoMoedas->isVisible();
+        });
+        QVERIFY(!open);
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QString("Programação da Moeda no Plural"));
+        QCOMPARE(boxes[0].text, QString("Status da impressora: 21 \n Comando não executado"));
+    }
+
+    void failureKeepsTheDialogOpen_data()
+    {
+        QTest::addColumn<int>("retorno");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("communication error") << 0 << "Erro de comunicação com a impressora";
+        QTest::newRow("execution error") << -1 << "Erro de execução da função";
+    }
+
+    // A refused name stays while the dialog is open; the next opening, by
+    // either command, shows the default again.
+    void failureKeepsTheDialogOpen()
+    {
+        QFETCH(int, retorno);
+        QFETCH(QString, message);
+        RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaSingular", retorno);
+        bool open = false;
+        QString kept;
+        Run("ProgramaMoedaSingular1", [&] {
+            ProgramacaoMoedas->Edit1->clear();
+            Type(ProgramacaoMoedas->Edit1, "Peso");
+            Click(ProgramacaoMoedas->Button1);
+            open = ProgramacaoMoedas->isVisible();
+            kept = ProgramacaoMoedas->Edit1->Text();
+        });
+        QVERIFY(open);
+        QCOMPARE(kept, QString("Peso"));
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QString("Programação da Moeda no Singular"));
+        QCOMPARE(boxes[0].text, message);
+
+        QString shown;
+        Run("ProgramaMoedaSingular1", [&] { shown = ProgramacaoMoedas->Edit1->Text(); });
+        QCOMPARE(shown, QString("Real"));
+    }
+
+    // Only the singular's caption programs the singular; any other the
+    // plural, reported under that caption.
+    void otherCaptionProgramsThePlural()
+    {
+        RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaPlural", 0);
+        Run("ProgramaMoedaSingular1", [&] {
+            ProgramacaoMoedas->SetCaption("Programação da moeda no Singular");
+            Click(ProgramacaoMoedas->Button1);
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_ProgramaMoedaPlural(\"Real\")"});
+        QCOMPARE(TakeBoxes().value(0).caption, QString("Programação da moeda no Singular"));
+    }
+
+    void cancelClosesWithoutCalling()
+    {
+        bool open = true;
+        Run("ProgramaMoedaPlural1", [&] {
+            Click(ProgramacaoMoedas->Button2);
+            open = ProgramacaoMoedas->isVisible();
+        });
+        QVERIFY(!open);
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+};
+
+GUI_TEST_MAIN(CurrencyNameDialog)
+#include "ProgramacaoMoeda.moc"
