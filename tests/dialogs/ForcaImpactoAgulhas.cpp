@@ -2,6 +2,7 @@
 // Agulhas".
 #include "DesignedState.h"
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/ForcaImpactoAgulhas.h"
 
@@ -43,6 +44,7 @@ private slots:
         bool open = false;
         int checked = 0;
         Run("ProgForcaImpactoAgulhas1", [&] {
+            QCOMPARE(ForcaImpactoAgulha->Caption(), QString("Força de Impacto das Agulhas"));
             if (!choice.isEmpty())
                 Click(ForcaImpactoAgulha->findChild<TRadioButton*>(choice));
             Click(ForcaImpactoAgulha->Button1);
@@ -92,6 +94,17 @@ private slots:
         bool forte = false;
         Run("ProgForcaImpactoAgulhas1", [&] { forte = ForcaImpactoAgulha->RadioButton3->Checked(); });
         QVERIFY(forte);
+    }
+
+    // Tab enters the radio group at the button last clicked.
+    void tabOrder()
+    {
+        QStringList order;
+        Run("ProgForcaImpactoAgulhas1", [&] {
+            Click(ForcaImpactoAgulha->RadioButton2);
+            order = TabOrder(ForcaImpactoAgulha->Button1);
+        });
+        QCOMPARE(order, QStringList({"Button1", "Button2", "RadioButton2"}));
     }
 
     // Cancelar closes, like every other dialog's closing button.

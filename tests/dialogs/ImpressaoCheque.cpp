@@ -1,6 +1,7 @@
 // The cheque printing dialog, opened through "Imprime Cheque".
 #include "DesignedState.h"
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/ImpressaoCheque.h"
 
@@ -69,6 +70,9 @@ private slots:
 
         bool open = false;
         Run("ImprimeCheque1", [&] {
+            QCOMPARE(ImpressaoCheques->Caption(), QString("Impressão de Cheques"));
+            QCOMPARE(ImpressaoCheques->Button1->text(), QString("&Imprimir"));
+            QCOMPARE(ImpressaoCheques->Button2->text(), QString("&Fechar"));
             if (!field.isEmpty()) {
                 auto* edit = ImpressaoCheques->findChild<QLineEdit*>(field);
                 edit->clear();
@@ -122,6 +126,13 @@ private slots:
         });
         Run("ImprimeCheque1", [&] { Click(ImpressaoCheques->Button1); });
         QCOMPARE(RecordingDriver::CommandCalls(), QStringList{chequeCall("001", "99,90")});
+    }
+
+    void tabOrder()
+    {
+        QStringList order;
+        Run("ImprimeCheque1", [&] { order = TabOrder(ImpressaoCheques->Edit1); });
+        QCOMPARE(order, QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "MaskEdit1", "Edit5", "Button1", "Button2"}));
     }
 
     void closeWithoutCalling()

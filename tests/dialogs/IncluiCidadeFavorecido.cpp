@@ -1,6 +1,7 @@
 // The city and payee dialog, opened through "Inclui Cidade e Favorecido".
 #include "DesignedState.h"
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/IncluiCidadeFavorecido.h"
 
@@ -107,6 +108,13 @@ private slots:
         });
         Run("IncluiCidadeFavorecido1", [&] { Click(InclusaoCidadeFavorecido->Button1); });
         QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_IncluiCidadeFavorecido(\"\", \"Fulano\")"});
+    }
+
+    void tabOrder()
+    {
+        QStringList order;
+        Run("IncluiCidadeFavorecido1", [&] { order = TabOrder(InclusaoCidadeFavorecido->Edit1); });
+        QCOMPARE(order, QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
     void cancelClosesWithoutCalling()

@@ -1,5 +1,6 @@
 // The value input dialog, opened through its three menu commands.
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/InicializacaoImpressora.h"
 
@@ -167,6 +168,13 @@ private slots:
         QVERIFY(!open);
         QVERIFY(RecordingDriver::CommandCalls().isEmpty());
         QVERIFY(TakeBoxes().isEmpty());
+    }
+
+    void tabOrder()
+    {
+        QStringList order;
+        Run("ProgramaLinhasEntreCupons1", [&] { order = TabOrder(Inicializacao->Edit1); });
+        QCOMPARE(order, QStringList({"Edit1", "Button1", "Button2"}));
     }
 
     void eachCommandResetsTheField()

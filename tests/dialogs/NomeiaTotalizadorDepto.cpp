@@ -1,6 +1,7 @@
 // The naming dialog, opened through its two menu commands.
 #include "DesignedState.h"
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/NomeiaTotalizadorDepto.h"
 
@@ -187,6 +188,13 @@ private slots:
         QCOMPARE(name, QString("Recebimentos"));
         QCOMPARE(RecordingDriver::CommandCalls(),
                  QStringList{"Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(5, \"Recebimentos\")"});
+    }
+
+    void tabOrder()
+    {
+        QStringList order;
+        Run("NomeiaDepartamento1", [&] { order = TabOrder(NomeiaTotDepto->Edit1); });
+        QCOMPARE(order, QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
     void cancelClosesWithoutCalling()

@@ -1,6 +1,7 @@
 // The tax rate dialog, opened through "Programa Alíquota".
 #include "DesignedState.h"
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/ProgramacaoAliquotas.h"
 
@@ -49,6 +50,7 @@ private slots:
         bool open = false;
         bool issKept = false;
         Run("ProgramaAlquota1", [&] {
+            QCOMPARE(ProgAliquotas->Caption(), QString("Programação de Alíquotas"));
             if (!typed.isEmpty()) {
                 ProgAliquotas->MaskEdit1->clear();
                 Type(ProgAliquotas->MaskEdit1, typed);
@@ -115,6 +117,17 @@ private slots:
         });
         Run("ProgramaAlquota1", [&] { Click(ProgAliquotas->Button1); });
         QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_ProgramaAliquota(\"0500\", 1)"});
+    }
+
+    // Tab enters the radio group at the button last clicked.
+    void tabOrder()
+    {
+        QStringList order;
+        Run("ProgramaAlquota1", [&] {
+            Click(ProgAliquotas->RadioButton1);
+            order = TabOrder(ProgAliquotas->MaskEdit1);
+        });
+        QCOMPARE(order, QStringList({"MaskEdit1", "RadioButton1", "Button1", "Button2"}));
     }
 
     void cancelClosesWithoutCalling()

@@ -1,5 +1,6 @@
 // The currency name dialog, opened through its two menu commands.
 #include "GuiTest.h"
+#include "TabOrder.h"
 
 #include "dialogs/ProgramacaoMoeda.h"
 
@@ -135,6 +136,13 @@ private slots:
         });
         QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_ProgramaMoedaPlural(\"Real\")"});
         QCOMPARE(TakeBoxes().value(0).caption, QString("Programação da moeda no Singular"));
+    }
+
+    void tabOrder()
+    {
+        QStringList order;
+        Run("ProgramaMoedaSingular1", [&] { order = TabOrder(ProgramacaoMoedas->Edit1); });
+        QCOMPARE(order, QStringList({"Edit1", "Button1", "Button2"}));
     }
 
     void cancelClosesWithoutCalling()
