@@ -1,8 +1,6 @@
 // The needle impact dialog, opened through "Programa Força de Impacto das
 // Agulhas".
-#include "DesignedState.h"
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/ForcaImpactoAgulhas.h"
 
@@ -35,28 +33,25 @@ private slots:
         QTest::newRow("Forte") << "RadioButton3" << 2;
     }
 
-    // OK never closes, and the choice stays, whatever the return code.
+    // OK never closes, and the choice stays.
     void setsTheForce()
     {
         QFETCH(QString, choice);
         QFETCH(int, force);
 
-        bool open = false;
-        int checked = 0;
-        Run("ProgForcaImpactoAgulhas1", [&] {
+        const Outcome outcome = Press("ProgForcaImpactoAgulhas1", ForcaImpactoAgulha->Button1, [&] {
             QCOMPARE(ForcaImpactoAgulha->Caption(), QString("Força de Impacto das Agulhas"));
             if (!choice.isEmpty())
                 Click(ForcaImpactoAgulha->findChild<TRadioButton*>(choice));
-            Click(ForcaImpactoAgulha->Button1);
-            open = ForcaImpactoAgulha->isVisible();
-            checked = ForcaImpactoAgulha->RadioButton1->Checked() + ForcaImpactoAgulha->RadioButton2->Checked() +
-                      ForcaImpactoAgulha->RadioButton3->Checked();
         });
-        QVERIFY(open);
-        QCOMPARE(checked, 1);
-        QCOMPARE(RecordingDriver::CommandCalls(),
-                 QStringList{QString("Tarvonix_FI_ForcaImpactoAgulhas(%1)").arg(force)});
-        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(outcome.open);
+        QCOMPARE(outcome.calls, QStringList{QString("Tarvonix_FI_ForcaImpactoAgulhas(%1)").arg(force)});
+        QVERIFY(outcome.boxes.isEmpty());
+        const QList<bool> checked = {ForcaImpactoAgulha->RadioButton1->Checked(),
+                                     ForcaImpactoAgulha->RadioButton2->Checked(),
+                                     ForcaImpactoAgulha->RadioButton3->Checked()};
+        QCOMPARE(checked.count(true), 1);
+        QVERIFY(checked[force]);
     }
 
     void failureKeepsTheDialogOpen_data()
@@ -72,28 +67,18 @@ private slots:
         QFETCH(int, retorno);
         QFETCH(QString, message);
         RecordingDriver::SetReturn("Tarvonix_FI_ForcaImpactoAgulhas", retorno);
-        bool open = false;
-        Run("ProgForcaImpactoAgulhas1", [&] {
-            Click(ForcaImpactoAgulha->Button1);
-            open = ForcaImpactoAgulha->isVisible();
-        });
-        QVERIFY(open);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Força de Impacto das Agulhas"));
-        QCOMPARE(boxes[0].text, message);
+        const Outcome outcome = Press("ProgForcaImpactoAgulhas1", ForcaImpactoAgulha->Button1);
+        QVERIFY(outcome.open);
+        QCOMPARE(outcome.boxes, QList<Box>({{"Força de Impacto das Agulhas", message}}));
     }
 
     // The command sets nothing: the next opening shows the choice left.
     void keepsTheChoiceLeft()
     {
-        Run("ProgForcaImpactoAgulhas1", [&] {
-            Click(ForcaImpactoAgulha->RadioButton3);
-            Click(ForcaImpactoAgulha->Button2);
-        });
-        bool forte = false;
-        Run("ProgForcaImpactoAgulhas1", [&] { forte = ForcaImpactoAgulha->RadioButton3->Checked(); });
-        QVERIFY(forte);
+        Press("ProgForcaImpactoAgulhas1", ForcaImpactoAgulha->Button2,
+              [] { Click(ForcaImpactoAgulha->RadioButton3); });
+        const Outcome outcome = Press("ProgForcaImpactoAgulhas1", ForcaImpactoAgulha->Button1);
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_ForcaImpactoAgulhas(2)"});
     }
 
     // Tab enters the radio group at the button last clicked.
@@ -110,14 +95,10 @@ private slots:
     // Cancelar closes, like every other dialog's closing button.
     void cancelClosesWithoutCalling()
     {
-        bool open = true;
-        Run("ProgForcaImpactoAgulhas1", [&] {
-            Click(ForcaImpactoAgulha->Button2);
-            open = ForcaImpactoAgulha->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("ProgForcaImpactoAgulhas1", ForcaImpactoAgulha->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
 private:

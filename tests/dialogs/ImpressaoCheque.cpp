@@ -1,7 +1,5 @@
 // The cheque printing dialog, opened through "Imprime Cheque".
-#include "DesignedState.h"
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/ImpressaoCheque.h"
 
@@ -13,7 +11,7 @@ using namespace GuiTest;
 
 namespace {
 
-// The call with the designed fields, with some arguments replaced.
+// The call with the designed fields, with the first arguments replaced.
 QString chequeCall(const QString& banco = "001", const QString& valor = "150,00",
                    const QString& favorecido = "Tarvonix", const QString& cidade = "Curitiba",
                    const QString& data = "", const QString& mensagem = "")
@@ -61,15 +59,14 @@ private slots:
             << "Edit5" << longMessage << chequeCall("001", "150,00", "Tarvonix", "Curitiba", "", longMessage);
     }
 
-    // Imprimir never closes, and the fields stay as typed.
+    // Imprimir never closes.
     void prints()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, call);
 
-        bool open = false;
-        Run("ImprimeCheque1", [&] {
+        const Outcome outcome = Press("ImprimeCheque1", ImpressaoCheques->Button1, [&] {
             QCOMPARE(ImpressaoCheques->Caption(), QString("Impressão de Cheques"));
             QCOMPARE(ImpressaoCheques->Button1->text(), QString("&Imprimir"));
             QCOMPARE(ImpressaoCheques->Button2->text(), QString("&Fechar"));
@@ -78,12 +75,10 @@ private slots:
                 edit->clear();
                 Type(edit, typed);
             }
-            Click(ImpressaoCheques->Button1);
-            open = ImpressaoCheques->isVisible();
         });
-        QVERIFY(open);
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(outcome.open);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void failureKeepsTheDialogOpen_data()
@@ -94,38 +89,30 @@ private slots:
         QTest::newRow("bank not found") << -7 << "banco não encontrado no arquivo 'Ondrixal.ini'";
     }
 
+    // The fields stay as typed.
     void failureKeepsTheDialogOpen()
     {
         QFETCH(int, retorno);
         QFETCH(QString, message);
         RecordingDriver::SetReturn("Tarvonix_FI_ImprimeCheque", retorno);
-        bool open = false;
-        QString payee;
-        Run("ImprimeCheque1", [&] {
+        const Outcome outcome = Press("ImprimeCheque1", ImpressaoCheques->Button1, [] {
             ImpressaoCheques->Edit3->clear();
             Type(ImpressaoCheques->Edit3, "Fulano");
-            Click(ImpressaoCheques->Button1);
-            open = ImpressaoCheques->isVisible();
-            payee = ImpressaoCheques->Edit3->Text();
         });
-        QVERIFY(open);
-        QCOMPARE(payee, QString("Fulano"));
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Impressão de Cheques"));
-        QCOMPARE(boxes[0].text, message);
+        QVERIFY(outcome.open);
+        QCOMPARE(ImpressaoCheques->Edit3->Text(), QString("Fulano"));
+        QCOMPARE(outcome.boxes, QList<Box>({{"Impressão de Cheques", message}}));
     }
 
     // The command sets nothing: the next opening shows what was typed.
     void keepsWhatWasTyped()
     {
-        Run("ImprimeCheque1", [&] {
+        Press("ImprimeCheque1", ImpressaoCheques->Button2, [] {
             ImpressaoCheques->Edit2->clear();
             Type(ImpressaoCheques->Edit2, "99,90");
-            Click(ImpressaoCheques->Button2);
         });
-        Run("ImprimeCheque1", [&] { Click(ImpressaoCheques->Button1); });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{chequeCall("001", "99,90")});
+        const Outcome outcome = Press("ImprimeCheque1", ImpressaoCheques->Button1);
+        QCOMPARE(outcome.calls, QStringList{chequeCall("001", "99,90")});
     }
 
     void tabOrder()
@@ -137,14 +124,10 @@ private slots:
 
     void closeWithoutCalling()
     {
-        bool open = true;
-        Run("ImprimeCheque1", [&] {
-            Click(ImpressaoCheques->Button2);
-            open = ImpressaoCheques->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("ImprimeCheque1", ImpressaoCheques->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
 private:

@@ -1,7 +1,5 @@
 // The city and payee dialog, opened through "Inclui Cidade e Favorecido".
-#include "DesignedState.h"
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/IncluiCidadeFavorecido.h"
 
@@ -32,7 +30,8 @@ private slots:
 
         QTest::newRow("designed: both empty") << "" << "" << "Tarvonix_FI_IncluiCidadeFavorecido(\"\", \"\")";
         QTest::newRow("city then payee, untrimmed")
-            << "Curitiba " << " José da Silva" << "Tarvonix_FI_IncluiCidadeFavorecido(\"Curitiba \", \" Jos\\xE9 da Silva\")";
+            << "Curitiba " << " José da Silva"
+            << "Tarvonix_FI_IncluiCidadeFavorecido(\"Curitiba \", \" Jos\\xE9 da Silva\")";
         QTest::newRow("city stops at 27, payee at 45")
             << QString(28, 'c') << QString(46, 'p')
             << QString("Tarvonix_FI_IncluiCidadeFavorecido(\"%1\", \"%2\")").arg(QString(27, 'c'), QString(45, 'p'));
@@ -45,18 +44,15 @@ private slots:
         QFETCH(QString, payee);
         QFETCH(QString, call);
 
-        bool closed = false;
-        Run("IncluiCidadeFavorecido1", [&] {
+        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button1, [&] {
             QCOMPARE(InclusaoCidadeFavorecido->Caption(),
                      QString("Inclusão da Cidade e do Favorecido no Arquivo Ini"));
             Type(InclusaoCidadeFavorecido->Edit1, city);
             Type(InclusaoCidadeFavorecido->Edit2, payee);
-            Click(InclusaoCidadeFavorecido->Button1);
-            closed = !InclusaoCidadeFavorecido->isVisible();
         });
-        QVERIFY(closed);
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(!outcome.open);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void closingFollowsTheReturnCode_data()
@@ -66,14 +62,15 @@ private slots:
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("refused, still closes") << 1 << 21 << true << "Status da impressora: 21 \n Comando não executado";
+        QTest::newRow("refused, still closes")
+            << 1 << 21 << true << "Status da impressora: 21 \n Comando não executado";
         QTest::newRow("communication error") << 0 << 6 << false << "Erro de comunicação com a impressora";
         QTest::newRow("ini file missing") << -4 << 6 << false
                                           << "O arquivo de inicialização Ondrixal.ini não foi encontrado";
     }
 
     // Reported under the dialog's own title, not its caption; the values
-    // stay when it stays open.
+    // stay, open or closed.
     void closingFollowsTheReturnCode()
     {
         QFETCH(int, retorno);
@@ -83,31 +80,20 @@ private slots:
         RecordingDriver::SetReturn("Tarvonix_FI_IncluiCidadeFavorecido", retorno);
         RecordingDriver::SetStatus({ack, 0, 0});
 
-        bool open = false;
-        QString city;
-        Run("IncluiCidadeFavorecido1", [&] {
-            Type(InclusaoCidadeFavorecido->Edit1, "Londrina");
-            Click(InclusaoCidadeFavorecido->Button1);
-            open = InclusaoCidadeFavorecido->isVisible();
-            city = InclusaoCidadeFavorecido->Edit1->Text();
-        });
-        QCOMPARE(open, !closes);
-        QCOMPARE(city, QString("Londrina"));
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Inclusão da Cidade e Favorecido"));
-        QCOMPARE(boxes[0].text, message);
+        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button1,
+                                      [] { Type(InclusaoCidadeFavorecido->Edit1, "Londrina"); });
+        QCOMPARE(outcome.open, !closes);
+        QCOMPARE(InclusaoCidadeFavorecido->Edit1->Text(), QString("Londrina"));
+        QCOMPARE(outcome.boxes, QList<Box>({{"Inclusão da Cidade e Favorecido", message}}));
     }
 
     // The command sets nothing: the next opening shows what was typed.
     void keepsWhatWasTyped()
     {
-        Run("IncluiCidadeFavorecido1", [&] {
-            Type(InclusaoCidadeFavorecido->Edit2, "Fulano");
-            Click(InclusaoCidadeFavorecido->Button2);
-        });
-        Run("IncluiCidadeFavorecido1", [&] { Click(InclusaoCidadeFavorecido->Button1); });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_IncluiCidadeFavorecido(\"\", \"Fulano\")"});
+        Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button2,
+              [] { Type(InclusaoCidadeFavorecido->Edit2, "Fulano"); });
+        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button1);
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_IncluiCidadeFavorecido(\"\", \"Fulano\")"});
     }
 
     void tabOrder()
@@ -119,14 +105,10 @@ private slots:
 
     void cancelClosesWithoutCalling()
     {
-        bool open = true;
-        Run("IncluiCidadeFavorecido1", [&] {
-            Click(InclusaoCidadeFavorecido->Button2);
-            open = InclusaoCidadeFavorecido->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
 private:

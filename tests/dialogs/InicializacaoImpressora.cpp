@@ -1,6 +1,5 @@
 // The value input dialog, opened through its three menu commands.
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/InicializacaoImpressora.h"
 
@@ -47,6 +46,7 @@ private slots:
             << "1234" << "Tarvonix_FI_LinhasEntreCupons(123)";
     }
 
+    // Success with a clean status closes without a message.
     void commands()
     {
         QFETCH(QString, menuItem);
@@ -56,8 +56,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, call);
 
-        bool closed = false;
-        Run(menuItem, [&] {
+        const Outcome outcome = Press(menuItem, Inicializacao->Button1, [&] {
             QCOMPARE(Inicializacao->Caption(), caption);
             QCOMPARE(Inicializacao->Label1->Caption(), label);
             QCOMPARE(Inicializacao->Edit1->Text(), shown);
@@ -65,12 +64,10 @@ private slots:
                 Inicializacao->Edit1->clear();
                 Type(Inicializacao->Edit1, typed);
             }
-            Click(Inicializacao->Button1);
-            closed = !Inicializacao->isVisible();
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(closed);
+        QVERIFY(!outcome.open);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void failureKeepsTheDialogOpen_data()
@@ -86,34 +83,23 @@ private slots:
         QFETCH(int, retorno);
         QFETCH(QString, message);
         RecordingDriver::SetReturn("Tarvonix_FI_LinhasEntreCupons", retorno);
-        bool open = false;
-        QString kept;
-        Run("ProgramaLinhasEntreCupons1", [&] {
+        const Outcome outcome = Press("ProgramaLinhasEntreCupons1", Inicializacao->Button1, [] {
             Inicializacao->Edit1->clear();
             Type(Inicializacao->Edit1, "5");
-            Click(Inicializacao->Button1);
-            open = Inicializacao->isVisible();
-            kept = Inicializacao->Edit1->Text();
         });
-        QVERIFY(open);
-        QCOMPARE(kept, QString("5"));
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Programação de Linhas Entre Cupons"));
-        QCOMPARE(boxes[0].text, message);
+        QVERIFY(outcome.open);
+        QCOMPARE(Inicializacao->Edit1->Text(), QString("5"));
+        QCOMPARE(outcome.boxes, QList<Box>({{"Programação de Linhas Entre Cupons", message}}));
     }
 
     // Closing depends on the return code alone: a refusal still closes.
     void refusalStillCloses()
     {
         RecordingDriver::SetStatus({21, 0, 0});
-        bool open = true;
-        Run("ProgramaEspaoEntreLinhas1", [&] {
-            Click(Inicializacao->Button1);
-            open = Inicializacao->isVisible();
-        });
-        QVERIFY(!open);
-        QCOMPARE(TakeBoxes().value(0).text, QString("Status da impressora: 21 \n Comando não executado"));
+        const Outcome outcome = Press("ProgramaEspaoEntreLinhas1", Inicializacao->Button1);
+        QVERIFY(!outcome.open);
+        QCOMPARE(outcome.boxes, QList<Box>({{"Programação de Espaço Entre Linhas",
+                                             "Status da impressora: 21 \n Comando não executado"}}));
     }
 
     void notANumber_data()
@@ -126,48 +112,29 @@ private slots:
         QTest::newRow("line spacing, letters") << "ProgramaEspaoEntreLinhas1" << "x";
     }
 
+    // The conversion's own message; no call, no report, the dialog stays.
     void notANumber()
     {
         QFETCH(QString, menuItem);
         QFETCH(QString, typed);
-        bool open = false;
-        Run(menuItem, [&] {
+        const Outcome outcome = Press(menuItem, Inicializacao->Button1, [&] {
             Inicializacao->Edit1->clear();
             Type(Inicializacao->Edit1, typed);
-            Click(Inicializacao->Button1);
-            open = Inicializacao->isVisible();
         });
-        QVERIFY(open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes[0].error);
-        QCOMPARE(boxes[0].text, QString("'%1' não é um valor inteiro válido").arg(typed));
+        QVERIFY(outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QCOMPARE(outcome.boxes.size(), 1);
+        QVERIFY(outcome.boxes[0].error);
+        QCOMPARE(outcome.boxes[0].text, QString("'%1' não é um valor inteiro válido").arg(typed));
     }
 
     void unknownCaptionReportsCommunicationError()
     {
-        Run("ProgramaLinhasEntreCupons1", [&] {
-            Inicializacao->SetCaption("Outra");
-            Click(Inicializacao->Button1);
-        });
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Outra"));
-        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
-    }
-
-    void cancelClosesWithoutCalling()
-    {
-        bool open = true;
-        Run("AlteraSmbolodaMoeda1", [&] {
-            Click(Inicializacao->Button2);
-            open = Inicializacao->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("ProgramaLinhasEntreCupons1", Inicializacao->Button1,
+                                      [] { Inicializacao->SetCaption("Outra"); });
+        QVERIFY(outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QCOMPARE(outcome.boxes, QList<Box>({{"Outra", "Erro de comunicação com a impressora"}}));
     }
 
     void tabOrder()
@@ -177,12 +144,19 @@ private slots:
         QCOMPARE(order, QStringList({"Edit1", "Button1", "Button2"}));
     }
 
+    void cancelClosesWithoutCalling()
+    {
+        const Outcome outcome = Press("AlteraSmbolodaMoeda1", Inicializacao->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
+    }
+
     void eachCommandResetsTheField()
     {
-        Run("ProgramaLinhasEntreCupons1", [&] {
+        Press("ProgramaLinhasEntreCupons1", Inicializacao->Button2, [] {
             Inicializacao->Edit1->clear();
             Type(Inicializacao->Edit1, "5");
-            Click(Inicializacao->Button2);
         });
         QString shown;
         Run("ProgramaEspaoEntreLinhas1", [&] { shown = Inicializacao->Edit1->Text(); });

@@ -1,7 +1,5 @@
 // The naming dialog, opened through its two menu commands.
-#include "DesignedState.h"
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/NomeiaTotalizadorDepto.h"
 
@@ -50,20 +48,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, call);
 
-        bool open = false;
-        Run(menuItem, [&] {
+        const Outcome outcome = Press(menuItem, NomeiaTotDepto->Button1, [&] {
             QCOMPARE(NomeiaTotDepto->Caption(), caption);
             QCOMPARE(NomeiaTotDepto->Label1->Caption(), QString("Índice:"));
             QCOMPARE(NomeiaTotDepto->Label2->Caption(), label);
             QCOMPARE(NomeiaTotDepto->Edit1->Text(), QString("01"));
             QCOMPARE(NomeiaTotDepto->Edit2->Text(), name);
             Click(NomeiaTotDepto->Button1);
-            Click(NomeiaTotDepto->Button1);
-            open = NomeiaTotDepto->isVisible();
         });
-        QVERIFY(open);
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList({call, call}));
-        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(outcome.open);
+        QCOMPARE(outcome.calls, QStringList({call, call}));
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void typed_data()
@@ -89,14 +84,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, call);
 
-        Run("NomeiaDepartamento1", [&] {
+        const Outcome outcome = Press("NomeiaDepartamento1", NomeiaTotDepto->Button1, [&] {
             NomeiaTotDepto->Edit1->clear();
             Type(NomeiaTotDepto->Edit1, index);
             NomeiaTotDepto->Edit2->clear();
             Type(NomeiaTotDepto->Edit2, name);
-            Click(NomeiaTotDepto->Button1);
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
+        QCOMPARE(outcome.calls, QStringList{call});
     }
 
     void notANumber_data()
@@ -107,22 +101,19 @@ private slots:
         QTest::newRow("sign alone") << "-";
     }
 
+    // The conversion's own message; no call, no report, the dialog stays.
     void notANumber()
     {
         QFETCH(QString, index);
-        bool open = false;
-        Run("NomeiaTotnaoSujeitoICMS1", [&] {
+        const Outcome outcome = Press("NomeiaTotnaoSujeitoICMS1", NomeiaTotDepto->Button1, [&] {
             NomeiaTotDepto->Edit1->clear();
             Type(NomeiaTotDepto->Edit1, index);
-            Click(NomeiaTotDepto->Button1);
-            open = NomeiaTotDepto->isVisible();
         });
-        QVERIFY(open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes[0].error);
-        QCOMPARE(boxes[0].text, QString("'%1' não é um valor inteiro válido").arg(index));
+        QVERIFY(outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QCOMPARE(outcome.boxes.size(), 1);
+        QVERIFY(outcome.boxes[0].error);
+        QCOMPARE(outcome.boxes[0].text, QString("'%1' não é um valor inteiro válido").arg(index));
     }
 
     void failureKeepsTheDialogOpen_data()
@@ -138,56 +129,39 @@ private slots:
         QFETCH(int, retorno);
         QFETCH(QString, message);
         RecordingDriver::SetReturn("Tarvonix_FI_NomeiaDepartamento", retorno);
-        bool open = false;
-        Run("NomeiaDepartamento1", [&] {
-            Click(NomeiaTotDepto->Button1);
-            open = NomeiaTotDepto->isVisible();
-        });
-        QVERIFY(open);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Nomeia Departamento"));
-        QCOMPARE(boxes[0].text, message);
+        const Outcome outcome = Press("NomeiaDepartamento1", NomeiaTotDepto->Button1);
+        QVERIFY(outcome.open);
+        QCOMPARE(outcome.boxes, QList<Box>({{"Nomeia Departamento", message}}));
     }
 
     // With no caption matched, nothing is converted either: the index is
     // read only for a call.
     void unknownCaptionReportsCommunicationError()
     {
-        Run("NomeiaDepartamento1", [&] {
+        const Outcome outcome = Press("NomeiaDepartamento1", NomeiaTotDepto->Button1, [] {
             NomeiaTotDepto->SetCaption("Nomeia departamento");
             NomeiaTotDepto->Edit1->clear();
             Type(NomeiaTotDepto->Edit1, "1a");
-            Click(NomeiaTotDepto->Button1);
         });
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(!boxes[0].error);
-        QCOMPARE(boxes[0].caption, QString("Nomeia departamento"));
-        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
+        QVERIFY(outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QCOMPARE(outcome.boxes, QList<Box>({{"Nomeia departamento", "Erro de comunicação com a impressora"}}));
     }
 
     // The index is never reset, across both commands; the name always is.
     void indexIsKeptNameIsReset()
     {
-        Run("NomeiaDepartamento1", [&] {
+        Press("NomeiaDepartamento1", NomeiaTotDepto->Button2, [] {
             NomeiaTotDepto->Edit1->clear();
             Type(NomeiaTotDepto->Edit1, "05");
             NomeiaTotDepto->Edit2->clear();
             Type(NomeiaTotDepto->Edit2, "Bebidas");
-            Click(NomeiaTotDepto->Button2);
         });
-        QString index, name;
-        Run("NomeiaTotnaoSujeitoICMS1", [&] {
-            index = NomeiaTotDepto->Edit1->Text();
-            name = NomeiaTotDepto->Edit2->Text();
-            Click(NomeiaTotDepto->Button1);
+        const Outcome outcome = Press("NomeiaTotnaoSujeitoICMS1", NomeiaTotDepto->Button1, [] {
+            QCOMPARE(NomeiaTotDepto->Edit1->Text(), QString("05"));
+            QCOMPARE(NomeiaTotDepto->Edit2->Text(), QString("Recebimentos"));
         });
-        QCOMPARE(index, QString("05"));
-        QCOMPARE(name, QString("Recebimentos"));
-        QCOMPARE(RecordingDriver::CommandCalls(),
-                 QStringList{"Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(5, \"Recebimentos\")"});
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(5, \"Recebimentos\")"});
     }
 
     void tabOrder()
@@ -199,14 +173,10 @@ private slots:
 
     void cancelClosesWithoutCalling()
     {
-        bool open = true;
-        Run("NomeiaDepartamento1", [&] {
-            Click(NomeiaTotDepto->Button2);
-            open = NomeiaTotDepto->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("NomeiaDepartamento1", NomeiaTotDepto->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
 private:

@@ -1,7 +1,5 @@
 // The tax rate dialog, opened through "Programa Alíquota".
-#include "DesignedState.h"
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/ProgramacaoAliquotas.h"
 
@@ -47,9 +45,8 @@ private slots:
         QFETCH(bool, iss);
         QFETCH(QString, call);
 
-        bool open = false;
-        bool issKept = false;
-        Run("ProgramaAlquota1", [&] {
+        QString typedText;
+        const Outcome outcome = Press("ProgramaAlquota1", ProgAliquotas->Button1, [&] {
             QCOMPARE(ProgAliquotas->Caption(), QString("Programação de Alíquotas"));
             if (!typed.isEmpty()) {
                 ProgAliquotas->MaskEdit1->clear();
@@ -57,28 +54,20 @@ private slots:
             }
             if (iss)
                 Click(ProgAliquotas->RadioButton2);
-            const QString before = ProgAliquotas->MaskEdit1->Text();
-            Click(ProgAliquotas->Button1);
-            open = ProgAliquotas->isVisible();
-            QCOMPARE(ProgAliquotas->MaskEdit1->Text(), before);
-            issKept = ProgAliquotas->RadioButton2->Checked();
+            typedText = ProgAliquotas->MaskEdit1->Text();
         });
-        QVERIFY(open);
-        QCOMPARE(issKept, iss);
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(outcome.open);
+        QCOMPARE(ProgAliquotas->MaskEdit1->Text(), typedText);
+        QCOMPARE(ProgAliquotas->RadioButton2->Checked(), iss);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void radioButtonsExcludeEachOther()
     {
-        bool icms = true, iss = false;
-        Run("ProgramaAlquota1", [&] {
-            Click(ProgAliquotas->RadioButton2);
-            icms = ProgAliquotas->RadioButton1->Checked();
-            iss = ProgAliquotas->RadioButton2->Checked();
-        });
-        QVERIFY(!icms);
-        QVERIFY(iss);
+        Run("ProgramaAlquota1", [] { Click(ProgAliquotas->RadioButton2); });
+        QVERIFY(!ProgAliquotas->RadioButton1->Checked());
+        QVERIFY(ProgAliquotas->RadioButton2->Checked());
     }
 
     void failureKeepsTheDialogOpen_data()
@@ -94,29 +83,21 @@ private slots:
         QFETCH(int, retorno);
         QFETCH(QString, message);
         RecordingDriver::SetReturn("Tarvonix_FI_ProgramaAliquota", retorno);
-        bool open = false;
-        Run("ProgramaAlquota1", [&] {
-            Click(ProgAliquotas->Button1);
-            open = ProgAliquotas->isVisible();
-        });
-        QVERIFY(open);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Programação de Alíquotas"));
-        QCOMPARE(boxes[0].text, message);
+        const Outcome outcome = Press("ProgramaAlquota1", ProgAliquotas->Button1);
+        QVERIFY(outcome.open);
+        QCOMPARE(outcome.boxes, QList<Box>({{"Programação de Alíquotas", message}}));
     }
 
     // The command sets nothing: the next opening shows what was left.
     void keepsWhatWasLeft()
     {
-        Run("ProgramaAlquota1", [&] {
+        Press("ProgramaAlquota1", ProgAliquotas->Button2, [] {
             ProgAliquotas->MaskEdit1->clear();
             Type(ProgAliquotas->MaskEdit1, "0500");
             Click(ProgAliquotas->RadioButton2);
-            Click(ProgAliquotas->Button2);
         });
-        Run("ProgramaAlquota1", [&] { Click(ProgAliquotas->Button1); });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_ProgramaAliquota(\"0500\", 1)"});
+        const Outcome outcome = Press("ProgramaAlquota1", ProgAliquotas->Button1);
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_ProgramaAliquota(\"0500\", 1)"});
     }
 
     // Tab enters the radio group at the button last clicked.
@@ -132,14 +113,10 @@ private slots:
 
     void cancelClosesWithoutCalling()
     {
-        bool open = true;
-        Run("ProgramaAlquota1", [&] {
-            Click(ProgAliquotas->Button2);
-            open = ProgAliquotas->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("ProgramaAlquota1", ProgAliquotas->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
 private:

@@ -1,6 +1,5 @@
 // The currency name dialog, opened through its two menu commands.
-#include "GuiTest.h"
-#include "TabOrder.h"
+#include "DialogTest.h"
 
 #include "dialogs/ProgramacaoMoeda.h"
 
@@ -56,8 +55,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, call);
 
-        bool closed = false;
-        Run(menuItem, [&] {
+        const Outcome outcome = Press(menuItem, ProgramacaoMoedas->Button1, [&] {
             QCOMPARE(ProgramacaoMoedas->Caption(), caption);
             QCOMPARE(ProgramacaoMoedas->Label1->Caption(), label);
             QCOMPARE(ProgramacaoMoedas->Edit1->Text(), shown);
@@ -65,28 +63,20 @@ private slots:
                 ProgramacaoMoedas->Edit1->clear();
                 Type(ProgramacaoMoedas->Edit1, typed);
             }
-            Click(ProgramacaoMoedas->Button1);
-            closed = !ProgramacaoMoedas->isVisible();
         });
-        QVERIFY(closed);
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
+        QVERIFY(!outcome.open);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     // Closing depends on the return code alone: a refusal still closes.
     void refusalStillCloses()
     {
         RecordingDriver::SetStatus({21, 0, 0});
-        bool open = true;
-        Run("ProgramaMoedaPlural1", [&] {
-            Click(ProgramacaoMoedas->Button1);
-            open = ProgramacaoMoedas->isVisible();
-        });
-        QVERIFY(!open);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Programação da Moeda no Plural"));
-        QCOMPARE(boxes[0].text, QString("Status da impressora: 21 \n Comando não executado"));
+        const Outcome outcome = Press("ProgramaMoedaPlural1", ProgramacaoMoedas->Button1);
+        QVERIFY(!outcome.open);
+        QCOMPARE(outcome.boxes, QList<Box>({{"Programação da Moeda no Plural",
+                                             "Status da impressora: 21 \n Comando não executado"}}));
     }
 
     void failureKeepsTheDialogOpen_data()
@@ -97,28 +87,20 @@ private slots:
         QTest::newRow("execution error") << -1 << "Erro de execução da função";
     }
 
-    // A refused name stays while the dialog is open; the next opening, by
-    // either command, shows the default again.
+    // A refused name stays while the dialog is open; the next opening shows
+    // the default again.
     void failureKeepsTheDialogOpen()
     {
         QFETCH(int, retorno);
         QFETCH(QString, message);
         RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaSingular", retorno);
-        bool open = false;
-        QString kept;
-        Run("ProgramaMoedaSingular1", [&] {
+        const Outcome outcome = Press("ProgramaMoedaSingular1", ProgramacaoMoedas->Button1, [] {
             ProgramacaoMoedas->Edit1->clear();
             Type(ProgramacaoMoedas->Edit1, "Peso");
-            Click(ProgramacaoMoedas->Button1);
-            open = ProgramacaoMoedas->isVisible();
-            kept = ProgramacaoMoedas->Edit1->Text();
         });
-        QVERIFY(open);
-        QCOMPARE(kept, QString("Peso"));
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Programação da Moeda no Singular"));
-        QCOMPARE(boxes[0].text, message);
+        QVERIFY(outcome.open);
+        QCOMPARE(ProgramacaoMoedas->Edit1->Text(), QString("Peso"));
+        QCOMPARE(outcome.boxes, QList<Box>({{"Programação da Moeda no Singular", message}}));
 
         QString shown;
         Run("ProgramaMoedaSingular1", [&] { shown = ProgramacaoMoedas->Edit1->Text(); });
@@ -130,12 +112,11 @@ private slots:
     void otherCaptionProgramsThePlural()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaPlural", 0);
-        Run("ProgramaMoedaSingular1", [&] {
-            ProgramacaoMoedas->SetCaption("Programação da moeda no Singular");
-            Click(ProgramacaoMoedas->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_ProgramaMoedaPlural(\"Real\")"});
-        QCOMPARE(TakeBoxes().value(0).caption, QString("Programação da moeda no Singular"));
+        const Outcome outcome = Press("ProgramaMoedaSingular1", ProgramacaoMoedas->Button1,
+                                      [] { ProgramacaoMoedas->SetCaption("Programação da moeda no Singular"); });
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_ProgramaMoedaPlural(\"Real\")"});
+        QCOMPARE(outcome.boxes,
+                 QList<Box>({{"Programação da moeda no Singular", "Erro de comunicação com a impressora"}}));
     }
 
     void tabOrder()
@@ -147,14 +128,10 @@ private slots:
 
     void cancelClosesWithoutCalling()
     {
-        bool open = true;
-        Run("ProgramaMoedaPlural1", [&] {
-            Click(ProgramacaoMoedas->Button2);
-            open = ProgramacaoMoedas->isVisible();
-        });
-        QVERIFY(!open);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
+        const Outcome outcome = Press("ProgramaMoedaPlural1", ProgramacaoMoedas->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 };
 
