@@ -17,12 +17,9 @@ TProgramacaoMoedas::TProgramacaoMoedas()
 // The singular's caption programs the singular; any other caption the plural.
 void TProgramacaoMoedas::Button1Click(TObject*)
 {
-    const QByteArray moeda = ToDriverText(Edit1->Text());
-    int32_t retorno = 0;
-    if (Caption() == "Programação da Moeda no Singular")
-        retorno = Tarvonix_FI_ProgramaMoedaSingular(moeda.constData());
-    else
-        retorno = Tarvonix_FI_ProgramaMoedaPlural(moeda.constData());
+    const auto programa = Caption() == "Programação da Moeda no Singular" ? Tarvonix_FI_ProgramaMoedaSingular
+                                                                          : Tarvonix_FI_ProgramaMoedaPlural;
+    const int32_t retorno = programa(ToDriverText(Edit1->Text()).constData());
 
     Principal->MostraResultado(retorno, Caption(), "", "");
     if (retorno == 1)
