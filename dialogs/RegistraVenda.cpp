@@ -1,5 +1,6 @@
 #include "RegistraVenda.h"
 
+#include "CaptionDispatch.h"
 #include "OneCharText.h"
 #include "app/Principal.h"
 #include "driver/Ondrixal.h"
@@ -7,23 +8,6 @@
 #include "gui/Events.h"
 
 TRegistroVenda* RegistroVenda = nullptr;
-
-namespace {
-
-using OperacaoVenda = int32_t (*)(const char*, const char*, const char*, const char*, const char*,
-                                  const char*, const char*, const char*);
-
-// Registering and cancelling take the same item; the caption picks which.
-OperacaoVenda operacaoDaLegenda(const QString& caption)
-{
-    if (caption == "Registro de Venda")
-        return Tarvonix_FIR_RegistraVenda;
-    if (caption == "Cancelamento de Venda")
-        return Tarvonix_FIR_CancelaVenda;
-    return nullptr;
-}
-
-} // namespace
 
 TRegistroVenda::TRegistroVenda()
 {
@@ -37,12 +21,19 @@ void TRegistroVenda::Button1Click(TObject*)
 {
     const OneCharText acrescimoDesconto(RadioButton1->Checked(), 'A', 'D');
 
-    int32_t retorno = 0;
-    if (const OperacaoVenda operacao = operacaoDaLegenda(Caption()))
-        retorno = operacao(ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit2->Text()).constData(),
-                           ToDriverText(Edit3->Text()).constData(), ToDriverText(Edit4->Text()).constData(),
-                           ToDriverText(Edit5->Text()).constData(), ToDriverText(Edit6->Text()).constData(),
-                           acrescimoDesconto.Text(), ToDriverText(Edit7->Text()).constData());
+    // Registering and cancelling take the same item; the caption picks which.
+    using OperacaoVenda = int32_t (*)(const char*, const char*, const char*, const char*, const char*,
+                                      const char*, const char*, const char*);
+    const auto comOItem = [&](OperacaoVenda operacao) {
+        return operacao(ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit2->Text()).constData(),
+                        ToDriverText(Edit3->Text()).constData(), ToDriverText(Edit4->Text()).constData(),
+                        ToDriverText(Edit5->Text()).constData(), ToDriverText(Edit6->Text()).constData(),
+                        acrescimoDesconto.Text(), ToDriverText(Edit7->Text()).constData());
+    };
+    const int32_t retorno = RunByCaption(Caption(), {
+        {"Registro de Venda", [&] { return comOItem(Tarvonix_FIR_RegistraVenda); }},
+        {"Cancelamento de Venda", [&] { return comOItem(Tarvonix_FIR_CancelaVenda); }},
+    });
 
     Principal->MostraResultado(retorno, Caption(), "", "");
 }

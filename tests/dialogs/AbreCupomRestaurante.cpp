@@ -6,20 +6,24 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class RestaurantCouponOpening : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(AberturaCupomRestaurante); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed texts. A clean
-    // success shows nothing and closes the dialog.
+    // A clean success shows nothing and closes the dialog.
     void defaults()
     {
         bool open = true;
@@ -70,8 +74,8 @@ private slots:
     // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
-        CheckOutcome("AbreCupom2", AberturaCupomRestaurante, AberturaCupomRestaurante->Button1,
-                     "Tarvonix_FIR_AbreCupomRestaurante", "Abertura do Cupom Fiscal", AfterCall::ClosesOnOne);
+        CheckOutcome("AbreCupom2", AberturaCupomRestaurante->Button1, "Tarvonix_FIR_AbreCupomRestaurante",
+                     "Abertura do Cupom Fiscal", AfterCall::ClosesOnOne);
     }
 
     void closingKeepsTheTexts_data() { AddClosingRows(); }
@@ -83,6 +87,9 @@ private slots:
             [] { Retype(AberturaCupomRestaurante->Edit1, "0077"); },
             [] { return AberturaCupomRestaurante->Edit1->Text() == "0077"; });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(RestaurantCouponOpening)

@@ -6,19 +6,23 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class TableCheck : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(ConferenciaMesas); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed choices.
     void design()
     {
         Run("ConferenciaMesa1", [&] {
@@ -97,8 +101,8 @@ private slots:
     // makes the same call.
     void outcomes()
     {
-        CheckOutcome("ConferenciaMesa1", ConferenciaMesas, ConferenciaMesas->Button1,
-                     "Tarvonix_FIR_ConferenciaMesa", "Conferência de Mesa", AfterCall::StaysOpen);
+        CheckOutcome("ConferenciaMesa1", ConferenciaMesas->Button1, "Tarvonix_FIR_ConferenciaMesa",
+                     "Conferência de Mesa", AfterCall::StaysOpen);
     }
 
     void closingKeepsTheChoices_data() { AddClosingRows(); }
@@ -113,6 +117,9 @@ private slots:
             },
             [] { return ConferenciaMesas->RadioButton2->Checked() && ConferenciaMesas->RadioButton4->Checked(); });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(TableCheck)

@@ -6,20 +6,24 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class SplitAccountClosing : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(FechamentoContaDividida); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed texts. A clean
-    // success shows nothing and closes the dialog.
+    // A clean success shows nothing and closes the dialog.
     void defaults()
     {
         bool open = true;
@@ -70,7 +74,7 @@ private slots:
     // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
-        CheckOutcome("FechaCupomcomContaDividida1", FechamentoContaDividida, FechamentoContaDividida->Button1,
+        CheckOutcome("FechaCupomcomContaDividida1", FechamentoContaDividida->Button1,
                      "Tarvonix_FIR_ContaDividida", "Conta Dividida", AfterCall::ClosesOnOne);
     }
 
@@ -83,6 +87,9 @@ private slots:
             [] { Retype(FechamentoContaDividida->Edit2, "7,00"); },
             [] { return FechamentoContaDividida->Edit2->Text() == "7,00"; });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(SplitAccountClosing)

@@ -7,20 +7,24 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class SummarisedClosing : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(FechaCupomResumido1); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed texts. A clean
-    // success shows nothing and closes the dialog.
+    // A clean success shows nothing and closes the dialog.
     void defaults()
     {
         bool open = true;
@@ -74,7 +78,7 @@ private slots:
     // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
-        CheckOutcome("FechaCupomResumidoRest1", FechaCupomResumido1, FechaCupomResumido1->Button1,
+        CheckOutcome("FechaCupomResumidoRest1", FechaCupomResumido1->Button1,
                      "Tarvonix_FI_FechaCupomResumido", "Fecha Cupom Resumido", AfterCall::ClosesOnOne);
     }
 
@@ -87,6 +91,9 @@ private slots:
             [] { Retype(FechaCupomResumido1->Memo1, "Até logo\nMesa 3"); },
             [] { return FechaCupomResumido1->Memo1->Text() == "Até logo\r\nMesa 3"; });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(SummarisedClosing)

@@ -6,20 +6,24 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class TableSalesReading : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(RegistroVendaSerial); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed text. A clean success
-    // shows nothing and closes the dialog.
+    // A clean success shows nothing and closes the dialog.
     void defaults()
     {
         bool open = true;
@@ -63,7 +67,7 @@ private slots:
     // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
-        CheckOutcome("LeituraRegistrosVendasSerial1", RegistroVendaSerial, RegistroVendaSerial->Button1,
+        CheckOutcome("LeituraRegistrosVendasSerial1", RegistroVendaSerial->Button1,
                      "Tarvonix_FIR_RegistroVendaSerial", "Leitura dos Registros de Venda pela Serial",
                      AfterCall::ClosesOnOne);
     }
@@ -77,6 +81,9 @@ private slots:
             [] { Retype(RegistroVendaSerial->Edit1, "0031"); },
             [] { return RegistroVendaSerial->Edit1->Text() == "0031"; });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(TableSalesReading)

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 namespace {
@@ -19,13 +21,15 @@ class TableSaleRegistration : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(RegistroVenda); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed texts.
     void design()
     {
         Run("RegistraVenda1", [&] {
@@ -130,8 +134,8 @@ private slots:
     // Whatever the driver says is reported under the caption; the dialog stays.
     void outcomes()
     {
-        CheckOutcome("CancelaVenda1", RegistroVenda, RegistroVenda->Button1, "Tarvonix_FIR_CancelaVenda",
-                     kCancelamento, AfterCall::StaysOpen);
+        CheckOutcome("CancelaVenda1", RegistroVenda->Button1, "Tarvonix_FIR_CancelaVenda", kCancelamento,
+                     AfterCall::StaysOpen);
     }
 
     // No command writes another caption; should one stand there, nothing is called.
@@ -160,6 +164,9 @@ private slots:
             },
             [] { return RegistroVenda->Edit3->Text() == "Guaraná" && RegistroVenda->RadioButton2->Checked(); });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(TableSaleRegistration)

@@ -6,20 +6,24 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class OpenTablesReport : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(RelatorioMesasAbertas); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed choice. A clean
-    // success shows nothing and closes the dialog.
+    // A clean success shows nothing and closes the dialog.
     void defaults()
     {
         bool open = true;
@@ -63,7 +67,7 @@ private slots:
     // Every outcome is reported; a return code of 1, and only 1, closes.
     void outcomes()
     {
-        CheckOutcome("RelatorioMesasAbertas1", RelatorioMesasAbertas, RelatorioMesasAbertas->Button1,
+        CheckOutcome("RelatorioMesasAbertas1", RelatorioMesasAbertas->Button1,
                      "Tarvonix_FIR_RelatorioMesasAbertas", "Relatório de Mesas Abertas",
                      AfterCall::ClosesOnOne);
     }
@@ -77,6 +81,9 @@ private slots:
             [] { Click(RelatorioMesasAbertas->RadioButton2); },
             [] { return RelatorioMesasAbertas->RadioButton2->Checked(); });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(OpenTablesReport)

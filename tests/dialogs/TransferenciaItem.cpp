@@ -6,19 +6,23 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class ItemTransfer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(TransferenciaItens); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed texts.
     void design()
     {
         Run("TransferenciaItens1", [&] {
@@ -90,8 +94,8 @@ private slots:
     // makes the same call.
     void outcomes()
     {
-        CheckOutcome("TransferenciaItens1", TransferenciaItens, TransferenciaItens->Button1,
-                     "Tarvonix_FIR_TransferenciaItem", "Transferência de Itens", AfterCall::StaysOpen);
+        CheckOutcome("TransferenciaItens1", TransferenciaItens->Button1, "Tarvonix_FIR_TransferenciaItem",
+                     "Transferência de Itens", AfterCall::StaysOpen);
     }
 
     // Without a close box only Cancelar ends the dialog; the texts stay.
@@ -115,6 +119,9 @@ private slots:
         Run("TransferenciaItens1", [&] { destino = TransferenciaItens->Edit2->Text(); });
         QCOMPARE(destino, QString("0009"));
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(ItemTransfer)

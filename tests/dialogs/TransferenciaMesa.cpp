@@ -6,20 +6,24 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace GuiTest;
 
 class TableTransfer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { designed_ = std::make_unique<DesignedState>(TransferenciaMesas); }
+
     void init()
     {
+        designed_->Restore();
         RecordingDriver::Reset();
         TakeBoxes();
     }
 
-    // First, while the dialog still holds its designed texts. A clean success
-    // shows nothing and leaves the dialog open.
+    // A clean success shows nothing and leaves the dialog open.
     void defaults()
     {
         bool open = false;
@@ -68,8 +72,8 @@ private slots:
     // makes the same call.
     void outcomes()
     {
-        CheckOutcome("TransferenciaMesa1", TransferenciaMesas, TransferenciaMesas->Button1,
-                     "Tarvonix_FIR_TransferenciaMesa", "Transferência de Mesas", AfterCall::StaysOpen);
+        CheckOutcome("TransferenciaMesa1", TransferenciaMesas->Button1, "Tarvonix_FIR_TransferenciaMesa",
+                     "Transferência de Mesas", AfterCall::StaysOpen);
     }
 
     void closingKeepsTheTexts_data() { AddClosingRows(); }
@@ -81,6 +85,9 @@ private slots:
             [] { Retype(TransferenciaMesas->Edit2, "0042"); },
             [] { return TransferenciaMesas->Edit2->Text() == "0042"; });
     }
+
+private:
+    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(TableTransfer)

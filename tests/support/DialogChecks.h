@@ -1,13 +1,12 @@
-// Checks shared by the dialogs' tests: the Tab order as the operator meets
-// it, typing over a field, the outcomes of a driver call and closing.
+// Checks shared by the dialogs' tests, beside DialogTest.h: typing over a
+// field, the outcomes of OK for each return code, and closing.
 #pragma once
 
-#include "GuiTest.h"
+#include "DialogTest.h"
 
 #include "gui/Forms.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -16,41 +15,18 @@
 
 namespace GuiTest {
 
-// The names of the controls that Tab focuses, from `first` round to it again.
-inline QStringList TabOrder(QWidget* first)
-{
-    // The window system makes the form active once its events are handled.
-    first->window()->activateWindow();
-    QApplication::processEvents();
-    first->setFocus(Qt::TabFocusReason);
-
-    QStringList visited;
-    QWidget* current = QApplication::focusWidget();
-    for (int step = 0; current && current->window() == first->window() && step < 40; ++step) {
-        visited.append(current->objectName());
-        QTest::keyClick(current, Qt::Key_Tab);
-        current = QApplication::focusWidget();
-        if (current == first)
-            break;
-    }
-    return visited;
-}
-
-// Replaces a field's text as the operator does: select all, delete, type
-// key by key (accented letters too, which QTest::keyClicks refuses); "\n"
-// is the Enter key.
+// Replaces a field's text as the operator does: select all, delete, type;
+// "\n" is the Enter key.
 inline void Retype(QWidget* field, const QString& text)
 {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
-    for (const QChar character : text) {
-        if (character == QLatin1Char('\n'))
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int line = 0; line < lines.size(); ++line) {
+        if (line > 0)
             QTest::keyClick(field, Qt::Key_Return);
-        else if (character.unicode() < 0x80)
-            QTest::keyClick(field, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        Type(field, lines[line]);
     }
 }
 
@@ -76,12 +52,12 @@ enum class AfterCall {
     StaysOpen,   // stays open whatever the return code
 };
 
-// For the current AddOutcomeRows row: OK, pressed through `menuItem`'s
-// dialog, calls `function` once a press and the report shows the row's box
-// under `title`; the dialog then closes or stays as `after` says. A dialog
-// that stays is pressed twice, to see the same call made again.
-inline void CheckOutcome(const QString& menuItem, TForm* form, QAbstractButton* ok, const char* function,
-                         const QString& title, AfterCall after)
+// For the current AddOutcomeRows row: OK, pressed in `menuItem`'s dialog,
+// calls `function` once a press and the report shows the row's box under
+// `title`; the dialog then closes or stays as `after` says. A dialog that
+// stays is pressed twice, to see the same call made again.
+inline void CheckOutcome(const QString& menuItem, QAbstractButton* ok, const char* function, const QString& title,
+                         AfterCall after)
 {
     QFETCH(int, retorno);
     QFETCH(int, ack);
@@ -90,25 +66,18 @@ inline void CheckOutcome(const QString& menuItem, TForm* form, QAbstractButton* 
     RecordingDriver::SetReturn(function, retorno);
     RecordingDriver::SetStatus({ack, 0, 0});
     const int presses = after == AfterCall::StaysOpen ? 2 : 1;
-    bool open = false;
-    Run(menuItem, [&] {
-        for (int press = 0; press < presses; ++press)
+    const Outcome outcome = Press(menuItem, ok, [&] {
+        if (presses == 2)
             Click(ok);
-        open = form->isVisible();
     });
-    QCOMPARE(open, after == AfterCall::StaysOpen || retorno != 1);
+    QCOMPARE(outcome.open, after == AfterCall::StaysOpen || retorno != 1);
 
-    const QStringList calls = RecordingDriver::CommandCalls();
-    QCOMPARE(calls.size(), presses);
-    QVERIFY(calls.first().startsWith(QLatin1String(function) + QLatin1Char('(')));
-    QCOMPARE(calls.last(), calls.first());
+    QCOMPARE(outcome.calls.size(), presses);
+    QVERIFY(outcome.calls.first().startsWith(QLatin1String(function) + QLatin1Char('(')));
+    QCOMPARE(outcome.calls.last(), outcome.calls.first());
 
-    const QList<Box> boxes = TakeBoxes();
-    QCOMPARE(boxes.size(), box.isEmpty() ? 0 : presses);
-    for (const Box& shown : boxes) {
-        QCOMPARE(shown.caption, title);
-        QCOMPARE(shown.text, box);
-    }
+    const QList<Box> expected(box.isEmpty() ? 0 : presses, Box{title, box, false});
+    QCOMPARE(outcome.boxes, expected);
 }
 
 // The two ways to close a dialog: the column "closeBox".
