@@ -300,6 +300,7 @@ Result Printer::cancelCoupon()
         return Result::refused(0, st2::kCancelNotAllowed, "no open coupon, and the last one can no longer be cancelled");
     if (state_.coupon) {
         reverseCoupon(*state_.coupon);
+        sheet_.rule();
         sheet_.centre("CUPOM FISCAL CANCELADO");
         sheet_.amount("TOTAL CANCELADO", state_.coupon->total());
         endDocument();

@@ -43,7 +43,7 @@ Result Printer::readingX(bool bySerial)
     sheet_ = Sheet{};
     if (!bySerial)
         beginDocument("LEITURA X");
-    sheet_.line(spread("CONTADORES", "", kPaperColumns));
+    sheet_.line("CONTADORES");
     sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
     if (state_.movementDate != 0)
         sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
