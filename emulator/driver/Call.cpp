@@ -34,20 +34,25 @@ std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + s
 
 Call::Call(const char* function, Access access) : function_(function), access_(access), settings_(loadSettings()) {}
 
+bool Call::outputsReady() const
+{
+    if (settings_->stateDirIsDefault)
+        makeDirectories(settings_->stateDir);
+    return writable(statusFileIn(*settings_)) && writable(replyFileIn(*settings_));
+}
+
 int32_t Call::badParameter(const std::string& why)
 {
     if (!settings_)
         return code::kNoIni;
-    return finish(Result::badParameter(why));
+    return outputsReady() ? finish(Result::badParameter(why)) : code::kStatusFiles;
 }
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)
 {
     if (!settings_)
         return code::kNoIni;
-    if (!writable(statusFileIn(*settings_)) || !writable(replyFileIn(*settings_)))
-        return code::kStatusFiles;
-    return finish(execute(command));
+    return outputsReady() ? finish(execute(command)) : code::kStatusFiles;
 }
 
 int32_t Call::query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity)
@@ -90,8 +95,6 @@ Result Call::execute(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     if (s.conditions.powerOff)
         return Result::failed(code::kPrinterOff, "the printer is off");
-    if (s.stateDirIsDefault)
-        makeDirectories(s.stateDir);
     if (!isDirectory(s.stateDir))
         return Result::failed(code::kPort, "the state directory " + s.stateDir + " does not exist");
     const FileLock lock(lockFileIn(s), s.lockTimeoutMs);

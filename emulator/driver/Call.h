@@ -36,6 +36,8 @@ public:
     int32_t query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity);
 
 private:
+    // Creates the default state directory; false when the answer files cannot be written.
+    bool outputsReady() const;
     Result execute(const std::function<Result(Printer&)>& command);
     Result conditionsRefusal() const;
     int32_t finish(Result result);
