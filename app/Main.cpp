@@ -1,0 +1,44 @@
+#include "Main.h"
+
+#include "Principal.h"
+
+// Cupom Fiscal dialogs
+
+// Operações não Fiscais and Leitura da Memória Fiscal dialogs
+
+// Inicialização and Cheque dialogs
+#include "InicializacaoImpressora.h"
+
+// Restaurante dialogs
+
+#include "gui/Forms.h"
+
+void CreateForms(TApplication& application)
+{
+    application.CreateForm(Principal);
+
+    // Cupom Fiscal dialogs
+
+    // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+
+    // Inicialização and Cheque dialogs
+    application.CreateForm(Inicializacao);
+
+    // Restaurante dialogs
+}
+
+int RunProgram(int& argc, char** argv)
+{
+    TApplication application(argc, argv);
+    // A failure to start is shown, then ends the program with a failure code.
+    try {
+        application.Initialize();
+        CreateForms(application);
+        return application.Run();
+    } catch (const Exception& exception) {
+        application.ShowException(exception);
+    } catch (const std::exception& exception) {
+        application.ShowException(exception);
+    }
+    return 1;
+}

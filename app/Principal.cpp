@@ -1,0 +1,487 @@
+#include "Principal.h"
+
+// Cupom Fiscal dialogs
+
+// Operações não Fiscais and Leitura da Memória Fiscal dialogs
+
+// Inicialização and Cheque dialogs
+#include "InicializacaoImpressora.h"
+
+// Restaurante dialogs
+
+#include "driver/Ondrixal.h"
+#include "gui/DriverText.h"
+#include "gui/Events.h"
+
+TPrincipal* Principal = nullptr;
+
+namespace {
+
+const QString kInformacoes = QStringLiteral("Informações da Impressora");
+
+// Two characters of an answer from position `inicio`, fewer where it ends.
+QString par(const QString& resposta, int inicio)
+{
+    return resposta.mid(inicio, 2);
+}
+
+// Six digits as three pairs with a separator between them: "251299" → "25/12/99".
+template <std::size_t Size>
+QString pares(const char (&resposta)[Size], QChar separador)
+{
+    const QString texto = FromDriverText(resposta, Size);
+    return par(texto, 0) + separador + par(texto, 2) + separador + par(texto, 4);
+}
+
+QString flagsFiscais(int32_t flag)
+{
+    if (flag == 0)
+        return QStringLiteral("OK");
+    static const struct {
+        int32_t peso;
+        const char* mensagem;
+    } kFlags[] = {
+        {128, "Memória fiscal sem espaço\n"},
+        {32, "Permite cancelar o cupom fiscal\n"},
+        {8, "Já houve redução Z no dia\n"},
+        {4, "Horário de verão selecionado\n"},
+        {2, "Fechamento das formas de pagamento iniciado\n"},
+        {1, "Cupom fiscal aberto\n"},
+    };
+    QString mensagens;
+    for (const auto& bit : kFlags)
+        if (flag & bit.peso)
+            mensagens += QString::fromUtf8(bit.mensagem);
+    return mensagens;
+}
+
+QString statusCheque(int16_t status)
+{
+    switch (status) {
+    case 1:
+        return QStringLiteral("%1 - OK.").arg(status);
+    case 2:
+        return QStringLiteral("%1 - Cheque em impressão.").arg(status);
+    case 3:
+        return QStringLiteral("%1 - Cheque posicionado.").arg(status);
+    default:
+        return QStringLiteral("%1 - Aguardando o posicionamento do cheque.").arg(status);
+    }
+}
+
+} // namespace
+
+TPrincipal::TPrincipal()
+{
+    setupUi(this);
+    nameMenuItems();
+    connectMenu();
+}
+
+// Every menu item carries its designed name: a menu's item is named after
+// the menu, and separators N1, N2, ... in menu order.
+void TPrincipal::nameMenuItems()
+{
+    int separadores = 0;
+    const std::function<void(QMenu*)> nomeia = [&](QMenu* menu) {
+        menu->menuAction()->setObjectName(menu->objectName());
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                item->setObjectName(QStringLiteral("N%1").arg(++separadores));
+            else if (item->menu())
+                nomeia(item->menu());
+        }
+    };
+    for (QAction* menu : MainMenu1->actions())
+        nomeia(menu->menu());
+}
+
+void TPrincipal::connectMenu()
+{
+    // Cupom Fiscal
+    OnClick(AbreCupom1, this, &TPrincipal::AbreCupom1Click);
+    OnClick(CancelaItemAnterior1, this, &TPrincipal::CancelaItemAnterior1Click);
+    OnClick(CancelaItemGenrico1, this, &TPrincipal::CancelaItemGenrico1Click);
+    OnClick(CancelaCupom1, this, &TPrincipal::CancelaCupom1Click);
+    OnClick(AutenticaodeDocumentos1, this, &TPrincipal::AutenticaodeDocumentos1Click);
+    OnClick(Sair1, this, &TPrincipal::Sair1Click);
+
+    // Operações não Fiscais
+    OnClick(FechaRelatrioGerencial1, this, &TPrincipal::FechaRelatrioGerencial1Click);
+    OnClick(FechaComprovantenoFiscalVinculado1, this,
+            &TPrincipal::FechaComprovantenoFiscalVinculado1Click);
+
+    // Relatórios Fiscais
+    OnClick(LeituraX1, this, &TPrincipal::LeituraX1Click);
+    OnClick(LeituraXpelaSerial1, this, &TPrincipal::LeituraXpelaSerial1Click);
+    OnClick(ReduoZ1, this, &TPrincipal::ReduoZ1Click);
+    OnClick(MapaResumo1, this, &TPrincipal::MapaResumo1Click);
+    OnClick(RelatrioTipo60Analtico1, this, &TPrincipal::RelatrioTipo60Analtico1Click);
+    OnClick(RelatrioTipo60Mestre1, this, &TPrincipal::RelatrioTipo60Mestre1Click);
+    OnClick(AberturadoDia1, this, &TPrincipal::AberturadoDia1Click);
+    OnClick(FechamentodoDia1, this, &TPrincipal::FechamentodoDia1Click);
+
+    // Inicialização
+    OnClick(AlteraSmbolodaMoeda1, this, &TPrincipal::AlteraSmbolodaMoeda1Click);
+    OnClick(AtivaDesativaHorriodeVero1, this, &TPrincipal::AtivaDesativaHorriodeVero1Click);
+    OnClick(ProgramaArredondamento1, this, &TPrincipal::ProgramaArredondamento1Click);
+    OnClick(ProgramaTruncamento1, this, &TPrincipal::ProgramaTruncamento1Click);
+    OnClick(ProgramaEspaoEntreLinhas1, this, &TPrincipal::ProgramaEspaoEntreLinhas1Click);
+    OnClick(ProgramaLinhasEntreCupons1, this, &TPrincipal::ProgramaLinhasEntreCupons1Click);
+    OnClick(ResetaImpressora1, this, &TPrincipal::ResetaImpressora1Click);
+
+    // Informações da Impressora
+    OnClick(AliquotasCadastradas1, this, &TPrincipal::AliquotasCadastradas1Click);
+    OnClick(AliquotasISS1, this, &TPrincipal::AliquotasISS1Click);
+    OnClick(Cancelamentos1, this, &TPrincipal::Cancelamentos1Click);
+    OnClick(DadosReducaoZ1, this, &TPrincipal::DadosReducaoZ1Click);
+    OnClick(DataHoraImpressora1, this, &TPrincipal::DataHoraImpressora1Click);
+    OnClick(DataMovimento1, this, &TPrincipal::DataMovimento1Click);
+    OnClick(Departamento1, this, &TPrincipal::Departamento1Click);
+    OnClick(Descontos1, this, &TPrincipal::Descontos1Click);
+    OnClick(FlagsFiscais1, this, &TPrincipal::FlagsFiscais1Click);
+    OnClick(FormasPagamento1, this, &TPrincipal::FormasPagamento1Click);
+    OnClick(GrandeTotal1, this, &TPrincipal::GrandeTotal1Click);
+    OnClick(NCuponsCancelados1, this, &TPrincipal::NCuponsCancelados1Click);
+    OnClick(NReducoesZ1, this, &TPrincipal::NReducoesZ1Click);
+    OnClick(NSerie1, this, &TPrincipal::NSerie1Click);
+    OnClick(NCupom1, this, &TPrincipal::NCupom1Click);
+    OnClick(NUltimoItemVendido1, this, &TPrincipal::NUltimoItemVendido1Click);
+    OnClick(LeituraRecebimentos1, this, &TPrincipal::LeituraRecebimentos1Click);
+    OnClick(SubTotaCupom1, this, &TPrincipal::SubTotaCupom1Click);
+    OnClick(TotalizadoresParciais1, this, &TPrincipal::TotalizadoresParciais1Click);
+    OnClick(LeituraIndiceAliquotasISS1, this, &TPrincipal::LeituraIndiceAliquotasISS1Click);
+    OnClick(ImprimeConfigImpressora1, this, &TPrincipal::ImprimeConfigImpressora1Click);
+    OnClick(ImprimeDepartamentos1, this, &TPrincipal::ImprimeDepartamentos1Click);
+
+    // Gaveta de Dinheiro
+    OnClick(AcionaGaveta1, this, &TPrincipal::AcionaGaveta1Click);
+    OnClick(VerificaEstadoGaveta1, this, &TPrincipal::VerificaEstadoGaveta1Click);
+
+    // Cheque
+    OnClick(CancelaImpressaoCheque1, this, &TPrincipal::CancelaImpressaoCheque1Click);
+    OnClick(StatusCheque1, this, &TPrincipal::StatusCheque1Click);
+
+    // Restaurante
+    OnClick(CancelaCupomRest2, this, &TPrincipal::CancelaCupomRest2Click);
+    OnClick(ImprimeCardapio1, this, &TPrincipal::ImprimeCardapio1Click);
+    OnClick(LeituraCardapioSerial1, this, &TPrincipal::LeituraCardapioSerial1Click);
+    OnClick(RelatorioSerialMesasAbertas1, this, &TPrincipal::RelatorioSerialMesasAbertas1Click);
+}
+
+// ---------------------------------------------------------------- Cupom Fiscal
+
+void TPrincipal::AbreCupom1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_AbreCupom(""), "Abertura do Cupom Fiscal", "", "");
+}
+
+void TPrincipal::CancelaItemAnterior1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_CancelaItemAnterior(), "Cancelamento de Item Anterior", "", "");
+}
+
+void TPrincipal::CancelaItemGenrico1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_CancelaItemGenerico("001"), "Cancelamento de Item Anterior", "", "");
+}
+
+void TPrincipal::CancelaCupom1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_CancelaCupom(), "Cancelamento de Cupom", "", "");
+}
+
+void TPrincipal::AutenticaodeDocumentos1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_Autenticacao(), "Autenticação", "", "");
+}
+
+void TPrincipal::Sair1Click(TObject*)
+{
+    PostQuitMessage(0);
+}
+
+// ---------------------------------------------------------------- Operações não Fiscais
+
+void TPrincipal::FechaRelatrioGerencial1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_FechaRelatorioGerencial(), "Fechamento do Relatório Gerencial", "", "");
+}
+
+void TPrincipal::FechaComprovantenoFiscalVinculado1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(),
+                    "Fechamento do Comprovante Não Fiscal", "", "");
+}
+
+// ---------------------------------------------------------------- Relatórios Fiscais
+
+void TPrincipal::LeituraX1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_LeituraX(), "Leitura X", "", "");
+}
+
+void TPrincipal::LeituraXpelaSerial1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_LeituraXSerial(), "Leitura X pela Serial", "", "");
+}
+
+void TPrincipal::ReduoZ1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ReducaoZ("", ""), "Redução Z", "", "");
+}
+
+void TPrincipal::MapaResumo1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_MapaResumo(), "Mapa Resumo", "", "");
+}
+
+void TPrincipal::RelatrioTipo60Analtico1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_RelatorioTipo60Analitico(), "Relatório Tipo 60 Analítico", "", "");
+}
+
+void TPrincipal::RelatrioTipo60Mestre1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_RelatorioTipo60Mestre(), "Relatório Tipo 60 Mestre", "", "");
+}
+
+void TPrincipal::AberturadoDia1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_AberturaDoDia("10,00", ""), "Abertura do Dia", "", "");
+}
+
+void TPrincipal::FechamentodoDia1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_FechamentoDoDia(), "Fechamento do Dia", "", "");
+}
+
+// ---------------------------------------------------------------- Inicialização
+
+namespace {
+
+// The value input dialog serves three settings: each command writes its
+// caption, label and default before showing it.
+void mostraInicializacao(const QString& caption, const QString& rotulo, const QString& valor)
+{
+    Inicializacao->SetCaption(caption);
+    Inicializacao->Label1->SetCaption(rotulo);
+    Inicializacao->Edit1->SetText(valor);
+    Inicializacao->ShowModal();
+}
+
+} // namespace
+
+void TPrincipal::AlteraSmbolodaMoeda1Click(TObject*)
+{
+    mostraInicializacao("Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
+}
+
+void TPrincipal::ProgramaEspaoEntreLinhas1Click(TObject*)
+{
+    mostraInicializacao("Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
+}
+
+void TPrincipal::ProgramaLinhasEntreCupons1Click(TObject*)
+{
+    mostraInicializacao("Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+}
+
+void TPrincipal::AtivaDesativaHorriodeVero1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ProgramaHorarioVerao(), "Horário de Verão", "", "");
+}
+
+void TPrincipal::ProgramaArredondamento1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ProgramaArredondamento(), "Programa Arredondamento", "", "");
+}
+
+void TPrincipal::ProgramaTruncamento1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ProgramaTruncamento(), "Programa Truncamento", "", "");
+}
+
+void TPrincipal::ResetaImpressora1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ResetaImpressora(), "Reset da Impressora", "", "");
+}
+
+// ---------------------------------------------------------------- Informações da Impressora
+
+template <std::size_t Size>
+void TPrincipal::consultaTexto(int32_t (*consulta)(char*), const QString& titulo, const QString& rotulo)
+{
+    char resposta[Size] = {};
+    const int32_t retorno = consulta(resposta);
+    MostraResultado(retorno, titulo, rotulo, FromDriverText(resposta, Size));
+}
+
+void TPrincipal::AliquotasCadastradas1Click(TObject*)
+{
+    consultaTexto<80>(Tarvonix_FI_RetornoAliquotas, "Programa Arredondamento", "Alíquotas: ");
+}
+
+void TPrincipal::AliquotasISS1Click(TObject*)
+{
+    consultaTexto<80>(Tarvonix_FI_VerificaAliquotasIss, kInformacoes, "Alíquotas de ISS: ");
+}
+
+void TPrincipal::Cancelamentos1Click(TObject*)
+{
+    consultaTexto<15>(Tarvonix_FI_Cancelamentos, kInformacoes, "Cancelamentos: ");
+}
+
+void TPrincipal::DadosReducaoZ1Click(TObject*)
+{
+    consultaTexto<632>(Tarvonix_FI_DadosUltimaReducao, kInformacoes, "DadosReducao: ");
+}
+
+void TPrincipal::DataHoraImpressora1Click(TObject*)
+{
+    char data[7] = {};
+    char hora[7] = {};
+    const int32_t retorno = Tarvonix_FI_DataHoraImpressora(data, hora);
+    const QString valor = "Data: " + pares(data, '/') + "  Hora: " + pares(hora, ':');
+    MostraResultado(retorno, kInformacoes, "", valor);
+}
+
+void TPrincipal::DataMovimento1Click(TObject*)
+{
+    char data[7] = {};
+    const int32_t retorno = Tarvonix_FI_DataMovimento(data);
+    MostraResultado(retorno, kInformacoes, "Data do Movimento: ", pares(data, '/'));
+}
+
+void TPrincipal::Departamento1Click(TObject*)
+{
+    consultaTexto<1020>(Tarvonix_FI_VerificaDepartamentos, kInformacoes, "Departamentos: ");
+}
+
+void TPrincipal::Descontos1Click(TObject*)
+{
+    consultaTexto<15>(Tarvonix_FI_Descontos, kInformacoes, "Descontos: ");
+}
+
+void TPrincipal::FlagsFiscais1Click(TObject*)
+{
+    int32_t flag = 0;
+    const int32_t retorno = Tarvonix_FI_FlagsFiscais(&flag);
+    MostraResultado(retorno, kInformacoes, "Flags Fiscais: ", flagsFiscais(flag));
+}
+
+void TPrincipal::FormasPagamento1Click(TObject*)
+{
+    consultaTexto<3016>(Tarvonix_FI_VerificaFormasPagamento, kInformacoes, "Formas de Pagto: ");
+}
+
+void TPrincipal::GrandeTotal1Click(TObject*)
+{
+    consultaTexto<19>(Tarvonix_FI_GrandeTotal, kInformacoes, "Grande Total: ");
+}
+
+void TPrincipal::NCuponsCancelados1Click(TObject*)
+{
+    consultaTexto<5>(Tarvonix_FI_NumeroCuponsCancelados, kInformacoes, "Nº de Cupons Cancelados: ");
+}
+
+void TPrincipal::NReducoesZ1Click(TObject*)
+{
+    consultaTexto<5>(Tarvonix_FI_NumeroReducoes, kInformacoes, "Nº de Reduções: ");
+}
+
+void TPrincipal::NSerie1Click(TObject*)
+{
+    consultaTexto<16>(Tarvonix_FI_NumeroSerie, kInformacoes, "Nº de Série: ");
+}
+
+void TPrincipal::NCupom1Click(TObject*)
+{
+    consultaTexto<7>(Tarvonix_FI_NumeroCupom, kInformacoes, "Nº do Cupom: ");
+}
+
+void TPrincipal::NUltimoItemVendido1Click(TObject*)
+{
+    consultaTexto<5>(Tarvonix_FI_UltimoItemVendido, kInformacoes, "Último Item Vendido: ");
+}
+
+void TPrincipal::LeituraRecebimentos1Click(TObject*)
+{
+    consultaTexto<2201>(Tarvonix_FI_VerificaRecebimentoNaoFiscal, kInformacoes, "Recebimentos: ");
+}
+
+void TPrincipal::SubTotaCupom1Click(TObject*)
+{
+    consultaTexto<15>(Tarvonix_FI_SubTotal, kInformacoes, "Sub Total: ");
+}
+
+void TPrincipal::TotalizadoresParciais1Click(TObject*)
+{
+    consultaTexto<446>(Tarvonix_FI_VerificaTotalizadoresParciais, kInformacoes, "Totalizadores Parciais: ");
+}
+
+void TPrincipal::LeituraIndiceAliquotasISS1Click(TObject*)
+{
+    consultaTexto<49>(Tarvonix_FI_VerificaIndiceAliquotasIss, kInformacoes, "Índice das alíquotas de ISS: ");
+}
+
+void TPrincipal::ImprimeConfigImpressora1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ImprimeConfiguracoesImpressora(), kInformacoes, "", "");
+}
+
+void TPrincipal::ImprimeDepartamentos1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_ImprimeDepartamentos(), kInformacoes, "", "");
+}
+
+// ---------------------------------------------------------------- Gaveta de Dinheiro
+
+void TPrincipal::AcionaGaveta1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_AcionaGaveta(), "Abertura da Gaveta", "", "");
+}
+
+void TPrincipal::VerificaEstadoGaveta1Click(TObject*)
+{
+    int16_t estado = 0;
+    const int32_t retorno = Tarvonix_FI_VerificaEstadoGaveta(&estado);
+    MostraResultado(retorno, "Estado da Gaveta", "", estado == 0 ? "Fechada" : "Aberta");
+}
+
+// ---------------------------------------------------------------- Cheque
+
+void TPrincipal::CancelaImpressaoCheque1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_CancelaImpressaoCheque(), "Cancelamento da Impressão do Cheque", "", "");
+}
+
+void TPrincipal::StatusCheque1Click(TObject*)
+{
+    int16_t status = 0;
+    const int32_t retorno = Tarvonix_FI_VerificaStatusCheque(&status);
+    MostraResultado(retorno, "Status do Cheque", "Status: ", statusCheque(status));
+}
+
+// ---------------------------------------------------------------- Restaurante
+
+void TPrincipal::CancelaCupomRest2Click(TObject*)
+{
+    MostraResultado(Tarvonix_FI_CancelaCupom(), "Cancelamento do Cupom", "", "");
+}
+
+void TPrincipal::ImprimeCardapio1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FIR_ImprimeCardapio(), "Impressão do Cardápio", "", "");
+}
+
+void TPrincipal::LeituraCardapioSerial1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FIR_CardapioPelaSerial(), "Leitura do Cardápio pela Serial", "", "");
+}
+
+void TPrincipal::RelatorioSerialMesasAbertas1Click(TObject*)
+{
+    MostraResultado(Tarvonix_FIR_RelatorioMesasAbertasSerial(), "Relatório pela Serial de Mesas Abertas",
+                    "", "");
+}

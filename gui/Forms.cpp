@@ -1,0 +1,209 @@
+#include "Forms.h"
+
+#include "Look.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+TApplication* Application = nullptr;
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+
+void TForm::Loaded()
+{
+    const QString borderStyle = property("BorderStyle").toString();
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (hasBorderIcon("biSystemMenu"))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // A dialog border offers neither minimise nor maximise, whatever is asked.
+    if (borderStyle != QLatin1String("bsDialog")) {
+        if (hasBorderIcon("biMinimize"))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (hasBorderIcon("biMaximize"))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+
+    // The client area is the central widget; the menu bar comes on top of it.
+    const QSize client(property("ClientWidth").toInt(), property("ClientHeight").toInt());
+    if (QWidget* central = centralWidget())
+        central->setFixedSize(client);
+    adjustSize();
+    setFixedSize(sizeHint().expandedTo(client));
+}
+
+bool TForm::hasBorderIcon(const char* icon) const
+{
+    const QVariant icons = property("BorderIcons");
+    if (!icons.isValid())
+        return true; // the VCL's default set
+    return icons.toString().split(QLatin1Char(',')).contains(QLatin1String(icon));
+}
+
+void TForm::placeOnScreen()
+{
+    const QString position = property("Position").toString();
+    QRect frame = frameGeometry();
+    if (position == QLatin1String("poMainFormCenter") && Application && Application->MainForm() &&
+        Application->MainForm() != this) {
+        frame.moveCenter(Application->MainForm()->frameGeometry().center());
+        move(frame.topLeft());
+    } else if (position == QLatin1String("poDesktopCenter") ||
+               position == QLatin1String("poMainFormCenter")) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    } else {
+        move(property("Left").toInt(), property("Top").toInt());
+    }
+}
+
+void TForm::Show()
+{
+    placeOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+int TForm::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    return 0;
+}
+
+void TForm::Close()
+{
+    hide();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // A window without a close box is not closed by the window manager.
+    if (!hasBorderIcon("biSystemMenu")) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+// ---------------------------------------------------------------- TApplication
+
+TApplication::TApplication(int& argc, char** argv)
+    : app_(new QApplication(argc, argv)), title_(QCoreApplication::applicationName())
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form)
+        delete *form;
+    Application = nullptr;
+    delete app_;
+}
+
+void TApplication::Initialize()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplyPlatformLook(*app_);
+}
+
+void TApplication::registerForm(TForm* form)
+{
+    forms_.push_back(form);
+    form->Loaded();
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+int TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->Show();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    PostQuitMessage(0);
+}
+
+QString TApplication::Title() const
+{
+    return title_;
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int /*flags*/)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return IDOK;
+}
+
+namespace {
+
+void showError(const QString& title, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void TApplication::ShowException(const Exception& exception)
+{
+    showError(Title(), exception.Message());
+}
+
+void TApplication::ShowException(const std::exception& exception)
+{
+    showError(Title(), QString::fromUtf8(exception.what()));
+}
+
+void TApplication::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& exception) {
+        ShowException(exception);
+    } catch (const std::exception& exception) {
+        ShowException(exception);
+    }
+}
+
+void PostQuitMessage(int exitCode)
+{
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,103 @@
+#include "GuiTest.h"
+
+#include "app/Main.h"
+#include "app/Principal.h"
+#include "gui/Forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace GuiTest {
+namespace {
+
+QList<Box>& shownBoxes()
+{
+    static QList<Box> boxes;
+    return boxes;
+}
+
+// Answers message boxes as they appear, in whichever event loop is running.
+void watchBoxes()
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(2);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                continue;
+            box->setProperty("answered", true);
+            shownBoxes().append({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+QList<Box> TakeBoxes()
+{
+    return std::exchange(shownBoxes(), {});
+}
+
+QAction* MenuItem(const QString& name)
+{
+    auto* item = Principal->findChild<QAction*>(name);
+    if (!item)
+        qFatal("no menu item %s", qPrintable(name));
+    return item;
+}
+
+QList<QWidget*> OpenForms()
+{
+    QList<QWidget*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm*>(widget) && widget != Principal && widget->isVisible())
+            open.append(widget);
+    return open;
+}
+
+void Run(const QString& menuItem, const std::function<void()>& whileOpen)
+{
+    QAction* item = MenuItem(menuItem);
+    QTimer::singleShot(0, [whileOpen] {
+        if (whileOpen)
+            whileOpen();
+        for (QWidget* form : OpenForms())
+            static_cast<TForm*>(form)->Close();
+    });
+    item->trigger();
+    QApplication::processEvents();
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    widget->setFocus();
+    QTest::keyClicks(widget, text);
+}
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+int Main(int argc, char** argv, const std::function<QObject*()>& makeTest)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    application.Initialize();
+    CreateForms(application);
+    Principal->Show();
+    watchBoxes();
+    QObject* test = makeTest();
+    const int failures = QTest::qExec(test, argc, argv);
+    delete test;
+    return failures;
+}
+
+} // namespace GuiTest

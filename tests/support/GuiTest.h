@@ -1,0 +1,52 @@
+// Support for tests on the real widgets, headless: the program's forms are
+// created once, as at start-up; a command is run through its menu item, and
+// the message boxes it shows are read and closed as they appear.
+#pragma once
+
+#include "RecordingDriver.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace GuiTest {
+
+struct Box {
+    QString caption;
+    QString text;
+    bool error = false; // shown with the stop icon
+};
+
+// Message boxes shown since the last call, each closed with its OK button.
+QList<Box> TakeBoxes();
+
+// The menu item of the main window with this name ("LeituraX1").
+QAction* MenuItem(const QString& name);
+
+// Triggers a menu item. `whileOpen` runs once a modal form is up, inside its
+// loop; whatever form is still open afterwards is then closed.
+void Run(const QString& menuItem, const std::function<void()>& whileOpen = {});
+
+// Visible forms other than the main window.
+QList<QWidget*> OpenForms();
+
+// Types into the focused widget as the operator would, key by key.
+void Type(QWidget* widget, const QString& text);
+// Clicks a button (or anything) with the mouse.
+void Click(QWidget* widget);
+
+} // namespace GuiTest
+
+// The test program's main: the application object and every form, then the
+// test object's functions.
+#define GUI_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char** argv) { return GuiTest::Main(argc, argv, [] { return new TestObject; }); }
+
+namespace GuiTest {
+int Main(int argc, char** argv, const std::function<QObject*()>& makeTest);
+}
