@@ -18,6 +18,15 @@ int daysIn(int month, int year)
 
 std::string textOf(const char* argument) { return argument ? utf8FromCp1252(argument) : std::string(); }
 
+std::string lineOf(const char* argument)
+{
+    std::string line = withoutControls(textOf(argument));
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
 bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 {
     const size_t length = columnsOf(utf8);

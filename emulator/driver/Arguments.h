@@ -13,6 +13,10 @@ namespace ondrixal {
 // The argument as UTF-8, control characters kept (the printer lays them out).
 std::string textOf(const char* argument);
 
+// A text printed on one line: control characters (line breaks of a memo)
+// become blanks, and blanks around it are dropped.
+std::string lineOf(const char* argument);
+
 // A text of `least` to `most` characters.
 bool lengthWithin(const std::string& utf8, size_t least, size_t most);
 

@@ -53,8 +53,8 @@ int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const c
                               const char* valorUnitario, const char* tipoDesconto, const char* desconto)
 {
     ItemSale sale;
-    sale.code = textOf(codigo);
-    sale.description = textOf(descricao);
+    sale.code = lineOf(codigo);
+    sale.description = lineOf(descricao);
     sale.rate = upper(textOf(aliquota));
     const std::string quantityKind = textOf(tipoQuantidade);
     const std::string discountKind = textOf(tipoDesconto);
@@ -81,8 +81,8 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
                                           const char* unidadeMedida)
 {
     ItemSale sale;
-    sale.code = textOf(codigo);
-    sale.description = textOf(descricao);
+    sale.code = lineOf(codigo);
+    sale.description = lineOf(descricao);
     sale.rate = upper(textOf(aliquota));
     sale.unit = textOf(unidadeMedida);
     const std::string priceText = textOf(valorUnitario);
@@ -158,7 +158,7 @@ int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
 
 int32_t Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
 {
-    const std::string description = textOf(descricao);
+    const std::string description = lineOf(descricao);
     if (!lengthWithin(description, 1, 200))
         return refuse(__func__, "the description: 1 to 200 characters");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.extendNextDescription(description); });

@@ -2,6 +2,8 @@
 // conditions, the state and answer files.
 #include "DriverFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -238,6 +240,44 @@ TEST_F(Driver, QueriesAnswerFromTheState)
     EXPECT_EQ(std::string(text).substr(0, 12), "0001,000002,");
     EXPECT_EQ(Tarvonix_FI_FlagsFiscais(&flags), 1);
     EXPECT_EQ(flags, 8);
+}
+
+// Every query's answer, one a line.
+std::string everyAnswer()
+{
+    std::string all;
+    char text[3016];
+    const auto add = [&](int32_t code) { all += std::to_string(code) + " " + text + "\n"; };
+    int32_t (*const textQueries[])(char*) = {
+        Tarvonix_FI_RetornoAliquotas, Tarvonix_FI_VerificaAliquotasIss, Tarvonix_FI_Cancelamentos,
+        Tarvonix_FI_DadosUltimaReducao, Tarvonix_FI_DataMovimento, Tarvonix_FI_VerificaDepartamentos,
+        Tarvonix_FI_Descontos, Tarvonix_FI_VerificaFormasPagamento, Tarvonix_FI_GrandeTotal,
+        Tarvonix_FI_NumeroCuponsCancelados, Tarvonix_FI_NumeroReducoes, Tarvonix_FI_NumeroSerie,
+        Tarvonix_FI_NumeroCupom, Tarvonix_FI_UltimoItemVendido, Tarvonix_FI_VerificaRecebimentoNaoFiscal,
+        Tarvonix_FI_SubTotal, Tarvonix_FI_VerificaTotalizadoresParciais, Tarvonix_FI_VerificaIndiceAliquotasIss};
+    for (const auto query : textQueries) {
+        std::fill(std::begin(text), std::end(text), '\0');
+        add(query(text));
+    }
+    int32_t flags = 0;
+    all += std::to_string(Tarvonix_FI_FlagsFiscais(&flags)) + " " + std::to_string(flags) + "\n";
+    return all;
+}
+
+TEST_F(Driver, TheStateFileAloneHoldsThePrinter)
+{
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
+    ASSERT_EQ(Tarvonix_FI_NomeiaDepartamento(3, "Bebidas"), 1);
+    sellCoupon("12,34");
+    ASSERT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);
+    writeIni("[Printer]\nClockOffsetDays=1\n");
+    ASSERT_EQ(Tarvonix_FI_AbreCupom("111.222.333-96"), 1);
+    ASSERT_EQ(Tarvonix_FI_VendeItemDepartamento("2", "Suco", "01", "4,500", "2", "0", "0,50", "03", "LT"), 1);
+    const std::string answers = everyAnswer();
+    ASSERT_EQ(std::system(("cp -r '" + path("state") + "' '" + path("copy") + "'").c_str()), 0);
+    writeIni("[Paths]\nStateDir=copy\n[Printer]\nClockOffsetDays=1\n");
+    EXPECT_EQ(everyAnswer(), answers);
+    EXPECT_NE(answers.find("Bebidas             00000000000850"), std::string::npos);
 }
 
 TEST_F(Driver, ClockOffsetMovesToTheNextDay)
