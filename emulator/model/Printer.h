@@ -8,6 +8,7 @@
 #include "Result.h"
 #include "State.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -141,6 +142,7 @@ private:
     void printPayment(const std::string& label, Cents amount);
 
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
+    Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
     void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
     void zeroDay();
 

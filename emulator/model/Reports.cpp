@@ -176,32 +176,32 @@ void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySe
     endDocument();
 }
 
-Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
+Result Printer::readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
-    if (from > to)
-        return Result::refused(0, st2::kParameterType, "the first date is after the last");
     std::vector<const ZRecord*> records;
     for (const ZRecord& z : state_.fiscalMemory)
-        if (z.movementDate >= from && z.movementDate <= to)
+        if (inRange(z))
             records.push_back(&z);
-    printRecords(records, bySerial, "PERÍODO: " + dateText(from) + " a " + dateText(to));
+    printRecords(records, bySerial, range);
     return Result::ok();
+}
+
+Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
+{
+    if (from > to)
+        return Result::refused(0, st2::kParameterType, "the first date is after the last");
+    return readFiscalMemory([=](const ZRecord& z) { return z.movementDate >= from && z.movementDate <= to; }, bySerial,
+                            "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
 Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first reduction is after the last");
-    std::vector<const ZRecord*> records;
-    for (const ZRecord& z : state_.fiscalMemory)
-        if (z.crz >= from && z.crz <= to)
-            records.push_back(&z);
-    printRecords(records, bySerial, "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
-    return Result::ok();
+    return readFiscalMemory([=](const ZRecord& z) { return z.crz >= from && z.crz <= to; }, bySerial,
+                            "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
 Result Printer::printConfiguration()
