@@ -142,23 +142,24 @@ void Call::addStandingConditions(Result& result) const
 int32_t Call::finish(Result result)
 {
     addStandingConditions(result);
+    if (result.code == code::kExecuted && settings_->conditions.replyLost)
+        result = Result::failed(code::kCommunication, "the printer's reply was lost; the command may have taken effect");
+    const std::string triple = result.code == code::kExecuted ? tripleText(result) : "0,0,0";
     std::string reply = "Funcao: " + std::string(function_) + "\nRetorno: " + std::to_string(result.code) + "\n";
     if (result.code == code::kExecuted)
-        reply += "Status: " + tripleText(result) + "\n";
+        reply += "Status: " + triple + "\n";
     if (!result.reason.empty())
         reply += "Motivo: " + result.reason + "\n";
     if (!answer_.empty())
         reply += "Resposta:\n" + answer_ + (answer_.back() == '\n' ? "" : "\n");
     try {
-        rewriteFile(statusFileIn(*settings_), tripleText(result) + "\n");
+        rewriteFile(statusFileIn(*settings_), triple + "\n");
         rewriteFile(replyFileIn(*settings_), reply);
     } catch (const std::exception&) {
         return code::kStatusFiles;
     }
     if (result.code == code::kExecuted)
         lastTriple() = Triple{result.ack, result.st1, result.st2};
-    if (result.code == code::kExecuted && settings_->conditions.replyLost)
-        return code::kCommunication;
     return result.code;
 }
 

@@ -181,6 +181,29 @@ TEST_F(Driver, ADamagedStateIsNeverOverwritten)
     EXPECT_NE(read("state/Retorno.txt").find("unknown state file version"), std::string::npos);
 }
 
+TEST_F(Driver, AStateThatCannotBeSavedIsNotReportedAsDone)
+{
+    sellCoupon("1,00");
+    const std::string saved = read("state/estado.dat");
+    const std::string roll = read("state/Bobina.txt");
+    ASSERT_EQ(mkdir(path("state/estado.dat.tmp").c_str(), 0755), 0); // the commit cannot write its temporary file
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
+    EXPECT_NE(read("state/Retorno.txt").find("cannot create"), std::string::npos);
+    EXPECT_EQ(read("state/estado.dat"), saved);
+    EXPECT_EQ(read("state/Bobina.txt"), roll);
+    ASSERT_EQ(rmdir(path("state/estado.dat.tmp").c_str()), 0);
+    EXPECT_EQ(couponNumber(), "000001");
+}
+
+TEST_F(Driver, ALostReplyIsRecordedAsTheDriverSawIt)
+{
+    writeIni("[Conditions]\nReplyLost=yes\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 0);
+    EXPECT_EQ(read("state/Status.txt"), "0,0,0\n");
+    EXPECT_NE(read("state/Retorno.txt").find("Retorno: 0\nMotivo: the printer's reply was lost"), std::string::npos);
+    EXPECT_NE(read("state/Bobina.txt").find("LEITURA X"), std::string::npos);
+}
+
 TEST_F(Driver, StatusAndReplyFilesDescribeTheLastCall)
 {
     EXPECT_EQ(couponNumber(), "000000");
