@@ -115,6 +115,8 @@ public:
         return static_cast<size_t>(value);
     }
 
+    bool finished() const { return next_ == lines_.size(); }
+
 private:
     std::vector<std::string> lines_;
     size_t next_ = 0;
@@ -124,6 +126,7 @@ private:
 // archive either writes the value or reads it back into place.
 struct Out {
     Writer& w;
+    int version = kStateVersion;
     void operator()(const char* key, const std::string& v) { w.field(key, v); }
     void operator()(const char* key, int64_t v) { w.field(key, v); }
     void operator()(const char* key, int32_t v) { w.field(key, static_cast<int64_t>(v)); }
@@ -134,6 +137,7 @@ struct Out {
 
 struct In {
     Reader& r;
+    int version;
     void operator()(const char* key, std::string& v) { v = r.text(key); }
     void operator()(const char* key, int64_t& v) { v = r.number(key); }
     void operator()(const char* key, int32_t& v) { v = static_cast<int32_t>(r.number(key)); }
@@ -236,7 +240,16 @@ template <class A> void fields(A& a, PrinterState& s)
     list(a, "fiscalMemory", s.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
 }
 
-std::string header() { return std::string(kMagic) + ' ' + std::to_string(kStateVersion) + '\n'; }
+std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }
+
+// The version named on the first line, when it is one this build reads.
+int versionOf(const std::string& text)
+{
+    for (int version = 1; version <= kStateVersion; ++version)
+        if (text.compare(0, header(version).size(), header(version)) == 0)
+            return version;
+    throw StateFileError("unknown state file version");
+}
 
 } // namespace
 
@@ -245,7 +258,7 @@ std::string encodeState(const PrinterState& state)
     Writer writer;
     Out out{writer};
     fields(out, const_cast<PrinterState&>(state)); // Out only reads
-    const std::string body = header() + writer.take();
+    const std::string body = header(kStateVersion) + writer.take();
     return body + "checksum " + hex(fnv1a(body)) + '\n';
 }
 
@@ -254,15 +267,17 @@ PrinterState decodeState(const std::string& text)
     const std::string magic = std::string(kMagic) + ' ';
     if (text.compare(0, magic.size(), magic) != 0)
         throw StateFileError("not a state file");
-    if (text.compare(0, header().size(), header()) != 0)
-        throw StateFileError("unknown state file version");
+    const int version = versionOf(text);
     const size_t last = text.rfind("checksum ");
     if (last == std::string::npos || text.substr(last) != "checksum " + hex(fnv1a(text.substr(0, last))) + '\n')
         throw StateFileError("the checksum does not match: the file is damaged or cut short");
     PrinterState state;
-    Reader reader(text.substr(header().size(), last - header().size()));
-    In in{reader};
+    const size_t start = header(version).size();
+    Reader reader(text.substr(start, last - start));
+    In in{reader, version};
     fields(in, state);
+    if (!reader.finished())
+        throw StateFileError("unexpected lines after the last field");
     return state;
 }
 

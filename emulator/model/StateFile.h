@@ -10,6 +10,9 @@
 
 namespace ondrixal {
 
+// A field added later is appended to the structure's field list under
+// `if (a.version >= N)`, with kStateVersion raised to N: files of older
+// versions then still load, the new field keeping its default.
 constexpr int kStateVersion = 1;
 
 struct StateFileError : std::runtime_error {
