@@ -3,7 +3,9 @@
 #include "DriverFixture.h"
 #include "StateFile.h"
 
+#include <algorithm>
 #include <csignal>
+#include <poll.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +89,26 @@ Answered lastAnswered(const std::string& reports, Answered previous)
     return previous;
 }
 
+// Everything the child reported until its end of the pipe closed; the first
+// report is awaited (10 s at most) before the child is killed at a random
+// moment, so that every round kills a process in the middle of its work.
+std::string reportsOfKilledChild(pid_t child, int readEnd, std::mt19937& random)
+{
+    std::string reports;
+    char buffer[4096];
+    pollfd ready{readEnd, POLLIN, 0};
+    if (poll(&ready, 1, 10000) == 1) {
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+        reports.append(buffer, static_cast<size_t>(std::max<ssize_t>(n, 0)));
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (ssize_t n; (n = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+        reports.append(buffer, static_cast<size_t>(n));
+    return reports;
+}
+
 TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
 {
     std::mt19937 random(20261221);
@@ -101,23 +123,17 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
             sellForever(pipeEnds[1]);
         }
         close(pipeEnds[1]);
-        usleep(std::uniform_int_distribution<useconds_t>(20000, 120000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        std::string reports;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            reports.append(buffer, static_cast<size_t>(n));
+        const std::string reports = reportsOfKilledChild(child, pipeEnds[0], random);
         close(pipeEnds[0]);
+        ASSERT_FALSE(reports.empty()) << "round " << round << ": the child answered nothing";
         answered = lastAnswered(reports, answered);
 
         const PrinterState state = savedState(read("state/estado.dat"));
         EXPECT_GE(state.coo, answered.coo);
-        EXPECT_LE(state.coo, answered.coo + 2 * (round + 1)); // documents whose answer the kill cut off
+        EXPECT_LE(state.coo, answered.coo + 2); // documents whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
         EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
     }
-    EXPECT_GT(answered.coo, 12);
 }
 
 } // namespace
