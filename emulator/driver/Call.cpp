@@ -34,25 +34,32 @@ std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + s
 
 Call::Call(const char* function, Access access) : function_(function), access_(access), settings_(loadSettings()) {}
 
-bool Call::outputsReady() const
+int32_t Call::unreachable() const
 {
-    if (settings_->stateDirIsDefault)
-        makeDirectories(settings_->stateDir);
-    return writable(statusFileIn(*settings_)) && writable(replyFileIn(*settings_));
+    const Settings& s = *settings_;
+    if (s.stateDirIsDefault)
+        makeDirectories(s.stateDir);
+    if (s.outputDir == s.stateDir && !isDirectory(s.stateDir))
+        return code::kPort; // no port, and nowhere to write the answer files
+    if (!writable(statusFileIn(s)) || !writable(replyFileIn(s)))
+        return code::kStatusFiles;
+    return code::kExecuted;
 }
 
 int32_t Call::badParameter(const std::string& why)
 {
     if (!settings_)
         return code::kNoIni;
-    return outputsReady() ? finish(Result::badParameter(why)) : code::kStatusFiles;
+    const int32_t reachable = unreachable();
+    return reachable == code::kExecuted ? finish(Result::badParameter(why)) : reachable;
 }
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)
 {
     if (!settings_)
         return code::kNoIni;
-    return outputsReady() ? finish(execute(command)) : code::kStatusFiles;
+    const int32_t reachable = unreachable();
+    return reachable == code::kExecuted ? finish(execute(command)) : reachable;
 }
 
 int32_t Call::query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity)
@@ -99,7 +106,7 @@ Result Call::execute(const std::function<Result(Printer&)>& command)
         return Result::failed(code::kPort, "the state directory " + s.stateDir + " does not exist");
     const FileLock lock(lockFileIn(s), s.lockTimeoutMs);
     if (!lock.locked())
-        return Result::failed(code::kPort, "the printer is in use by another process (state locked)");
+        return Result::failed(code::kPort, "the printer's state could not be locked: another process is using it, or its directory is not writable");
     try {
         const std::optional<std::string> saved = readWhole(stateFileIn(s));
         PrinterState state = saved ? decodeState(*saved) : PrinterState{};

@@ -31,13 +31,17 @@ public:
     int32_t run(const std::function<Result(Printer&)>& command);
     // What the call answers, recorded in Retorno.txt.
     void answer(const std::string& utf8) { answer_ = utf8; }
+    // The settings this call runs with; null without Ondrixal.ini.
+    const Settings* settings() const { return settings_ ? &*settings_ : nullptr; }
 
     // A query's answer written into the caller's buffer of `capacity` bytes.
     int32_t query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity);
 
 private:
-    // Creates the default state directory; false when the answer files cannot be written.
-    bool outputsReady() const;
+    // Creates the default state directory; -5 when the state directory (and
+    // with it the answer files) is missing, -8 when the answer files cannot
+    // be written, else 1.
+    int32_t unreachable() const;
     Result execute(const std::function<Result(Printer&)>& command);
     Result conditionsRefusal() const;
     int32_t finish(Result result);

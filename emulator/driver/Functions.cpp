@@ -418,10 +418,9 @@ int32_t Tarvonix_FI_AcionaGaveta(void)
 
 int32_t Tarvonix_FI_VerificaEstadoGaveta(int16_t* estado)
 {
-    const std::optional<Settings> settings = loadSettings();
-    const Drawer forced = settings ? settings->conditions.drawer : Drawer::Auto;
     bool open = false;
     Call call(__func__, Access::Query);
+    const Drawer forced = call.settings() ? call.settings()->conditions.drawer : Drawer::Auto;
     const int32_t result = call.run([&](Printer& p) {
         open = forced == Drawer::Auto ? p.drawerOpen() : forced == Drawer::Open;
         call.answer(open ? "1" : "0");

@@ -185,7 +185,10 @@ Result Printer::sellItem(ItemSale sale)
     if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
         return rate;
     const bool truncate = state_.settings.truncate;
-    item.gross = scaleDown(sale.quantity * sale.unitPrice, 10000, truncate);
+    int64_t exactValue = 0; // in millionths
+    if (__builtin_mul_overflow(sale.quantity, sale.unitPrice, &exactValue) || exactValue / 10000 > kMaxItemValue)
+        return Result::refused(0, st2::kParameterType, "the item's value is beyond what the printer totals");
+    item.gross = scaleDown(exactValue, 10000, truncate);
     item.discount = sale.discountKind == AmountKind::Percent ? scaleDown(item.gross * sale.discount, 10000, truncate) : sale.discount;
     item.increase = sale.increase;
     if (item.gross <= 0)
@@ -387,7 +390,9 @@ Result Printer::finishClosing(std::string_view message)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Paid)
         return Result::refused(0, 0, state_.coupon ? "the coupon is not paid yet" : "no fiscal coupon is open");
-    const std::vector<std::string> lines = wrapped(message, kPaperColumns);
+    std::vector<std::string> lines = wrapped(message, kPaperColumns);
+    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+        lines.pop_back(); // a memo's closing line break prints nothing
     if (lines.size() > 8)
         return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
     Coupon& coupon = *state_.coupon;

@@ -19,6 +19,7 @@ constexpr int kDepartments = 20;
 constexpr int kNonFiscalTotalisers = 30;
 constexpr int kMaxPaymentForms = 50;
 constexpr int kPaperColumns = 48;
+constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
 inline const char* const kSubstitution = "FF";

@@ -147,6 +147,8 @@ TEST_F(Driver, PortErrorsWhenTheStateDirectoryIsMissingOrLocked)
     writeIni("[Paths]\nStateDir=nowhere\nOutputDir=.\n");
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
     EXPECT_NE(read("Retorno.txt").find("does not exist"), std::string::npos);
+    writeIni("[Paths]\nStateDir=nowhere\n"); // the answer files would live there too
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
     writeIni();
     const int fd = open(path("state/estado.lock").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_EQ(flock(fd, LOCK_EX), 0);
@@ -224,9 +226,9 @@ TEST_F(Driver, TextsCrossInWindows1252AndThePaperRollIsUtf8)
     ASSERT_EQ(Tarvonix_FI_VendeItem("1", "Sab\xE3o", "NN", "I", "2", 2, "1,50", "$", "0,00"), 1);
     ASSERT_EQ(Tarvonix_FI_IniciaFechamentoCupom("A", "%", "10,00"), 1);
     ASSERT_EQ(Tarvonix_FI_EfetuaFormaPagamento("Cart\xE3o", "3,30"), 1);
-    ASSERT_EQ(Tarvonix_FI_TerminaFechamentoCupom("Volte\r\nsempre"), 1);
+    ASSERT_EQ(Tarvonix_FI_TerminaFechamentoCupom("Volte\r\nsempre\r\n"), 1);
     EXPECT_NE(read("state/Bobina.txt").find("001 1 Sabão\n"), std::string::npos);
-    EXPECT_NE(read("state/Bobina.txt").find("Volte\nsempre\n"), std::string::npos);
+    EXPECT_NE(read("state/Bobina.txt").find("Volte\nsempre\n-----"), std::string::npos);
     char forms[3016] = {};
     ASSERT_EQ(Tarvonix_FI_VerificaFormasPagamento(forms), 1);
     EXPECT_NE(std::string(forms).find("Cart\xE3o          00000000000330"), std::string::npos);

@@ -72,6 +72,7 @@ const Case kCases[] = {
     {"an item by an index not programmed", couponSelling, sale("07"), 1, 0, st2::kRateNotProgrammed | kNo},
     {"an item by a value not programmed", couponSelling, sale("1234"), -3, 0, 0},
     {"an item by an unknown code", couponSelling, sale("XY"), -3, 0, 0},
+    {"an item worth more than the printer totals", couponSelling, [](Printer& p) { return p.sellItem(itemSale("FF", 9999999, 999999999999)); }, 1, 0, st2::kParameterType | kNo},
     {"an item whose discount is its whole value", couponSelling, sale("FF", 1000), 1, 0, kNo},
     {"an item after the closing started", couponTotalised, sale("FF"), 1, 0, kNo},
     {"a payment before the closing started", couponSelling, [](Printer& p) { return p.pay("Dinheiro", 100); }, 1, 0, kNo},
