@@ -27,17 +27,31 @@ TEST_F(Driver, WithoutIniEveryCallGivesMinusFour)
     EXPECT_FALSE(access(path("state/Status.txt").c_str(), F_OK) == 0);
 }
 
-TEST_F(Driver, IniIsFoundInTheUsersConfigurationDirectory)
+std::string serialNumber()
+{
+    char serial[16] = {};
+    return Tarvonix_FI_NumeroSerie(serial) == 1 ? serial : "(none)";
+}
+
+TEST_F(Driver, IniIsLookedUpInTheWorkingThenTheConfigurationDirectories)
 {
     const std::string ini = read("Ondrixal.ini");
+    const auto iniWithSerial = [&](const std::string& serial) {
+        std::string text = "[Paths]\nStateDir=" + path("state") + "\n" + ini.substr(ini.find("[Identity]"));
+        return text.replace(text.find("OX0000000000042"), 15, serial);
+    };
+    setenv("XDG_CONFIG_DIRS", (path("none") + ":" + path("system")).c_str(), 1);
+    for (const char* dir : {"config", "config/ondrixal", "system", "system/ondrixal"})
+        mkdir(path(dir).c_str(), 0755);
+    write("system/ondrixal/Ondrixal.ini", iniWithSerial("SYSTEM"));
+    write("config/ondrixal/Ondrixal.ini", iniWithSerial("USER"));
+    EXPECT_EQ(serialNumber(), "OX0000000000042");
     ASSERT_EQ(unlink(path("Ondrixal.ini").c_str()), 0);
-    mkdir(path("config").c_str(), 0755);
-    mkdir(path("config/ondrixal").c_str(), 0755);
-    write("config/ondrixal/Ondrixal.ini", "[Paths]\nStateDir=" + path("state") + "\n" + ini.substr(ini.find("[Identity]")));
-    EXPECT_EQ(couponNumber(), "000000");
-    chmod(path("config/ondrixal/Ondrixal.ini").c_str(), 0444); // read-only is enough
+    EXPECT_EQ(serialNumber(), "USER");
+    ASSERT_EQ(unlink(path("config/ondrixal/Ondrixal.ini").c_str()), 0);
+    EXPECT_EQ(serialNumber(), "SYSTEM");
+    chmod(path("system/ondrixal/Ondrixal.ini").c_str(), 0444); // read-only is enough
     EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
-    EXPECT_EQ(couponNumber(), "000001");
 }
 
 TEST_F(Driver, DefaultStateDirectoryIsCreatedUnderXdgDataHome)
