@@ -1,6 +1,7 @@
 #include "StateFile.h"
 
 #include <cinttypes>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -240,6 +241,37 @@ template <class A> void fields(A& a, PrinterState& s)
     list(a, "fiscalMemory", s.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
 }
 
+void require(bool holds, const char* what)
+{
+    if (!holds)
+        throw StateFileError(std::string("inconsistent state: ") + what);
+}
+
+void checkCoupon(const Coupon& c, const PrinterState& s)
+{
+    for (const Item& item : c.items) {
+        require(item.department >= 0 && item.department <= kDepartments, "an item's department");
+        const bool fixed = item.taxKey == kSubstitution || item.taxKey == kExempt || item.taxKey == kNotLevied;
+        const int index = fixed || item.taxKey.size() != 2 ? 0 : std::atoi(item.taxKey.c_str());
+        require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
+    }
+    for (const Payment& p : c.payments)
+        require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a payment's form");
+    require(c.changeForm >= -1 && c.changeForm < static_cast<int>(s.paymentForms.size()), "the change's form");
+}
+
+// References between the parts of the state: a file that passes its
+// checksum but points outside its own tables is refused all the same.
+void checkConsistent(const PrinterState& s)
+{
+    require(!s.paymentForms.empty(), "no payment form");
+    require(s.settings.needleForce >= 0 && s.settings.needleForce <= 2, "the needle force");
+    require(s.settings.linesBetweenCoupons >= 0 && s.settings.linesBetweenCoupons <= 99, "the lines between coupons");
+    for (const auto* coupon : {&s.coupon, &s.lastCoupon})
+        if (*coupon)
+            checkCoupon(**coupon, s);
+}
+
 std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }
 
 // The version named on the first line, when it is one this build reads.
@@ -278,6 +310,7 @@ PrinterState decodeState(const std::string& text)
     fields(in, state);
     if (!reader.finished())
         throw StateFileError("unexpected lines after the last field");
+    checkConsistent(state);
     return state;
 }
 

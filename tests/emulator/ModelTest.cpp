@@ -326,6 +326,9 @@ TEST(Model, StateFileRefusesDamageAndUnknownVersions)
     newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE 2");
     EXPECT_THROW(decodeState(newer), StateFileError);
     EXPECT_THROW(decodeState(""), StateFileError);
+    PrinterState inconsistent = bench.state; // whole, but pointing outside its own tables
+    inconsistent.lastCoupon->payments.push_back(Payment{99, 100});
+    EXPECT_THROW(decodeState(encodeState(inconsistent)), StateFileError);
 }
 
 TEST(Money, ParsesTheDecimalCommaExactly)
