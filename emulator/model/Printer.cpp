@@ -177,13 +177,8 @@ void Printer::printItem(const Item& item)
         sheet_.amount("    acréscimo sobre item", item.increase);
 }
 
-Result Printer::sellItem(ItemSale sale)
+Result Printer::priceItem(const ItemSale& sale, Item& item) const
 {
-    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, state_.coupon ? "the coupon's closing has started" : "no fiscal coupon is open");
-    Item item;
-    if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
-        return rate;
     const bool truncate = state_.settings.truncate;
     int64_t exactValue = 0; // in millionths
     if (__builtin_mul_overflow(sale.quantity, sale.unitPrice, &exactValue) || exactValue / 10000 > kMaxItemValue)
@@ -195,6 +190,30 @@ Result Printer::sellItem(ItemSale sale)
         return Result::refused(0, st2::kParameterType, "the item's value is zero");
     if (item.discount >= item.gross)
         return Result::refused(0, 0, "the discount is not smaller than the item's value");
+    return Result::ok();
+}
+
+// Adds an item's net value to its rate's and department's totals (sign 1),
+// or takes it out again (sign -1).
+void Printer::bookItem(const Item& item, int sign)
+{
+    state_.day.byTaxKey[item.taxKey] += sign * item.net();
+    if (item.department > 0) {
+        Named& department = state_.departments[static_cast<size_t>(item.department - 1)];
+        department.total += sign * item.net();
+        department.count += sign;
+    }
+}
+
+Result Printer::sellItem(ItemSale sale)
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
+        return Result::refused(0, 0, state_.coupon ? "the coupon's closing has started" : "no fiscal coupon is open");
+    Item item;
+    if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
+        return rate;
+    if (Result priced = priceItem(sale, item); !priced.executed())
+        return priced;
     Coupon& coupon = *state_.coupon;
     item.number = static_cast<int>(coupon.items.size()) + 1;
     item.code = sale.code;
@@ -211,12 +230,7 @@ Result Printer::sellItem(ItemSale sale)
     state_.day.gross += item.gross;
     state_.day.discounts += item.discount;
     state_.day.increases += item.increase;
-    state_.day.byTaxKey[item.taxKey] += item.net();
-    if (item.department > 0) {
-        Named& department = state_.departments[static_cast<size_t>(item.department - 1)];
-        department.total += item.net();
-        department.count += 1;
-    }
+    bookItem(item, 1);
     printItem(item);
     coupon.items.push_back(item);
     return Result::ok();
@@ -238,12 +252,7 @@ void Printer::cancelItemLines(Item& item)
 {
     item.cancelled = true;
     state_.day.cancellations += item.net();
-    state_.day.byTaxKey[item.taxKey] -= item.net();
-    if (item.department > 0) {
-        Named& department = state_.departments[static_cast<size_t>(item.department - 1)];
-        department.total -= item.net();
-        department.count -= 1;
-    }
+    bookItem(item, -1);
     sheet_.amount("CANCELAMENTO DO ITEM " + digits(item.number, 3), -item.net());
 }
 
@@ -279,15 +288,9 @@ bool Printer::couponCancellable() const
 
 void Printer::reverseCoupon(Coupon& coupon)
 {
-    for (Item& item : coupon.items)
-        if (!item.cancelled) {
-            state_.day.byTaxKey[item.taxKey] -= item.net();
-            if (item.department > 0) {
-                Named& department = state_.departments[static_cast<size_t>(item.department - 1)];
-                department.total -= item.net();
-                department.count -= 1;
-            }
-        }
+    for (const Item& item : coupon.items)
+        if (!item.cancelled)
+            bookItem(item, -1);
     for (const Payment& p : coupon.payments)
         state_.paymentForms[static_cast<size_t>(p.form)].total -= p.amount;
     if (coupon.changeForm >= 0)
@@ -361,8 +364,6 @@ int Printer::findOrAddForm(std::string_view form)
     return static_cast<int>(state_.paymentForms.size()) - 1;
 }
 
-void Printer::printPayment(const std::string& label, Cents amount) { sheet_.amount(label, amount); }
-
 Result Printer::pay(std::string_view formName, Cents amount)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Totalised)
@@ -377,7 +378,7 @@ Result Printer::pay(std::string_view formName, Cents amount)
     Named& named = state_.paymentForms[static_cast<size_t>(form)];
     named.total += amount;
     named.count += 1;
-    printPayment(named.name, amount);
+    sheet_.amount(named.name, amount);
     if (coupon.paid() >= coupon.total()) {
         coupon.phase = CouponPhase::Paid;
         coupon.changeForm = form;

@@ -131,6 +131,8 @@ private:
 
     void beginDocument(const char* title);
     void endDocument();
+    Result priceItem(const ItemSale& sale, Item& item) const;
+    void bookItem(const Item& item, int sign);
     void printItem(const Item& item);
     void cancelItemLines(Item& item);
     void reverseCoupon(Coupon& coupon);
@@ -139,7 +141,6 @@ private:
     int findOrAddForm(std::string_view form);
     int findForm(std::string_view form) const;
     Cents heldBy(const Coupon& coupon, int form) const;
-    void printPayment(const std::string& label, Cents amount);
 
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
     Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
