@@ -415,7 +415,9 @@ Cents Printer::heldBy(const Coupon& coupon, int form) const
 
 Result Printer::movePayment(std::string_view fromName, std::string_view toName, Cents amount)
 {
-    const bool open = state_.coupon && state_.coupon->phase != CouponPhase::Selling;
+    if (state_.coupon && state_.coupon->phase == CouponPhase::Selling)
+        return Result::refused(0, 0, "the coupon's payments have not started");
+    const bool open = state_.coupon.has_value();
     if (!open && !couponCancellable())
         return Result::refused(0, 0, "no coupon in payment, and the last coupon can no longer be changed");
     Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;

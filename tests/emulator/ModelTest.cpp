@@ -112,6 +112,8 @@ const Case kCases[] = {
     {"the day opened twice", lastCouponClosed, [](Printer& p) { return p.openDay(1000, ""); }, 1, 0, kNo},
     {"the day opened after its Z", reducedToday, [](Printer& p) { return p.openDay(1000, ""); }, 1, 0, kNo},
     {"a payment moved with no coupon", ratesProgrammed, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
+    {"a payment moved while the coupon takes items", couponSelling, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
+    {"a payment moved within the coupon being paid", couponPaid, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 400); }, 1, 0, 0},
     {"more moved than the form paid", lastCouponClosed, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 1001); }, 1, 0, st2::kParameterType | kNo},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
