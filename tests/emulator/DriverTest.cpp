@@ -182,6 +182,14 @@ TEST_F(Driver, AnswerFilesThatCannotBeWrittenGiveMinusEightAndNothingIsDone)
     EXPECT_EQ(couponNumber(), "000000");
 }
 
+TEST_F(Driver, APaperRollThatCannotBeWrittenIsAPrinterError)
+{
+    writeIni("[Paths]\nPaperRoll=missing/Bobina.txt\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
+    EXPECT_EQ(status(), (Triple{6, 16, 1}));
+    EXPECT_EQ(couponNumber(), "000000");
+}
+
 TEST_F(Driver, ADamagedStateIsNeverOverwritten)
 {
     sellCoupon("1,00");
