@@ -113,13 +113,19 @@ Result Call::execute(const std::function<Result(Printer&)>& command)
         const std::string before = saved ? *saved : encodeState(state);
         if (Result refusal = conditionsRefusal(); refusal.ack != kAck || !refusal.executed())
             return refusal;
+        finishInterruptedPrintout(state);
         const SystemClock clock(s.clockOffsetSeconds);
         Printer printer(state, clock, s.machine);
         Result result = command(printer);
+        const std::string paper = printer.printed();
+        if (!paper.empty()) {
+            state.lastPrintout = paper;
+            state.paperLength += static_cast<int64_t>(paper.size());
+        }
         const std::string after = encodeState(state);
         if (after != before)
             commitFile(stateFileIn(s), after);
-        if (const std::string paper = printer.printed(); !paper.empty())
+        if (!paper.empty())
             appendFile(s.paperRoll, paper);
         if (!printer.serialOutput().empty())
             answer_ += printer.serialOutput();
@@ -129,6 +135,20 @@ Result Call::execute(const std::function<Result(Printer&)>& command)
     } catch (const std::exception& e) {
         return Result::failed(code::kExecution, e.what());
     }
+}
+
+// The state is committed before its printout reaches the paper roll; when a
+// crash came in between, the roll is one printout short and gets it now. A
+// roll of any other length was changed by hand and is taken as it is.
+void Call::finishInterruptedPrintout(PrinterState& state) const
+{
+    const int64_t length = sizeOf(settings_->paperRoll);
+    if (length == state.paperLength)
+        return;
+    if (length + static_cast<int64_t>(state.lastPrintout.size()) != state.paperLength)
+        state.paperLength = length;
+    else if (writable(settings_->paperRoll))
+        appendFile(settings_->paperRoll, state.lastPrintout);
 }
 
 void Call::addStandingConditions(Result& result) const

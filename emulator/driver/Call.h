@@ -44,6 +44,7 @@ private:
     int32_t unreachable() const;
     Result execute(const std::function<Result(Printer&)>& command);
     Result conditionsRefusal() const;
+    void finishInterruptedPrintout(PrinterState& state) const;
     int32_t finish(Result result);
     void addStandingConditions(Result& result) const;
 

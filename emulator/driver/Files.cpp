@@ -121,6 +121,12 @@ void commitFile(const std::string& path, const std::string& text)
         throw FileError(failure("cannot flush the directory of", path));
 }
 
+int64_t sizeOf(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
+}
+
 void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND); }
 void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, O_TRUNC); }
 

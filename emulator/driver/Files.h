@@ -26,6 +26,9 @@ std::optional<std::string> readWhole(const std::string& path);
 // at any instant leaves either the old or the new text, never a mix.
 void commitFile(const std::string& path, const std::string& text);
 
+// The file's size in bytes, 0 when it does not exist.
+int64_t sizeOf(const std::string& path);
+
 void appendFile(const std::string& path, const std::string& text);
 void rewriteFile(const std::string& path, const std::string& text);
 // True when the file can be opened for writing (it is created if missing).

@@ -140,6 +140,12 @@ struct PrinterState {
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 
     std::vector<ZRecord> fiscalMemory;
+
+    // The paper roll as the printer last left it: its length in bytes once
+    // the last printout is on it, and that printout, so that a printout cut
+    // off by a crash is finished on the next call.
+    int64_t paperLength = 0;
+    std::string lastPrintout;
 };
 
 } // namespace ondrixal

@@ -239,6 +239,7 @@ template <class A> void fields(A& a, PrinterState& s)
     a("nextDescription", s.nextDescription); a("nextUnit", s.nextUnit);
     a("drawerOpenedAt", s.drawerOpenedAt);
     list(a, "fiscalMemory", s.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
+    a("paperLength", s.paperLength); a("lastPrintout", s.lastPrintout);
 }
 
 void require(bool holds, const char* what)

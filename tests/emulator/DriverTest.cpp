@@ -190,6 +190,20 @@ TEST_F(Driver, APaperRollThatCannotBeWrittenIsAPrinterError)
     EXPECT_EQ(couponNumber(), "000000");
 }
 
+TEST_F(Driver, APrintoutCutOffByACrashIsFinishedOnTheNextCall)
+{
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    const std::string whole = read("state/Bobina.txt");
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    const std::string both = read("state/Bobina.txt");
+    write("state/Bobina.txt", whole); // as if killed after the commit, before printing
+    EXPECT_EQ(couponNumber(), "000002");
+    EXPECT_EQ(read("state/Bobina.txt"), both);
+    write("state/Bobina.txt", "a roll changed by hand\n");
+    EXPECT_EQ(couponNumber(), "000002");
+    EXPECT_EQ(read("state/Bobina.txt"), "a roll changed by hand\n");
+}
+
 TEST_F(Driver, ADamagedStateIsNeverOverwritten)
 {
     sellCoupon("1,00");

@@ -109,6 +109,17 @@ std::string reportsOfKilledChild(pid_t child, int readEnd, std::mt19937& random)
     return reports;
 }
 
+// The documents' numbers on the paper roll, which must run 1, 2, 3...;
+// answers the last one, or -1 at the first out of its place.
+int64_t cooHeadersOn(const std::string& roll)
+{
+    int64_t expected = 1;
+    for (size_t at = roll.find("COO: "); at != std::string::npos; at = roll.find("COO: ", at + 1), ++expected)
+        if (std::stoll(roll.substr(at + 5, 6)) != expected)
+            return -1;
+    return expected - 1;
+}
+
 TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
 {
     std::mt19937 random(20261221);
@@ -128,11 +139,13 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         ASSERT_FALSE(reports.empty()) << "round " << round << ": the child answered nothing";
         answered = lastAnswered(reports, answered);
 
+        couponNumber(); // the next call finishes a printout the kill cut off
         const PrinterState state = savedState(read("state/estado.dat"));
         EXPECT_GE(state.coo, answered.coo);
         EXPECT_LE(state.coo, answered.coo + 2); // documents whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
         EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
+        EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";
     }
 }
 
