@@ -70,7 +70,7 @@ int32_t Call::query(const std::function<std::string(const Printer&)>& read, char
         answer(value);
         return Result::ok();
     });
-    if (buffer && capacity > 0 && !value.empty()) {
+    if (result == code::kExecuted && buffer && capacity > 0) {
         const std::string bytes = cp1252FromUtf8(value);
         const size_t length = std::min(bytes.size(), capacity - 1);
         std::memcpy(buffer, bytes.data(), length);
@@ -108,33 +108,37 @@ Result Call::execute(const std::function<Result(Printer&)>& command)
     if (!lock.locked())
         return Result::failed(code::kPort, "the printer's state could not be locked: another process is using it, or its directory is not writable");
     try {
-        const std::optional<std::string> saved = readWhole(stateFileIn(s));
-        PrinterState state = saved ? decodeState(*saved) : PrinterState{};
-        const std::string before = saved ? *saved : encodeState(state);
-        if (Result refusal = conditionsRefusal(); refusal.ack != kAck || !refusal.executed())
-            return refusal;
-        finishInterruptedPrintout(state);
-        const SystemClock clock(s.clockOffsetSeconds);
-        Printer printer(state, clock, s.machine);
-        Result result = command(printer);
-        const std::string paper = printer.printed();
-        if (!paper.empty()) {
-            state.lastPrintout = paper;
-            state.paperLength += static_cast<int64_t>(paper.size());
-        }
-        const std::string after = encodeState(state);
-        if (after != before)
-            commitFile(stateFileIn(s), after);
-        if (!paper.empty())
-            appendFile(s.paperRoll, paper);
-        if (!printer.serialOutput().empty())
-            answer_ += printer.serialOutput();
-        return result;
+        return executeLocked(command);
     } catch (const StateFileError& e) {
         return Result::failed(code::kExecution, "the state file " + stateFileIn(s) + " cannot be used (" + e.what() + "); it is left as it is");
     } catch (const std::exception& e) {
         return Result::failed(code::kExecution, e.what());
     }
+}
+
+Result Call::executeLocked(const std::function<Result(Printer&)>& command)
+{
+    const Settings& s = *settings_;
+    const std::optional<std::string> saved = readWhole(stateFileIn(s));
+    PrinterState state = saved ? decodeState(*saved) : PrinterState{};
+    const std::string before = saved ? *saved : encodeState(state);
+    if (Result refusal = conditionsRefusal(); refusal.ack != kAck || !refusal.executed())
+        return refusal;
+    finishInterruptedPrintout(state);
+    const SystemClock clock(s.clockOffsetSeconds);
+    Printer printer(state, clock, s.machine);
+    const Result result = command(printer);
+    const std::string paper = printer.printed();
+    if (!paper.empty()) {
+        state.lastPrintout = paper;
+        state.paperLength += static_cast<int64_t>(paper.size());
+    }
+    if (const std::string after = encodeState(state); after != before)
+        commitFile(stateFileIn(s), after);
+    if (!paper.empty())
+        appendFile(s.paperRoll, paper);
+    answer_ += printer.serialOutput();
+    return result;
 }
 
 // The state is committed before its printout reaches the paper roll; when a

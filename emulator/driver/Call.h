@@ -43,6 +43,8 @@ private:
     // be written, else 1.
     int32_t unreachable() const;
     Result execute(const std::function<Result(Printer&)>& command);
+    // With the state locked: load, run, commit, print.
+    Result executeLocked(const std::function<Result(Printer&)>& command);
     Result conditionsRefusal() const;
     void finishInterruptedPrintout(PrinterState& state) const;
     int32_t finish(Result result);
