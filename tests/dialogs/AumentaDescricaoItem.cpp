@@ -3,12 +3,9 @@
 
 #include "dialogs/AumentaDescricaoItem.h"
 
-using namespace GuiTest;
 using namespace DialogTest;
 
 namespace {
-
-const QString kComando = QStringLiteral("AumentaDescriodoItem1");
 
 QString aumenta(const QString& descricao)
 {
@@ -20,79 +17,37 @@ QString aumenta(const QString& descricao)
 class ItemDescriptionDialog : public QObject {
     Q_OBJECT
 
-    FormState designed_;
+    const Dialog dialog_{"AumentaDescriodoItem1",
+                         AumentaDescItem,
+                         AumentaDescItem->Button1,
+                         AumentaDescItem->Button2,
+                         "Tarvonix_FI_AumentaDescricaoItem",
+                         "Aumentando a Descrição do Item",
+                         OnSuccess::Closes};
 
 private slots:
-    void initTestCase() { designed_ = FormState(AumentaDescItem); }
+    void init() { dialog_.Restart(); }
 
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-        designed_.Restore();
-    }
-
-    // What the operator types before OK, and the one call it makes: the whole
-    // text, lines separated by CR LF. A clean call closes the dialog.
+    // The whole text goes, its lines separated by CR LF.
     void ok_data()
     {
-        QTest::addColumn<bool>("retype");
-        QTest::addColumn<QString>("typed"); // "\n" presses Enter
-        QTest::addColumn<QString>("call");
-
+        OkColumns();
         const QString longo(197, QLatin1Char('d'));
-        QTest::newRow("designed empty line") << false << "" << aumenta("");
+        QTest::newRow("designed empty line") << "" << "" << QStringList() << aumenta("");
         QTest::newRow("two lines, accents in Windows-1252")
-            << true << "Café torrado\nmoído" << aumenta(R"(Caf\xE9 torrado\r\nmo\xEDdo)");
-        QTest::newRow("stops at 200") << true << QString(201, QLatin1Char('d')) << aumenta(QString(200, QLatin1Char('d')));
-        QTest::newRow("a line break counts two") << true << longo + "\nxyz" << aumenta(longo + R"(\r\nx)");
+            << "Memo1" << "Café torrado\nmoído" << QStringList() << aumenta(R"(Caf\xE9 torrado\r\nmo\xEDdo)");
+        QTest::newRow("stops at 200") << "Memo1" << QString(201, QLatin1Char('d')) << QStringList()
+                                      << aumenta(QString(200, QLatin1Char('d')));
+        QTest::newRow("a line break counts two") << "Memo1" << longo + "\nxyz" << QStringList()
+                                                 << aumenta(longo + R"(\r\nx)");
     }
 
-    void ok()
-    {
-        QFETCH(bool, retype);
-        QFETCH(QString, typed);
-        QFETCH(QString, call);
+    void ok() { dialog_.CheckOk(); }
 
-        const Visit visit = Open(kComando, AumentaDescItem, [&] {
-            if (retype)
-                Fill(AumentaDescItem, "Memo1", typed);
-            Click(AumentaDescItem->Button1);
-        });
-        QVERIFY(visit.shown);
-        QCOMPARE(visit.calls, QStringList{call});
-        QCOMPARE(visit.boxes, QStringList());
-        QVERIFY(!visit.stillOpen);
-    }
-
-    // Closing depends on the return code alone: 1 closes, even with a
-    // message shown; anything else keeps the operator's text.
     void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(aumenta("")); }
 
-    void outcome()
-    {
-        ScriptOutcome("Tarvonix_FI_AumentaDescricaoItem");
-        QFETCH(bool, executed);
-        const Visit visit = Open(kComando, AumentaDescItem, [] {
-            Fill(AumentaDescItem, "Memo1", "Detalhe", "Button1");
-        });
-        QCOMPARE(visit.calls, QStringList{aumenta("Detalhe")});
-        QCOMPARE(visit.boxes, ExpectedReport("Aumentando a Descrição do Item"));
-        QCOMPARE(visit.stillOpen, !executed);
-    }
-
-    void cancelClosesAndKeepsWhatWasTyped()
-    {
-        const Visit cancelled = Open(kComando, AumentaDescItem, [] {
-            Fill(AumentaDescItem, "Memo1", "Rascunho", "Button2");
-        });
-        QVERIFY(!cancelled.stillOpen);
-        QCOMPARE(cancelled.calls, QStringList());
-        QCOMPARE(cancelled.boxes, QStringList());
-
-        const Visit reopened = Open(kComando, AumentaDescItem, [] { Click(AumentaDescItem->Button1); });
-        QCOMPARE(reopened.calls, QStringList{aumenta("Rascunho")});
-    }
+    void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Rascunho", {}, aumenta("Rascunho")); }
 };
 
 GUI_TEST_MAIN(ItemDescriptionDialog)

@@ -3,25 +3,20 @@
 
 #include "dialogs/BilhetePassagen.h"
 
-using namespace GuiTest;
 using namespace DialogTest;
 
 namespace {
 
-const QString kComando = QStringLiteral("AbreBilhetedePassagem1");
-
-// The designed arguments, in the driver's order, as the recorder writes them.
-const QStringList kArgumentosIniciais = {
-    R"("1")", R"("1")", R"("Curitiba")", R"("S\xE3o Paulo")", R"("Curitiba x S\xE3o Paulo - Leito")",
-    R"("CTB x SPO")", R"("")", R"("Ag\xEAncia Turismo")", R"("")", R"("")", R"("27")", R"("12")",
-};
-
-// The call with the designed arguments, but `texto` in 1-based `posicao`.
-QString bilhete(int posicao = 0, const QString& texto = {})
+// The call with the designed arguments, but for those given by their
+// 1-based position, as the recorder writes them.
+QString bilhete(const QHash<int, QString>& trocados = {})
 {
-    QStringList argumentos = kArgumentosIniciais;
-    if (posicao > 0)
-        argumentos[posicao - 1] = '"' + texto + '"';
+    QStringList argumentos = {
+        R"("1")", R"("1")", R"("Curitiba")", R"("S\xE3o Paulo")", R"("Curitiba x S\xE3o Paulo - Leito")",
+        R"("CTB x SPO")", R"("")", R"("Ag\xEAncia Turismo")", R"("")", R"("")", R"("27")", R"("12")",
+    };
+    for (auto it = trocados.begin(); it != trocados.end(); ++it)
+        argumentos[it.key() - 1] = '"' + it.value() + '"';
     return QStringLiteral("Tarvonix_FI_AbreBilhetePassagem(%1)").arg(argumentos.join(", "));
 }
 
@@ -30,86 +25,50 @@ QString bilhete(int posicao = 0, const QString& texto = {})
 class PassengerTicketDialog : public QObject {
     Q_OBJECT
 
-    FormState designed_;
+    const Dialog dialog_{"AbreBilhetedePassagem1",
+                         AbreBilhetePassagem,
+                         AbreBilhetePassagem->Button1,
+                         AbreBilhetePassagem->Button2,
+                         "Tarvonix_FI_AbreBilhetePassagem",
+                         "Abertura do Bilhete de Passagem",
+                         OnSuccess::StaysOpen};
 
 private slots:
-    void initTestCase() { designed_ = FormState(AbreBilhetePassagem); }
+    void init() { dialog_.Restart(); }
 
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-        designed_.Restore();
-    }
-
-    // What the operator does before OK changes one argument only; the dialog
-    // stays open and a clean call shows nothing.
+    // Each action changes its own argument only; the seat and the platform
+    // go after the date and the time.
     void ok_data()
     {
-        QTest::addColumn<QString>("field"); // retyped; empty: none
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("click"); // check box clicked; empty: none
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("designed values") << "" << "" << "" << bilhete();
-        QTest::newRow("value paid not printed") << "" << "" << "CheckBox1" << bilhete(1, "0");
-        QTest::newRow("no emphasis") << "" << "" << "CheckBox2" << bilhete(2, "0");
-        QTest::newRow("agent, accents in Windows-1252") << "Edit5" << "João" << "" << bilhete(7, R"(Jo\xE3o)");
-        QTest::newRow("emptied boarding place") << "Edit1" << "" << "" << bilhete(3, "");
+        OkColumns();
+        QTest::newRow("designed values") << "" << "" << QStringList() << bilhete();
+        QTest::newRow("value paid not printed") << "" << "" << QStringList{"CheckBox1"} << bilhete({{1, "0"}});
+        QTest::newRow("no emphasis") << "" << "" << QStringList{"CheckBox2"} << bilhete({{2, "0"}});
+        QTest::newRow("neither") << "" << "" << QStringList{"CheckBox1", "CheckBox2"}
+                                 << bilhete({{1, "0"}, {2, "0"}});
+        QTest::newRow("agent, accents in Windows-1252") << "Edit5" << "João" << QStringList()
+                                                        << bilhete({{7, R"(Jo\xE3o)"}});
+        QTest::newRow("emptied boarding place") << "Edit1" << "" << QStringList() << bilhete({{3, ""}});
         QTest::newRow("boarding place stops at 40")
-            << "Edit1" << "Ponta Grossa, rodoviaria, plataforma dez." << "" << bilhete(3, "Ponta Grossa, rodoviaria, plataforma dez");
-        QTest::newRow("date as its eight digits") << "MaskEdit1" << "25122026" << "" << bilhete(9, "25122026");
-        QTest::newRow("time as its six digits") << "MaskEdit2" << "103000" << "" << bilhete(10, "103000");
-        QTest::newRow("seat eleventh") << "Edit7" << "05" << "" << bilhete(11, "05");
-        QTest::newRow("seat stops at 2") << "Edit7" << "123" << "" << bilhete(11, "12");
-        QTest::newRow("platform twelfth") << "Edit8" << "3" << "" << bilhete(12, "3");
+            << "Edit1" << "Ponta Grossa, rodoviaria, plataforma dez." << QStringList()
+            << bilhete({{3, "Ponta Grossa, rodoviaria, plataforma dez"}});
+        QTest::newRow("date as its eight digits") << "MaskEdit1" << "25122026" << QStringList()
+                                                  << bilhete({{9, "25122026"}});
+        QTest::newRow("time as its six digits") << "MaskEdit2" << "103000" << QStringList()
+                                                << bilhete({{10, "103000"}});
+        QTest::newRow("seat eleventh") << "Edit7" << "05" << QStringList() << bilhete({{11, "05"}});
+        QTest::newRow("seat stops at 2") << "Edit7" << "123" << QStringList() << bilhete({{11, "12"}});
+        QTest::newRow("platform twelfth") << "Edit8" << "3" << QStringList() << bilhete({{12, "3"}});
     }
 
-    void ok()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, click);
-        QFETCH(QString, call);
+    void ok() { dialog_.CheckOk(); }
 
-        const Visit visit = Open(kComando, AbreBilhetePassagem, [&] {
-            Fill(AbreBilhetePassagem, field, typed, click);
-            Click(AbreBilhetePassagem->Button1);
-        });
-        QVERIFY(visit.shown);
-        QCOMPARE(visit.calls, QStringList{call});
-        QCOMPARE(visit.boxes, QStringList());
-        QVERIFY(visit.stillOpen);
-    }
-
-    // OK never closes the dialog, whatever the driver answers.
     void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(bilhete()); }
 
-    void outcome()
+    void cancelKeepsWhatWasTyped()
     {
-        ScriptOutcome("Tarvonix_FI_AbreBilhetePassagem");
-        const Visit visit = Open(kComando, AbreBilhetePassagem, [] { Click(AbreBilhetePassagem->Button1); });
-        QCOMPARE(visit.calls, QStringList{bilhete()});
-        QCOMPARE(visit.boxes, ExpectedReport("Abertura do Bilhete de Passagem"));
-        QVERIFY(visit.stillOpen);
-    }
-
-    void cancelClosesAndKeepsWhatWasTyped()
-    {
-        const Visit cancelled = Open(kComando, AbreBilhetePassagem, [] {
-            Fill(AbreBilhetePassagem, "Edit8", "9", "CheckBox1");
-            Click(AbreBilhetePassagem->Button2);
-        });
-        QVERIFY(!cancelled.stillOpen);
-        QCOMPARE(cancelled.calls, QStringList());
-        QCOMPARE(cancelled.boxes, QStringList());
-
-        const Visit reopened = Open(kComando, AbreBilhetePassagem, [] { Click(AbreBilhetePassagem->Button1); });
-        QStringList argumentos = kArgumentosIniciais;
-        argumentos[0] = R"("0")";
-        argumentos[11] = R"("9")";
-        QCOMPARE(reopened.calls,
-                 QStringList{QStringLiteral("Tarvonix_FI_AbreBilhetePassagem(%1)").arg(argumentos.join(", "))});
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit8", "9", {"CheckBox1"}, bilhete({{1, "0"}, {12, "9"}}));
     }
 };
 

@@ -4,91 +4,58 @@
 
 #include "dialogs/EstornoFormaPagamento.h"
 
-using namespace GuiTest;
 using namespace DialogTest;
 
 namespace {
-
-const QString kComando = QStringLiteral("EstornoFormasdePagamento1");
 
 QString estorno(const QString& arguments)
 {
     return QStringLiteral("Tarvonix_FI_EstornoFormasPagamento(%1)").arg(arguments);
 }
 
+const QString kEstornoInicial = estorno(R"("", "", "")");
+
 } // namespace
 
 class PaymentReversalDialog : public QObject {
     Q_OBJECT
 
-    FormState designed_;
+    const Dialog dialog_{"EstornoFormasdePagamento1",
+                         EstornoFormaPagto,
+                         EstornoFormaPagto->Button1,
+                         EstornoFormaPagto->Button2,
+                         "Tarvonix_FI_EstornoFormasPagamento",
+                         "Estorno de Formas de Pagamento",
+                         OnSuccess::StaysOpen};
 
 private slots:
-    void initTestCase() { designed_ = FormState(EstornoFormaPagto); }
+    void init() { dialog_.Restart(); }
 
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-        designed_.Restore();
-    }
-
-    // The fields as typed before OK, and the one call they make; the dialog
-    // stays open.
+    // From, to and amount go in that order.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("typed"); // Edit1, Edit2, Edit3; null: untouched
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("designed empty fields") << QStringList{{}, {}, {}} << estorno(R"("", "", "")");
-        QTest::newRow("from, to, amount in order")
-            << QStringList{"Dinheiro", "Cheque", "5,00"} << estorno(R"("Dinheiro", "Cheque", "5,00")");
-        QTest::newRow("each at its limit")
-            << QStringList{"Cartao de Credito", "Cartao de Debito.", "1234567890123456,78"}
-            << estorno(R"("Cartao de Credit", "Cartao de Debito", "1234567890123456,7")");
+        OkColumns();
+        QTest::newRow("designed empty fields") << "" << "" << QStringList() << kEstornoInicial;
+        QTest::newRow("from") << "Edit1" << "Dinheiro" << QStringList() << estorno(R"("Dinheiro", "", "")");
+        QTest::newRow("to") << "Edit2" << "Cheque" << QStringList() << estorno(R"("", "Cheque", "")");
+        QTest::newRow("amount") << "Edit3" << "5,00" << QStringList() << estorno(R"("", "", "5,00")");
+        QTest::newRow("from stops at 16") << "Edit1" << "Cartao de Credito" << QStringList()
+                                          << estorno(R"("Cartao de Credit", "", "")");
+        QTest::newRow("to stops at 16") << "Edit2" << "Cartao de Debito." << QStringList()
+                                        << estorno(R"("", "Cartao de Debito", "")");
+        QTest::newRow("amount stops at 18") << "Edit3" << "1234567890123456,78" << QStringList()
+                                            << estorno(R"("", "", "1234567890123456,7")");
     }
 
-    void ok()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, call);
+    void ok() { dialog_.CheckOk(); }
 
-        const Visit visit = Open(kComando, EstornoFormaPagto, [&] {
-            for (int field = 0; field < typed.size(); ++field)
-                if (!typed[field].isNull())
-                    Fill(EstornoFormaPagto, QStringLiteral("Edit%1").arg(field + 1), typed[field]);
-            Click(EstornoFormaPagto->Button1);
-        });
-        QVERIFY(visit.shown);
-        QCOMPARE(visit.calls, QStringList{call});
-        QCOMPARE(visit.boxes, QStringList());
-        QVERIFY(visit.stillOpen);
-    }
-
-    // OK never closes the dialog, whatever the driver answers.
     void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kEstornoInicial); }
 
-    void outcome()
+    void fecharKeepsWhatWasTyped()
     {
-        ScriptOutcome("Tarvonix_FI_EstornoFormasPagamento");
-        const Visit visit = Open(kComando, EstornoFormaPagto, [] { Click(EstornoFormaPagto->Button1); });
-        QCOMPARE(visit.calls, QStringList{estorno(R"("", "", "")")});
-        QCOMPARE(visit.boxes, ExpectedReport("Estorno de Formas de Pagamento"));
-        QVERIFY(visit.stillOpen);
-    }
-
-    void fecharClosesAndKeepsWhatWasTyped()
-    {
-        const Visit closed = Open(kComando, EstornoFormaPagto, [] {
-            QCOMPARE(EstornoFormaPagto->Button2->text(), QString("&Fechar"));
-            Fill(EstornoFormaPagto, "Edit3", "7,00", "Button2");
-        });
-        QVERIFY(!closed.stillOpen);
-        QCOMPARE(closed.calls, QStringList());
-        QCOMPARE(closed.boxes, QStringList());
-
-        const Visit reopened = Open(kComando, EstornoFormaPagto, [] { Click(EstornoFormaPagto->Button1); });
-        QCOMPARE(reopened.calls, QStringList{estorno(R"("", "", "7,00")")});
+        QCOMPARE(EstornoFormaPagto->Button2->text(), QString("&Fechar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit3", "7,00", {}, estorno(R"("", "", "7,00")"));
     }
 };
 

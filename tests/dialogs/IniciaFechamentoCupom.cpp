@@ -4,46 +4,37 @@
 
 #include "dialogs/IniciaFechamentoCupom.h"
 
-using namespace GuiTest;
 using namespace DialogTest;
 
 namespace {
-
-const QString kFiscal = QStringLiteral("IniciaFechamentoCupo1");
-const QString kRestaurante = QStringLiteral("IniciaFechamentoCupomRest1");
 
 QString inicia(const QString& arguments)
 {
     return QStringLiteral("Tarvonix_FI_IniciaFechamentoCupom(%1)").arg(arguments);
 }
 
+const QString kIniciaInicial = inicia(R"("A", "$", "0,00")");
+
 } // namespace
 
 class CouponClosingStartDialog : public QObject {
     Q_OBJECT
 
-    FormState designed_;
+    const Dialog dialog_{"IniciaFechamentoCupo1",
+                         InicioFechamentoCupom,
+                         InicioFechamentoCupom->Button1,
+                         InicioFechamentoCupom->Button2,
+                         "Tarvonix_FI_IniciaFechamentoCupom",
+                         "Inicia o Fechamento do Cupom",
+                         OnSuccess::Closes};
 
 private slots:
-    void initTestCase() { designed_ = FormState(InicioFechamentoCupom); }
+    void init() { dialog_.Restart(); }
 
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-        designed_.Restore();
-    }
-
-    // What the operator does before OK, and the one call it makes; a clean
-    // step shows nothing and closes the dialog.
     void ok_data()
     {
-        QTest::addColumn<QString>("field"); // retyped; empty: none
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("choices"); // radio buttons clicked
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("designed values") << "" << "" << QStringList() << inicia(R"("A", "$", "0,00")");
+        OkColumns();
+        QTest::newRow("designed values") << "" << "" << QStringList() << kIniciaInicial;
         QTest::newRow("Desconto") << "" << "" << QStringList{"RadioButton2"} << inicia(R"("D", "$", "0,00")");
         QTest::newRow("Percentual") << "" << "" << QStringList{"RadioButton4"} << inicia(R"("A", "%", "0,00")");
         QTest::newRow("Desconto and Percentual")
@@ -54,68 +45,17 @@ private slots:
             << inicia(R"("A", "$", "123456789012345678901234567890")");
     }
 
-    void ok()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QStringList, choices);
-        QFETCH(QString, call);
+    void ok() { dialog_.CheckOk(); }
 
-        const Visit visit = Open(kFiscal, InicioFechamentoCupom, [&] {
-            Fill(InicioFechamentoCupom, field, typed);
-            for (const QString& choice : choices)
-                Click(InicioFechamentoCupom->findChild<TRadioButton*>(choice));
-            Click(InicioFechamentoCupom->Button1);
-        });
-        QVERIFY(visit.shown);
-        QCOMPARE(visit.calls, QStringList{call});
-        QCOMPARE(visit.boxes, QStringList());
-        QVERIFY(!visit.stillOpen);
-    }
-
-    // Closing depends on the return code alone: 1 closes, even with a
-    // message shown; anything else keeps the operator's values for another try.
     void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kIniciaInicial); }
 
-    void outcome()
+    void sharedByBothMenus_data() { BothMenusRows("IniciaFechamentoCupo1", "IniciaFechamentoCupomRest1"); }
+    void sharedByBothMenus() { dialog_.CheckSharedByBothMenus("Edit1", "5,00", inicia(R"("A", "$", "5,00")")); }
+
+    void cancelKeepsWhatWasTyped()
     {
-        ScriptOutcome("Tarvonix_FI_IniciaFechamentoCupom");
-        QFETCH(bool, executed);
-        const Visit visit = Open(kFiscal, InicioFechamentoCupom, [] { Click(InicioFechamentoCupom->Button1); });
-        QCOMPARE(visit.calls, QStringList{inicia(R"("A", "$", "0,00")")});
-        QCOMPARE(visit.boxes, ExpectedReport("Inicia o Fechamento do Cupom"));
-        QCOMPARE(visit.stillOpen, !executed);
-    }
-
-    // Both menus show the one dialog: what was typed from one shows in the
-    // other, and the step is reported under the same title.
-    void sharedByBothMenus_data()
-    {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::newRow("Cupom Fiscal, then Restaurante") << kFiscal << kRestaurante;
-        QTest::newRow("Restaurante, then Cupom Fiscal") << kRestaurante << kFiscal;
-    }
-
-    void sharedByBothMenus()
-    {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        RecordingDriver::SetReturn("Tarvonix_FI_IniciaFechamentoCupom", 0);
-
-        const Visit typed = Open(first, InicioFechamentoCupom, [] {
-            Fill(InicioFechamentoCupom, "Edit1", "5,00", "RadioButton2");
-            Click(InicioFechamentoCupom->Button2);
-        });
-        QVERIFY(!typed.stillOpen);
-        QCOMPARE(typed.calls, QStringList());
-        QCOMPARE(typed.boxes, QStringList());
-
-        const Visit reopened = Open(second, InicioFechamentoCupom, [] { Click(InicioFechamentoCupom->Button1); });
-        QVERIFY(reopened.shown);
-        QCOMPARE(reopened.calls, QStringList{inicia(R"("D", "$", "5,00")")});
-        QCOMPARE(reopened.boxes,
-                 QStringList{"Inicia o Fechamento do Cupom: Erro de comunicação com a impressora"});
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "1,00", {"RadioButton2"}, inicia(R"("D", "$", "1,00")"));
     }
 };
 
