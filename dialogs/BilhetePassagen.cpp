@@ -1,6 +1,6 @@
 #include "BilhetePassagen.h"
 
-#include "DriverArgs.h"
+#include "OneCharText.h"
 #include "app/Principal.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -19,8 +19,8 @@ TAbreBilhetePassagem::TAbreBilhetePassagem()
 // platform come after them, though they stand on the row below.
 void TAbreBilhetePassagem::Button1Click(TObject*)
 {
-    const ChoiceText imprimeValorFinal(CheckBox1->Checked(), '1', '0');
-    const ChoiceText imprimeEnfatizado(CheckBox2->Checked(), '1', '0');
+    const OneCharText imprimeValorFinal(CheckBox1->Checked(), '1', '0');
+    const OneCharText imprimeEnfatizado(CheckBox2->Checked(), '1', '0');
 
     const int32_t retorno = Tarvonix_FI_AbreBilhetePassagem(
         imprimeValorFinal.Text(), imprimeEnfatizado.Text(), ToDriverText(Edit1->Text()).constData(),

@@ -1,6 +1,6 @@
 #include "IniciaFechamentoCupom.h"
 
-#include "DriverArgs.h"
+#include "OneCharText.h"
 #include "app/Principal.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -19,8 +19,8 @@ TInicioFechamentoCupom::TInicioFechamentoCupom()
 // correction.
 void TInicioFechamentoCupom::Button1Click(TObject*)
 {
-    const ChoiceText acrescimoDesconto(RadioButton1->Checked(), 'A', 'D');
-    const ChoiceText tipo(RadioButton3->Checked(), '$', '%');
+    const OneCharText acrescimoDesconto(RadioButton1->Checked(), 'A', 'D');
+    const OneCharText tipo(RadioButton3->Checked(), '$', '%');
 
     const int32_t retorno = Tarvonix_FI_IniciaFechamentoCupom(acrescimoDesconto.Text(), tipo.Text(),
                                                               ToDriverText(Edit1->Text()).constData());

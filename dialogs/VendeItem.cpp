@@ -1,6 +1,6 @@
 #include "VendeItem.h"
 
-#include "DriverArgs.h"
+#include "OneCharText.h"
 #include "app/Principal.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -23,9 +23,9 @@ void TVendaItem::BitBtn1Click(TObject*)
 // Sells the item as the fields stand; the texts go untouched, commas included.
 void TVendaItem::BitBtn2Click(TObject*)
 {
-    const ChoiceText tipoQuantidade(RadioButton1->Checked(), 'I', 'F');
+    const OneCharText tipoQuantidade(RadioButton1->Checked(), 'I', 'F');
     const int16_t casasDecimais = RadioButton3->Checked() ? 2 : 3;
-    const ChoiceText tipoDesconto(RadioButton5->Checked(), '$', '%');
+    const OneCharText tipoDesconto(RadioButton5->Checked(), '$', '%');
 
     const int32_t retorno = Tarvonix_FI_VendeItem(
         ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit2->Text()).constData(),
