@@ -28,6 +28,11 @@ class ItemDescriptionDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(AumentaDescItem), (QStringList{"Memo1", "Button1", "Button2"}));
+    }
+
     // The whole text goes, its lines separated by CR LF.
     void ok_data()
     {

@@ -36,6 +36,11 @@ class PassengerTicketDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(AbreBilhetePassagem), (QStringList{"CheckBox1", "CheckBox2", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "MaskEdit1", "Edit7", "MaskEdit2", "Edit8", "Button1", "Button2"}));
+    }
+
     // Each action changes its own argument only; the seat and the platform
     // go after the date and the time.
     void ok_data()

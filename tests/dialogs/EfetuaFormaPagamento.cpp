@@ -31,6 +31,11 @@ class PaymentDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(EfetuaFormaPagto), (QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2"}));
+    }
+
     void ok_data()
     {
         OkColumns();

@@ -31,6 +31,11 @@ class PaymentReversalDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(EstornoFormaPagto), (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
+    }
+
     // From, to and amount go in that order.
     void ok_data()
     {

@@ -31,6 +31,11 @@ class CouponClosingStartDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(InicioFechamentoCupom), (QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "Edit1", "Button1", "Button2"}));
+    }
+
     void ok_data()
     {
         OkColumns();

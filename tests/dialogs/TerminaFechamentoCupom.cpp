@@ -32,6 +32,11 @@ class CouponClosingEndDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(TerminaFechamento), (QStringList{"Memo1", "Button1", "Button2"}));
+    }
+
     void caption() { QCOMPARE(TerminaFechamento->Caption(), QString("Termina o Fechamento do Cupom ")); }
 
     // The whole message goes, its lines separated by CR LF.

@@ -28,6 +28,11 @@ class UnitOfMeasureDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(UtilizacaoUnidadeMedida), (QStringList{"Edit1", "Button1", "Button2"}));
+    }
+
     void ok_data()
     {
         OkColumns();

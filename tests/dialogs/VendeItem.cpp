@@ -25,6 +25,11 @@ class ItemSaleDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(VendaItem), (QStringList{"Edit1", "Edit2", "Edit3", "RadioButton2", "RadioButton1", "Edit4", "RadioButton3", "RadioButton4", "Edit5", "RadioButton5", "RadioButton6", "Edit6", "BitBtn1", "BitBtn2"}));
+    }
+
     void ok_data()
     {
         OkColumns();

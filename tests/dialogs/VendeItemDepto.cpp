@@ -38,6 +38,11 @@ class DepartmentItemSaleDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    void tabOrder()
+    {
+        QCOMPARE(TabOrder(VendaItemDepto), (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "RadioButton1", "RadioButton2", "Edit8", "Button1", "Button2"}));
+    }
+
     // The unit value goes before the quantity, and the amount as the
     // increase or as the discount, the other being "0".
     void ok_data()

@@ -97,6 +97,17 @@ private:
     QHash<QAbstractButton*, bool> checks_;
 };
 
+// The names of the form's controls that Tab reaches, in the order it reaches
+// them.
+inline QStringList TabOrder(QWidget* form)
+{
+    QStringList names;
+    for (QWidget* widget = form->nextInFocusChain(); widget != form; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && form->isAncestorOf(widget))
+            names.append(widget->objectName());
+    return names;
+}
+
 // Whether OK closes the dialog once the driver returned 1.
 enum class OnSuccess { StaysOpen, Closes };
 
