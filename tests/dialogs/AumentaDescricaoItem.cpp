@@ -3,7 +3,7 @@
 
 #include "dialogs/AumentaDescricaoItem.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -30,7 +30,7 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(AumentaDescItem), (QStringList{"Memo1", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(AumentaDescItem->Memo1), (QStringList{"Memo1", "Button1", "Button2"}));
     }
 
     // The whole text goes, its lines separated by CR LF.
@@ -52,7 +52,10 @@ private slots:
     void outcome_data() { OutcomeRows(); }
     void outcome() { dialog_.CheckOutcome(aumenta("")); }
 
-    void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Rascunho", {}, aumenta("Rascunho")); }
+    void cancelKeepsWhatWasTyped()
+    {
+        dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Rascunho", {}, aumenta("Rascunho"));
+    }
 };
 
 GUI_TEST_MAIN(ItemDescriptionDialog)

@@ -3,7 +3,7 @@
 
 #include "dialogs/BilhetePassagen.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -38,7 +38,9 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(AbreBilhetePassagem), (QStringList{"CheckBox1", "CheckBox2", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "MaskEdit1", "Edit7", "MaskEdit2", "Edit8", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(AbreBilhetePassagem->CheckBox1),
+                 (QStringList{"CheckBox1", "CheckBox2", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
+                              "MaskEdit1", "Edit7", "MaskEdit2", "Edit8", "Button1", "Button2"}));
     }
 
     // Each action changes its own argument only; the seat and the platform

@@ -4,7 +4,7 @@
 
 #include "dialogs/EfetuaFormaPagamento.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -33,7 +33,7 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(EfetuaFormaPagto), (QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2"}));
+        QCOMPARE(TabOrder(EfetuaFormaPagto->Edit1), (QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2"}));
     }
 
     void ok_data()

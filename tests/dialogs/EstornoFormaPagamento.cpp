@@ -4,7 +4,7 @@
 
 #include "dialogs/EstornoFormaPagamento.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -33,7 +33,7 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(EstornoFormaPagto), (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(EstornoFormaPagto->Edit1), (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 
     // From, to and amount go in that order.

@@ -4,7 +4,7 @@
 
 #include "dialogs/IniciaFechamentoCupom.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -33,7 +33,8 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(InicioFechamentoCupom), (QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "Edit1", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(InicioFechamentoCupom->RadioButton1),
+                 (QStringList{"RadioButton1", "RadioButton3", "Edit1", "Button1", "Button2"}));
     }
 
     void ok_data()

@@ -4,7 +4,7 @@
 
 #include "dialogs/TerminaFechamentoCupom.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -34,7 +34,7 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(TerminaFechamento), (QStringList{"Memo1", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(TerminaFechamento->Memo1), (QStringList{"Memo1", "Button1", "Button2"}));
     }
 
     void caption() { QCOMPARE(TerminaFechamento->Caption(), QString("Termina o Fechamento do Cupom ")); }
@@ -60,7 +60,10 @@ private slots:
     void sharedByBothMenus_data() { BothMenusRows("TerminaFechamentoCupom1", "TerminaFechamentodoCupomRest1"); }
     void sharedByBothMenus() { dialog_.CheckSharedByBothMenus("Memo1", "Volte logo", termina("Volte logo")); }
 
-    void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Até logo", {}, termina(R"(At\xE9 logo)")); }
+    void cancelKeepsWhatWasTyped()
+    {
+        dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Até logo", {}, termina(R"(At\xE9 logo)"));
+    }
 };
 
 GUI_TEST_MAIN(CouponClosingEndDialog)

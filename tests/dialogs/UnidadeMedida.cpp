@@ -3,7 +3,7 @@
 
 #include "dialogs/UnidadeMedida.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -30,7 +30,7 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(UtilizacaoUnidadeMedida), (QStringList{"Edit1", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(UtilizacaoUnidadeMedida->Edit1), (QStringList{"Edit1", "Button1", "Button2"}));
     }
 
     void ok_data()

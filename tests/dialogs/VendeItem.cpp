@@ -3,7 +3,7 @@
 
 #include "dialogs/VendeItem.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -27,7 +27,9 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(VendaItem), (QStringList{"Edit1", "Edit2", "Edit3", "RadioButton2", "RadioButton1", "Edit4", "RadioButton3", "RadioButton4", "Edit5", "RadioButton5", "RadioButton6", "Edit6", "BitBtn1", "BitBtn2"}));
+        QCOMPARE(TabOrder(VendaItem->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "RadioButton2", "Edit4", "RadioButton3", "Edit5",
+                              "RadioButton5", "Edit6", "BitBtn1", "BitBtn2"}));
     }
 
     void ok_data()
@@ -51,8 +53,9 @@ private slots:
         QTest::newRow("description stops at 29")
             << "Edit2" << "Descricao com trinta letras..." << QStringList()
             << venda(R"("001", "Descricao com trinta letras..", "FF", "F", "1,000", 2, "1,00", "$", "0,00")");
-        QTest::newRow("tax rate stops at 5") << "Edit3" << "T18,00" << QStringList()
-                                             << venda(R"("001", "Teste", "T18,0", "F", "1,000", 2, "1,00", "$", "0,00")");
+        QTest::newRow("tax rate stops at 5")
+            << "Edit3" << "T18,00" << QStringList()
+            << venda(R"("001", "Teste", "T18,0", "F", "1,000", 2, "1,00", "$", "0,00")");
         QTest::newRow("quantity stops at 4") << "Edit4" << "2,500" << QStringList()
                                              << venda(R"("001", "Teste", "FF", "F", "2,50", 2, "1,00", "$", "0,00")");
         QTest::newRow("unit value stops at 8")
@@ -69,11 +72,11 @@ private slots:
     // field takes: it goes whole, and typing onto it adds nothing.
     void quantityLongerThanItsLimitStaysWhole()
     {
-        const Visit visit = dialog_.Open([] {
-            GuiTest::Type(VendaItem->Edit4, "5");
-            GuiTest::Click(VendaItem->BitBtn2);
+        const Outcome outcome = dialog_.Open([] {
+            Type(VendaItem->Edit4, "5");
+            Click(VendaItem->BitBtn2);
         });
-        QCOMPARE(visit.calls, QStringList{kVendaInicial});
+        QCOMPARE(outcome.calls, QStringList{kVendaInicial});
     }
 
     void outcome_data() { OutcomeRows(); }

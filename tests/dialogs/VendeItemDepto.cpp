@@ -3,7 +3,7 @@
 
 #include "dialogs/VendeItemDepto.h"
 
-using namespace DialogTest;
+using namespace GuiTest;
 
 namespace {
 
@@ -40,7 +40,9 @@ private slots:
 
     void tabOrder()
     {
-        QCOMPARE(TabOrder(VendaItemDepto), (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "RadioButton1", "RadioButton2", "Edit8", "Button1", "Button2"}));
+        QCOMPARE(TabOrder(VendaItemDepto->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "RadioButton1",
+                              "Edit8", "Button1", "Button2"}));
     }
 
     // The unit value goes before the quantity, and the amount as the
@@ -93,12 +95,12 @@ private slots:
     {
         QFETCH(bool, desconto);
         QFETCH(QString, call);
-        const Visit visit = dialog_.Open([&] {
+        const Outcome outcome = dialog_.Open([&] {
             (desconto ? VendaItemDepto->RadioButton2 : VendaItemDepto->RadioButton1)->SetChecked(true);
             VendaItemDepto->Edit8->SetText("12345678901234567890");
-            GuiTest::Click(VendaItemDepto->Button1);
+            Click(VendaItemDepto->Button1);
         });
-        QCOMPARE(visit.calls, QStringList{call});
+        QCOMPARE(outcome.calls, QStringList{call});
     }
 
     void outcome_data() { OutcomeRows(); }

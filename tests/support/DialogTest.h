@@ -1,52 +1,126 @@
-// Support for tests of one dialog: open it through its menu command, work it
-// as the operator would, and see what the driver was asked, which message
-// boxes were shown and whether the dialog is still open.
+// Helpers for the tests of a dialog: a button pressed in the dialog opened
+// through its menu item, and what that did; the order Tab visits the
+// controls; the designed state, put back between tests; and a dialog's
+// common checks, driven by tables of what the operator does.
 #pragma once
 
 #include "GuiTest.h"
 
+#include "gui/Forms.h"
 #include "gui/StdCtrls.h"
 
-#include <QHash>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
 
-namespace DialogTest {
+namespace GuiTest {
 
-// What one opening of a dialog did.
-struct Visit {
-    bool shown = false;     // the command showed the dialog
-    bool stillOpen = false; // after the operator's last action
-    QStringList calls;      // driver calls other than the status query
-    QStringList boxes;      // "caption: text" of each message box
+inline bool operator==(const Box& a, const Box& b)
+{
+    return a.caption == b.caption && a.text == b.text && a.error == b.error;
+}
+
+// How QCOMPARE shows a box.
+inline char* toString(const Box& box)
+{
+    const QString shown = QStringLiteral("{\"%1\", \"%2\"%3}")
+                              .arg(box.caption, box.text, box.error ? QStringLiteral(", error") : QString());
+    return qstrdup(shown.toUtf8().constData());
+}
+
+struct Outcome {
+    bool shown = false; // the menu item showed the dialog
+    bool open = false;  // the dialog is still open after the press
+    QStringList calls;  // the driver calls, the status query left out
+    QList<Box> boxes;   // the message boxes shown
 };
 
-inline QStringList Describe(const QList<GuiTest::Box>& boxes)
+// Opens a dialog through its menu item, runs `before` in it (to type or
+// check), presses `button`, and closes the dialog if it is still open.
+inline Outcome Press(const QString& menuItem, QAbstractButton* button, const std::function<void()>& before = {})
 {
-    QStringList described;
-    for (const GuiTest::Box& box : boxes)
-        described.append(box.caption + QStringLiteral(": ") + box.text);
-    return described;
+    Outcome outcome;
+    Run(menuItem, [&] {
+        outcome.shown = button->window()->isVisible();
+        if (before)
+            before();
+        Click(button);
+        outcome.open = button->window()->isVisible();
+    });
+    outcome.calls = RecordingDriver::CommandCalls();
+    outcome.boxes = TakeBoxes();
+    return outcome;
 }
 
-// Types key by key into the widget, as the operator would: "\n" presses
-// Enter, and a letter outside ASCII comes as a key carrying that text.
-inline void TypeKeys(QWidget* widget, const QString& text)
+// The names of the controls that Tab reaches from `first`, `first` included,
+// until the focus comes back to it.
+inline QStringList TabOrder(QWidget* first)
 {
-    widget->setFocus();
-    for (const QChar character : text) {
-        if (character == QLatin1Char('\n'))
-            QTest::keyClick(widget, Qt::Key_Return);
-        else if (character.unicode() < 0x80)
-            QTest::keyClick(widget, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QApplication::setActiveWindow(first->window());
+    first->setFocus();
+    QStringList visited;
+    for (QWidget* focused = first; focused && visited.size() < 20;) {
+        visited << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (focused == first)
+            break;
     }
+    return visited;
 }
+
+// What a dialog's fields and choices held when it was created. The forms
+// live for the whole test program, as in the program itself, so what one
+// test typed would otherwise reach the next.
+class DesignedState {
+public:
+    explicit DesignedState(QWidget* form)
+    {
+        for (TEdit* edit : form->findChildren<TEdit*>())
+            edits_.append({edit, edit->Text()});
+        for (TMaskEdit* edit : form->findChildren<TMaskEdit*>())
+            maskEdits_.append({edit, edit->Text()});
+        for (TMemo* memo : form->findChildren<TMemo*>())
+            memos_.append({memo, memo->Text()});
+        for (TRadioButton* button : form->findChildren<TRadioButton*>())
+            if (button->Checked())
+                checkedRadios_.append(button);
+        for (TCheckBox* box : form->findChildren<TCheckBox*>())
+            checkBoxes_.append({box, box->Checked()});
+    }
+
+    void Restore() const
+    {
+        for (const auto& [edit, text] : edits_)
+            edit->SetText(text);
+        for (const auto& [edit, text] : maskEdits_)
+            edit->SetText(text);
+        for (const auto& [memo, text] : memos_)
+            memo->SetText(text);
+        // Checking one radio button of a group unchecks the others.
+        for (TRadioButton* button : checkedRadios_)
+            button->SetChecked(true);
+        for (const auto& [box, checked] : checkBoxes_)
+            box->SetChecked(checked);
+    }
+
+private:
+    QList<QPair<TEdit*, QString>> edits_;
+    QList<QPair<TMaskEdit*, QString>> maskEdits_;
+    QList<QPair<TMemo*, QString>> memos_;
+    QList<TRadioButton*> checkedRadios_;
+    QList<QPair<TCheckBox*, bool>> checkBoxes_;
+};
+
 
 // Empties the form's edit or memo named `field`, if a name is given, and
-// types `typed` into it; then clicks the controls named in `clicks`.
+// types `typed` into it ("\n" presses Enter); then clicks the controls named
+// in `clicks`.
 inline void Fill(QWidget* form, const QString& field, const QString& typed, const QStringList& clicks = {})
 {
     if (!field.isEmpty()) {
@@ -57,59 +131,16 @@ inline void Fill(QWidget* form, const QString& field, const QString& typed, cons
             memo->clear();
         else
             qFatal("no field %s", qPrintable(field));
-        TypeKeys(control, typed);
+        const QStringList lines = typed.split(QLatin1Char('\n'));
+        for (int line = 0; line < lines.size(); ++line) {
+            if (line > 0)
+                QTest::keyClick(control, Qt::Key_Return);
+            Type(control, lines[line]);
+        }
     }
     for (const QString& click : clicks)
-        GuiTest::Click(form->findChild<QWidget*>(click));
+        Click(form->findChild<QWidget*>(click));
 }
-
-// The texts and checks of a form's controls as they stand, to be put back
-// between tests: the dialogs keep whatever the last test left in them.
-class FormState {
-public:
-    explicit FormState(QWidget* form)
-    {
-        for (auto* edit : form->findChildren<QLineEdit*>())
-            texts_.insert(edit, edit->text());
-        for (auto* memo : form->findChildren<TMemo*>())
-            memos_.insert(memo, memo->Text());
-        for (auto* button : form->findChildren<QAbstractButton*>())
-            if (button->isCheckable())
-                checks_.insert(button, button->isChecked());
-    }
-
-    void Restore() const
-    {
-        for (auto it = texts_.begin(); it != texts_.end(); ++it)
-            it.key()->setText(it.value());
-        for (auto it = memos_.begin(); it != memos_.end(); ++it)
-            it.key()->SetText(it.value());
-        // Checking a radio button clears the others of its group, so only the
-        // checked ones are set; a check box is set either way.
-        for (auto it = checks_.begin(); it != checks_.end(); ++it)
-            if (it.value() || !qobject_cast<QRadioButton*>(it.key()))
-                it.key()->setChecked(it.value());
-    }
-
-private:
-    QHash<QLineEdit*, QString> texts_;
-    QHash<TMemo*, QString> memos_;
-    QHash<QAbstractButton*, bool> checks_;
-};
-
-// The names of the form's controls that Tab reaches, in the order it reaches
-// them.
-inline QStringList TabOrder(QWidget* form)
-{
-    QStringList names;
-    for (QWidget* widget = form->nextInFocusChain(); widget != form; widget = widget->nextInFocusChain())
-        if ((widget->focusPolicy() & Qt::TabFocus) && form->isAncestorOf(widget))
-            names.append(widget->objectName());
-    return names;
-}
-
-// Whether OK closes the dialog once the driver returned 1.
-enum class OnSuccess { StaysOpen, Closes };
 
 // Driver outcomes of an OK press, with what the report then shows.
 inline void OutcomeRows()
@@ -132,9 +163,9 @@ inline void OutcomeRows()
 // call that makes.
 inline void OkColumns()
 {
-    QTest::addColumn<QString>("field");       // emptied and typed into; empty: none
-    QTest::addColumn<QString>("typed");       // "\n" presses Enter
-    QTest::addColumn<QStringList>("clicks");  // radio buttons or check boxes clicked
+    QTest::addColumn<QString>("field");      // emptied and typed into; empty: none
+    QTest::addColumn<QString>("typed");      // "\n" presses Enter
+    QTest::addColumn<QStringList>("clicks"); // radio buttons or check boxes clicked
     QTest::addColumn<QString>("call");
 }
 
@@ -147,12 +178,15 @@ inline void BothMenusRows(const QString& one, const QString& other)
     QTest::newRow("the other, then the one") << other << one;
 }
 
+// Whether OK closes the dialog once the driver returned 1.
+enum class OnSuccess { StaysOpen, Closes };
+
 // One dialog as its tests see it: the command that opens it, its OK and
 // closing buttons, the driver function it calls, the title it reports under
 // and whether a return code of 1 closes it.
 class Dialog {
 public:
-    Dialog(QString menuItem, QWidget* form, QAbstractButton* ok, QAbstractButton* close, const char* function,
+    Dialog(QString menuItem, TForm* form, QAbstractButton* ok, QAbstractButton* close, const char* function,
            QString title, OnSuccess onSuccess)
         : menuItem_(std::move(menuItem)), form_(form), ok_(ok), close_(close), function_(function),
           title_(std::move(title)), onSuccess_(onSuccess), designed_(form)
@@ -164,32 +198,28 @@ public:
     void Restart() const
     {
         RecordingDriver::Reset();
-        GuiTest::TakeBoxes();
+        TakeBoxes();
         designed_.Restore();
     }
 
-    // Opens the dialog through its command (or `menuItem`) and runs `operate`
-    // while it is up.
-    Visit Open(const std::function<void()>& operate, const QString& menuItem = {}) const
+    // Opens the dialog through `menuItem` (its own command by default), runs
+    // `operate` while it is up, and closes it if it is still open.
+    Outcome Open(const std::function<void()>& operate, const QString& menuItem = {}) const
     {
-        Visit visit;
-        GuiTest::Run(menuItem.isEmpty() ? menuItem_ : menuItem, [&] {
-            visit.shown = form_->isVisible();
-            if (operate)
-                operate();
-            visit.stillOpen = form_->isVisible();
+        Outcome outcome;
+        Run(menuItem.isEmpty() ? menuItem_ : menuItem, [&] {
+            outcome.shown = form_->isVisible();
+            operate();
+            outcome.open = form_->isVisible();
         });
-        visit.calls = RecordingDriver::CommandCalls();
-        visit.boxes = Describe(GuiTest::TakeBoxes());
-        return visit;
+        outcome.calls = RecordingDriver::CommandCalls();
+        outcome.boxes = TakeBoxes();
+        return outcome;
     }
 
-    Visit PressOk(const QString& field = {}, const QString& typed = {}, const QStringList& clicks = {}) const
+    Outcome PressOk(const QString& field = {}, const QString& typed = {}, const QStringList& clicks = {}) const
     {
-        return Open([&] {
-            Fill(form_, field, typed, clicks);
-            GuiTest::Click(ok_);
-        });
+        return Press(menuItem_, ok_, [&] { Fill(form_, field, typed, clicks); });
     }
 
     // The current OkColumns row: the one call made, nothing shown, and the
@@ -201,11 +231,11 @@ public:
         QFETCH(QStringList, clicks);
         QFETCH(QString, call);
 
-        const Visit visit = PressOk(field, typed, clicks);
-        QVERIFY(visit.shown);
-        QCOMPARE(visit.calls, QStringList{call});
-        QCOMPARE(visit.boxes, QStringList());
-        QCOMPARE(visit.stillOpen, onSuccess_ == OnSuccess::StaysOpen);
+        const Outcome outcome = PressOk(field, typed, clicks);
+        QVERIFY(outcome.shown);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QCOMPARE(outcome.boxes, QList<Box>());
+        QCOMPARE(outcome.open, onSuccess_ == OnSuccess::StaysOpen);
     }
 
     // The current OutcomeRows row, on the designed fields: the report under
@@ -219,10 +249,11 @@ public:
         RecordingDriver::SetReturn(function_, returnCode);
         RecordingDriver::SetStatus({status[0], status[1], status[2]});
 
-        const Visit visit = PressOk();
-        QCOMPARE(visit.calls, QStringList{designedCall});
-        QCOMPARE(visit.boxes, message.isEmpty() ? QStringList() : QStringList{title_ + ": " + message});
-        QCOMPARE(visit.stillOpen, returnCode != 1 || onSuccess_ == OnSuccess::StaysOpen);
+        const Outcome outcome = PressOk();
+        QCOMPARE(outcome.calls, QStringList{designedCall});
+        const QList<Box> report = message.isEmpty() ? QList<Box>() : QList<Box>{{title_, message}};
+        QCOMPARE(outcome.boxes, report);
+        QCOMPARE(outcome.open, returnCode != 1 || onSuccess_ == OnSuccess::StaysOpen);
     }
 
     // The closing button calls nothing and shows nothing; the next opening
@@ -230,13 +261,10 @@ public:
     void CheckCloseKeepsWhatWasTyped(const QString& field, const QString& typed, const QStringList& clicks,
                                      const QString& call) const
     {
-        const Visit closed = Open([&] {
-            Fill(form_, field, typed, clicks);
-            GuiTest::Click(close_);
-        });
-        QVERIFY(!closed.stillOpen);
+        const Outcome closed = Press(menuItem_, close_, [&] { Fill(form_, field, typed, clicks); });
+        QVERIFY(!closed.open);
         QCOMPARE(closed.calls, QStringList());
-        QCOMPARE(closed.boxes, QStringList());
+        QCOMPARE(closed.boxes, QList<Box>());
 
         QCOMPARE(PressOk().calls, QStringList{call});
     }
@@ -249,38 +277,32 @@ public:
         QFETCH(QString, second);
         RecordingDriver::SetReturn(function_, 0);
 
-        const Visit typedIn = Open([&] {
-            Fill(form_, field, typed);
-            GuiTest::Click(close_);
-        }, first);
+        const Outcome typedIn = Press(first, close_, [&] { Fill(form_, field, typed); });
         QVERIFY(typedIn.shown);
         QCOMPARE(typedIn.calls, QStringList());
 
-        const Visit reopened = Open([&] { GuiTest::Click(ok_); }, second);
+        const Outcome reopened = Press(second, ok_);
         QVERIFY(reopened.shown);
         QCOMPARE(reopened.calls, QStringList{call});
-        QCOMPARE(reopened.boxes, QStringList{title_ + ": Erro de comunicação com a impressora"});
+        QCOMPARE(reopened.boxes, (QList<Box>{{title_, "Erro de comunicação com a impressora"}}));
     }
 
-    // A dialog that stays open sells, pays or reverses again on a second OK.
+    // A dialog that stays open does it again on a second OK.
     void CheckSecondOkRepeats(const QString& designedCall) const
     {
-        const Visit visit = Open([&] {
-            GuiTest::Click(ok_);
-            GuiTest::Click(ok_);
-        });
-        QCOMPARE(visit.calls, (QStringList{designedCall, designedCall}));
+        const Outcome outcome = Press(menuItem_, ok_, [&] { Click(ok_); });
+        QCOMPARE(outcome.calls, (QStringList{designedCall, designedCall}));
     }
 
 private:
     QString menuItem_;
-    QWidget* form_;
+    TForm* form_;
     QAbstractButton* ok_;
     QAbstractButton* close_;
     const char* function_;
     QString title_;
     OnSuccess onSuccess_;
-    FormState designed_;
+    DesignedState designed_;
 };
 
-} // namespace DialogTest
+} // namespace GuiTest
