@@ -31,6 +31,7 @@ class CouponClosingStartDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    // Tab stops at the checked radio button of a group only.
     void tabOrder()
     {
         QCOMPARE(TabOrder(InicioFechamentoCupom->RadioButton1),

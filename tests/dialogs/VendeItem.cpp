@@ -25,6 +25,7 @@ class ItemSaleDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    // Tab stops at the checked radio button of a group only.
     void tabOrder()
     {
         QCOMPARE(TabOrder(VendaItem->Edit1),

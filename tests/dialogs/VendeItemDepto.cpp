@@ -38,6 +38,7 @@ class DepartmentItemSaleDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
+    // Tab stops at the checked radio button of a group only.
     void tabOrder()
     {
         QCOMPARE(TabOrder(VendaItemDepto->Edit1),
