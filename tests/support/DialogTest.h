@@ -117,7 +117,6 @@ private:
     QList<QPair<TCheckBox*, bool>> checkBoxes_;
 };
 
-
 // Empties the form's edit or memo named `field`, if a name is given, and
 // types `typed` into it ("\n" presses Enter); then clicks the controls named
 // in `clicks`.
@@ -202,12 +201,12 @@ public:
         designed_.Restore();
     }
 
-    // Opens the dialog through `menuItem` (its own command by default), runs
-    // `operate` while it is up, and closes it if it is still open.
-    Outcome Open(const std::function<void()>& operate, const QString& menuItem = {}) const
+    // Opens the dialog through its command, runs `operate` while it is up,
+    // and closes it if it is still open.
+    Outcome Open(const std::function<void()>& operate) const
     {
         Outcome outcome;
-        Run(menuItem.isEmpty() ? menuItem_ : menuItem, [&] {
+        Run(menuItem_, [&] {
             outcome.shown = form_->isVisible();
             operate();
             outcome.open = form_->isVisible();
