@@ -1,95 +1,68 @@
-// The restaurant coupon opening dialog: a table and a CGC or CPF; it closes
-// on a return code of 1 alone.
-#include "DialogChecks.h"
+// The restaurant coupon opening dialog, opened through "A&bre Cupom" under
+// "R&estaurante": a table and a CGC or CPF; it closes on a return code of 1.
+#include "DialogTest.h"
 
 #include "dialogs/AbreCupomRestaurante.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+QString abre(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FIR_AbreCupomRestaurante(%1)").arg(arguments);
+}
+
+const QString kAbreInicial = abre(R"("0001", "")");
+
+} // namespace
 
 class RestaurantCouponOpening : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"AbreCupom2",
+                         AberturaCupomRestaurante,
+                         AberturaCupomRestaurante->Button1,
+                         AberturaCupomRestaurante->Button2,
+                         "Tarvonix_FIR_AbreCupomRestaurante",
+                         "Abertura do Cupom Fiscal",
+                         OnSuccess::Closes};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(AberturaCupomRestaurante); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    void design()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(AberturaCupomRestaurante->Caption(), QString("Abertura do Cupom Fiscal"));
+        QCOMPARE(AberturaCupomRestaurante->centralWidget()->size(), QSize(281, 148));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(AberturaCupomRestaurante->Edit1); });
+        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
-    // A clean success shows nothing and closes the dialog.
-    void defaults()
+    void ok_data()
     {
-        bool open = true;
-        Run("AbreCupom2", [&] {
-            QCOMPARE(AberturaCupomRestaurante->Caption(), QString("Abertura do Cupom Fiscal"));
-            QCOMPARE(AberturaCupomRestaurante->centralWidget()->size(), QSize(281, 148));
-            QVERIFY(AberturaCupomRestaurante->windowFlags() & Qt::WindowCloseButtonHint);
-            QCOMPARE(TabOrder(AberturaCupomRestaurante->Edit1),
-                     QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
-            Click(AberturaCupomRestaurante->Button1);
-            open = AberturaCupomRestaurante->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_AbreCupomRestaurante(\"0001\", \"\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(!open);
-    }
-
-    void typedTexts_data()
-    {
-        QTest::addColumn<QString>("mesa");
-        QTest::addColumn<QString>("cgcCpf");
-        QTest::addColumn<QString>("arguments");
-
-        QTest::newRow("emptied") << "" << "" << "\"\", \"\"";
-        QTest::newRow("as typed") << " 12" << "1.2-" << "\" 12\", \"1.2-\"";
+        OkColumns();
+        QTest::newRow("designed values") << "" << "" << QStringList() << kAbreInicial;
+        QTest::newRow("emptied table") << "Edit1" << "" << QStringList() << abre(R"("", "")");
+        QTest::newRow("table as typed") << "Edit1" << " 12" << QStringList() << abre(R"(" 12", "")");
+        QTest::newRow("table stops at 4") << "Edit1" << "000123" << QStringList() << abre(R"("0001", "")");
         // The CGC/CPF field is wide, yet it keeps its limit of four.
-        QTest::newRow("four characters at most in both")
-            << "000123" << "123.456.789-01" << "\"0001\", \"123.\"";
+        QTest::newRow("CGC/CPF stops at 4")
+            << "Edit2" << "123.456.789-01" << QStringList() << abre(R"("0001", "123.")");
     }
 
-    void typedTexts()
+    void ok() { dialog_.CheckOk(); }
+
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kAbreInicial); }
+
+    void cancelKeepsWhatWasTyped()
     {
-        QFETCH(QString, mesa);
-        QFETCH(QString, cgcCpf);
-        QFETCH(QString, arguments);
-
-        Run("AbreCupom2", [&] {
-            Retype(AberturaCupomRestaurante->Edit1, mesa);
-            Retype(AberturaCupomRestaurante->Edit2, cgcCpf);
-            Click(AberturaCupomRestaurante->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(),
-                 QStringList{"Tarvonix_FIR_AbreCupomRestaurante(" + arguments + ")"});
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "0077", {}, abre(R"("0077", "")"));
     }
 
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Every outcome is reported; a return code of 1, and only 1, closes.
-    void outcomes()
-    {
-        CheckOutcome("AbreCupom2", AberturaCupomRestaurante->Button1, "Tarvonix_FIR_AbreCupomRestaurante",
-                     "Abertura do Cupom Fiscal", AfterCall::ClosesOnOne);
-    }
-
-    void closingKeepsTheTexts_data() { AddClosingRows(); }
-
-    void closingKeepsTheTexts()
-    {
-        CheckClosingKeepsState(
-            "AbreCupom2", AberturaCupomRestaurante, AberturaCupomRestaurante->Button2,
-            [] { Retype(AberturaCupomRestaurante->Edit1, "0077"); },
-            [] { return AberturaCupomRestaurante->Edit1->Text() == "0077"; });
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { AberturaCupomRestaurante->close(); }).open); }
 };
 
 GUI_TEST_MAIN(RestaurantCouponOpening)

@@ -1,95 +1,71 @@
-// The split account closing dialog: the number of coupons, the values paid
-// and a CGC or CPF; it closes on a return code of 1 alone.
-#include "DialogChecks.h"
+// The split account closing dialog, opened through "Termina Fechamento com
+// Conta &Dividida": the number of coupons, the values paid and a CGC or CPF;
+// it closes on a return code of 1.
+#include "DialogTest.h"
 
 #include "dialogs/ContaDividida.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+QString divide(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FIR_ContaDividida(%1)").arg(arguments);
+}
+
+const QString kDivideInicial = divide(R"("02", "", "")");
+
+} // namespace
 
 class SplitAccountClosing : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"FechaCupomcomContaDividida1",
+                         FechamentoContaDividida,
+                         FechamentoContaDividida->Button1,
+                         FechamentoContaDividida->Button2,
+                         "Tarvonix_FIR_ContaDividida",
+                         "Conta Dividida",
+                         OnSuccess::Closes};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(FechamentoContaDividida); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    void design()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(FechamentoContaDividida->Caption(), QString("Fechamento do Cupom com Conta Dividida"));
+        QCOMPARE(FechamentoContaDividida->centralWidget()->size(), QSize(392, 188));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(FechamentoContaDividida->Edit1); });
+        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 
-    // A clean success shows nothing and closes the dialog.
-    void defaults()
+    void ok_data()
     {
-        bool open = true;
-        Run("FechaCupomcomContaDividida1", [&] {
-            QCOMPARE(FechamentoContaDividida->Caption(), QString("Fechamento do Cupom com Conta Dividida"));
-            QCOMPARE(FechamentoContaDividida->centralWidget()->size(), QSize(392, 188));
-            QVERIFY(FechamentoContaDividida->windowFlags() & Qt::WindowCloseButtonHint);
-            QCOMPARE(TabOrder(FechamentoContaDividida->Edit1),
-                     QStringList({"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
-            Click(FechamentoContaDividida->Button1);
-            open = FechamentoContaDividida->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_ContaDividida(\"02\", \"\", \"\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(!open);
+        OkColumns();
+        QTest::newRow("designed values") << "" << "" << QStringList() << kDivideInicial;
+        QTest::newRow("emptied coupons") << "Edit1" << "" << QStringList() << divide(R"("", "", "")");
+        QTest::newRow("coupons stop at 2") << "Edit1" << "123" << QStringList() << divide(R"("12", "", "")");
+        QTest::newRow("values as typed, no limit")
+            << "Edit2" << "100,00;200,00; 300,00;400,00;500,00" << QStringList()
+            << divide(R"("02", "100,00;200,00; 300,00;400,00;500,00", "")");
+        QTest::newRow("CGC/CPF without a limit")
+            << "Edit3" << "12.345.678/0001-90 123.456.789-01" << QStringList()
+            << divide(R"("02", "", "12.345.678/0001-90 123.456.789-01")");
     }
 
-    void typedTexts_data()
-    {
-        QTest::addColumn<QStringList>("typed"); // Edit1 to Edit3
-        QTest::addColumn<QString>("arguments");
+    void ok() { dialog_.CheckOk(); }
 
-        QTest::newRow("emptied") << QStringList({"", "", ""}) << "\"\", \"\", \"\"";
-        QTest::newRow("as typed, no conversion")
-            << QStringList({"3", "10,00;5,50; 4,50", "12.345.678/0001-90"})
-            << "\"3\", \"10,00;5,50; 4,50\", \"12.345.678/0001-90\"";
-        QTest::newRow("two coupons' digits at most; the others have no limit")
-            << QStringList({"123", "100,00;200,00;300,00;400,00;500,00", "123.456.789-01 123.456.789-02"})
-            << "\"12\", \"100,00;200,00;300,00;400,00;500,00\", \"123.456.789-01 123.456.789-02\"";
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kDivideInicial); }
+
+    void cancelKeepsWhatWasTyped()
+    {
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "7,00", {}, divide(R"("02", "7,00", "")"));
     }
 
-    void typedTexts()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, arguments);
-
-        Run("FechaCupomcomContaDividida1", [&] {
-            Retype(FechamentoContaDividida->Edit1, typed[0]);
-            Retype(FechamentoContaDividida->Edit2, typed[1]);
-            Retype(FechamentoContaDividida->Edit3, typed[2]);
-            Click(FechamentoContaDividida->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_ContaDividida(" + arguments + ")"});
-    }
-
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Every outcome is reported; a return code of 1, and only 1, closes.
-    void outcomes()
-    {
-        CheckOutcome("FechaCupomcomContaDividida1", FechamentoContaDividida->Button1,
-                     "Tarvonix_FIR_ContaDividida", "Conta Dividida", AfterCall::ClosesOnOne);
-    }
-
-    void closingKeepsTheTexts_data() { AddClosingRows(); }
-
-    void closingKeepsTheTexts()
-    {
-        CheckClosingKeepsState(
-            "FechaCupomcomContaDividida1", FechamentoContaDividida, FechamentoContaDividida->Button2,
-            [] { Retype(FechamentoContaDividida->Edit2, "7,00"); },
-            [] { return FechamentoContaDividida->Edit2->Text() == "7,00"; });
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { FechamentoContaDividida->close(); }).open); }
 };
 
 GUI_TEST_MAIN(SplitAccountClosing)

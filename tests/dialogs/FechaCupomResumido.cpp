@@ -1,99 +1,77 @@
-// The summarised coupon closing dialog: a payment form and the promotional
-// message, whole, with CR LF between its lines; it closes on a return code of
-// 1 alone.
-#include "DialogChecks.h"
+// The summarised coupon closing dialog, opened through "Fecha Cupom
+// Res&umido": a payment form and the promotional message, whole, with CR LF
+// between its lines; it closes on a return code of 1.
+#include "DialogTest.h"
 
 #include "dialogs/FechaCupomResumido.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+QString fecha(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FI_FechaCupomResumido(%1)").arg(arguments);
+}
+
+const QString kFechaInicial = fecha(R"("Dinheiro", "Obrigado. Volte Sempre!")");
+
+} // namespace
 
 class SummarisedClosing : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"FechaCupomResumidoRest1",
+                         FechaCupomResumido1,
+                         FechaCupomResumido1->Button1,
+                         FechaCupomResumido1->Button2,
+                         "Tarvonix_FI_FechaCupomResumido",
+                         "Fecha Cupom Resumido",
+                         OnSuccess::Closes};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(FechaCupomResumido1); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    void design()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(FechaCupomResumido1->Caption(), QString("Fecha Cupom Resumidamente"));
+        QCOMPARE(FechaCupomResumido1->centralWidget()->size(), QSize(386, 189));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(FechaCupomResumido1->Edit1); });
+        QCOMPARE(tabOrder, (QStringList{"Edit1", "Memo1", "Button1", "Button2"}));
     }
 
-    // A clean success shows nothing and closes the dialog.
-    void defaults()
+    void ok_data()
     {
-        bool open = true;
-        Run("FechaCupomResumidoRest1", [&] {
-            QCOMPARE(FechaCupomResumido1->Caption(), QString("Fecha Cupom Resumidamente"));
-            QCOMPARE(FechaCupomResumido1->centralWidget()->size(), QSize(386, 189));
-            QVERIFY(FechaCupomResumido1->windowFlags() & Qt::WindowCloseButtonHint);
-            QCOMPARE(TabOrder(FechaCupomResumido1->Edit1), QStringList({"Edit1", "Memo1", "Button1", "Button2"}));
-            Click(FechaCupomResumido1->Button1);
-            open = FechaCupomResumido1->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(),
-                 QStringList{"Tarvonix_FI_FechaCupomResumido(\"Dinheiro\", \"Obrigado. Volte Sempre!\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(!open);
-    }
-
-    void typedTexts_data()
-    {
-        QTest::addColumn<QString>("forma");
-        QTest::addColumn<QString>("mensagem"); // "\n" is the Enter key
-        QTest::addColumn<QString>("arguments");
-
-        QTest::newRow("emptied") << "" << "" << "\"\", \"\"";
-        QTest::newRow("lines joined by CR LF")
-            << "Cartão" << "Obrigado.\nVolte Sempre!\n\nMesa 12"
-            << "\"Cart\\xE3o\", \"Obrigado.\\r\\nVolte Sempre!\\r\\n\\r\\nMesa 12\"";
-        QTest::newRow("a final Enter stays") << "Cheque" << "Fim\n" << "\"Cheque\", \"Fim\\r\\n\"";
+        OkColumns();
         // Lines that wrap on screen stay one line of text.
         const QString longa = QString("Obrigado pela visita, volte sempre! ").repeated(8);
-        QTest::newRow("sixteen characters of payment form; the message has no limit")
-            << "Cartao de Credito Visa" << longa << "\"Cartao de Credit\", \"" + longa + "\"";
+        QTest::newRow("designed values") << "" << "" << QStringList() << kFechaInicial;
+        QTest::newRow("lines joined by CR LF") << "Memo1" << "Obrigado.\nVolte Sempre!\n\nMesa 12" << QStringList()
+                                               << fecha(R"("Dinheiro", "Obrigado.\r\nVolte Sempre!\r\n\r\nMesa 12")");
+        QTest::newRow("a final Enter stays") << "Memo1" << "Fim\n" << QStringList()
+                                             << fecha(R"("Dinheiro", "Fim\r\n")");
+        QTest::newRow("message without a limit")
+            << "Memo1" << longa << QStringList() << fecha("\"Dinheiro\", \"" + longa + "\"");
+        QTest::newRow("emptied message") << "Memo1" << "" << QStringList() << fecha(R"("Dinheiro", "")");
+        QTest::newRow("payment form as typed") << "Edit1" << "Cartão" << QStringList()
+                                               << fecha(R"("Cart\xE3o", "Obrigado. Volte Sempre!")");
+        QTest::newRow("payment form stops at 16") << "Edit1" << "Cartao de Credito Visa" << QStringList()
+                                                  << fecha(R"("Cartao de Credit", "Obrigado. Volte Sempre!")");
     }
 
-    void typedTexts()
+    void ok() { dialog_.CheckOk(); }
+
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kFechaInicial); }
+
+    void fecharKeepsWhatWasTyped()
     {
-        QFETCH(QString, forma);
-        QFETCH(QString, mensagem);
-        QFETCH(QString, arguments);
-
-        Run("FechaCupomResumidoRest1", [&] {
-            Retype(FechaCupomResumido1->Edit1, forma);
-            Retype(FechaCupomResumido1->Memo1, mensagem);
-            Click(FechaCupomResumido1->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_FechaCupomResumido(" + arguments + ")"});
+        dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Até logo\nMesa 3", {},
+                                            fecha(R"("Dinheiro", "At\xE9 logo\r\nMesa 3")"));
     }
 
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Every outcome is reported; a return code of 1, and only 1, closes.
-    void outcomes()
-    {
-        CheckOutcome("FechaCupomResumidoRest1", FechaCupomResumido1->Button1,
-                     "Tarvonix_FI_FechaCupomResumido", "Fecha Cupom Resumido", AfterCall::ClosesOnOne);
-    }
-
-    void closingKeepsTheTexts_data() { AddClosingRows(); }
-
-    void closingKeepsTheTexts()
-    {
-        CheckClosingKeepsState(
-            "FechaCupomResumidoRest1", FechaCupomResumido1, FechaCupomResumido1->Button2,
-            [] { Retype(FechaCupomResumido1->Memo1, "Até logo\nMesa 3"); },
-            [] { return FechaCupomResumido1->Memo1->Text() == "Até logo\r\nMesa 3"; });
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { FechaCupomResumido1->close(); }).open); }
 };
 
 GUI_TEST_MAIN(SummarisedClosing)

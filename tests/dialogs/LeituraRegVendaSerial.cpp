@@ -1,89 +1,63 @@
-// The table sales reading dialog: one table number, as typed; it closes on a
-// return code of 1 alone.
-#include "DialogChecks.h"
+// The table sales reading dialog, opened through "Leitura dos Registros de
+// &Vendas pela Serial": one table number, as typed; it closes on a return
+// code of 1.
+#include "DialogTest.h"
 
 #include "dialogs/LeituraRegVendaSerial.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+QString le(const QString& mesa)
+{
+    return QStringLiteral("Tarvonix_FIR_RegistroVendaSerial(\"%1\")").arg(mesa);
+}
+
+const QString kLeInicial = le("0001");
+
+} // namespace
 
 class TableSalesReading : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"LeituraRegistrosVendasSerial1",
+                         RegistroVendaSerial,
+                         RegistroVendaSerial->Button1,
+                         RegistroVendaSerial->Button2,
+                         "Tarvonix_FIR_RegistroVendaSerial",
+                         "Leitura dos Registros de Venda pela Serial",
+                         OnSuccess::Closes};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(RegistroVendaSerial); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    void design()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(RegistroVendaSerial->Caption(), QString("Leitura dos Registros de Venda pela Serial"));
+        QCOMPARE(RegistroVendaSerial->centralWidget()->size(), QSize(296, 85));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(RegistroVendaSerial->Edit1); });
+        QCOMPARE(tabOrder, (QStringList{"Edit1", "Button1", "Button2"}));
     }
 
-    // A clean success shows nothing and closes the dialog.
-    void defaults()
+    void ok_data()
     {
-        bool open = true;
-        Run("LeituraRegistrosVendasSerial1", [&] {
-            QCOMPARE(RegistroVendaSerial->Caption(), QString("Leitura dos Registros de Venda pela Serial"));
-            QCOMPARE(RegistroVendaSerial->centralWidget()->size(), QSize(296, 85));
-            QVERIFY(RegistroVendaSerial->windowFlags() & Qt::WindowCloseButtonHint);
-            QCOMPARE(TabOrder(RegistroVendaSerial->Edit1), QStringList({"Edit1", "Button1", "Button2"}));
-            Click(RegistroVendaSerial->Button1);
-            open = RegistroVendaSerial->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_RegistroVendaSerial(\"0001\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(!open);
+        OkColumns();
+        QTest::newRow("designed table") << "" << "" << QStringList() << kLeInicial;
+        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << le("");
+        QTest::newRow("as typed") << "Edit1" << " 7a" << QStringList() << le(" 7a");
+        QTest::newRow("stops at 4") << "Edit1" << "000123" << QStringList() << le("0001");
     }
 
-    void typedTexts_data()
-    {
-        QTest::addColumn<QString>("mesa");
-        QTest::addColumn<QString>("call");
+    void ok() { dialog_.CheckOk(); }
 
-        QTest::newRow("emptied") << "" << "Tarvonix_FIR_RegistroVendaSerial(\"\")";
-        QTest::newRow("as typed") << " 7a" << "Tarvonix_FIR_RegistroVendaSerial(\" 7a\")";
-        QTest::newRow("four characters at most") << "000123" << "Tarvonix_FIR_RegistroVendaSerial(\"0001\")";
-    }
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kLeInicial); }
 
-    void typedTexts()
-    {
-        QFETCH(QString, mesa);
-        QFETCH(QString, call);
+    void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "0031", {}, le("0031")); }
 
-        Run("LeituraRegistrosVendasSerial1", [&] {
-            Retype(RegistroVendaSerial->Edit1, mesa);
-            Click(RegistroVendaSerial->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-    }
-
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Every outcome is reported; a return code of 1, and only 1, closes.
-    void outcomes()
-    {
-        CheckOutcome("LeituraRegistrosVendasSerial1", RegistroVendaSerial->Button1,
-                     "Tarvonix_FIR_RegistroVendaSerial", "Leitura dos Registros de Venda pela Serial",
-                     AfterCall::ClosesOnOne);
-    }
-
-    void closingKeepsTheText_data() { AddClosingRows(); }
-
-    void closingKeepsTheText()
-    {
-        CheckClosingKeepsState(
-            "LeituraRegistrosVendasSerial1", RegistroVendaSerial, RegistroVendaSerial->Button2,
-            [] { Retype(RegistroVendaSerial->Edit1, "0031"); },
-            [] { return RegistroVendaSerial->Edit1->Text() == "0031"; });
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { RegistroVendaSerial->close(); }).open); }
 };
 
 GUI_TEST_MAIN(TableSalesReading)

@@ -1,12 +1,9 @@
-// The table sale registration dialog, opened as registration and as
-// cancellation through its two menu commands.
-#include "DialogChecks.h"
+// The table sale registration dialog, opened as registration through
+// "Re&gistra Venda" and as cancellation through "Cance&la Venda"; it stays
+// open whatever the outcome.
+#include "DialogTest.h"
 
 #include "dialogs/RegistraVenda.h"
-
-#include <QTest>
-
-#include <memory>
 
 using namespace GuiTest;
 
@@ -15,158 +12,115 @@ namespace {
 const QString kRegistro = "Registro de Venda";
 const QString kCancelamento = "Cancelamento de Venda";
 
+// The call of `function` with the designed item, where argument `index`
+// (from 0) is `value`.
+QString venda(const QString& function, int index = -1, const QString& value = {})
+{
+    QStringList arguments = {"0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"};
+    if (index >= 0)
+        arguments[index] = value;
+    return function + "(\"" + arguments.join("\", \"") + "\")";
+}
+
+QString registra(int index = -1, const QString& value = {})
+{
+    return venda("Tarvonix_FIR_RegistraVenda", index, value);
+}
+
 } // namespace
 
 class TableSaleRegistration : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(RegistroVenda); }
+    const Dialog dialog_{"RegistraVenda1",
+                         RegistroVenda,
+                         RegistroVenda->Button1,
+                         RegistroVenda->Button2,
+                         "Tarvonix_FIR_RegistraVenda",
+                         kRegistro,
+                         OnSuccess::StaysOpen};
 
-    void init()
-    {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+private slots:
+    void init() { dialog_.Restart(); }
 
     void design()
     {
-        Run("RegistraVenda1", [&] {
-            QCOMPARE(RegistroVenda->centralWidget()->size(), QSize(465, 277));
-            QVERIFY(RegistroVenda->windowFlags() & Qt::WindowCloseButtonHint);
-            QVERIFY(!(RegistroVenda->windowFlags() & Qt::WindowMinimizeButtonHint));
-            QCOMPARE(TabOrder(RegistroVenda->Edit1),
-                     QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "RadioButton1", "Edit7",
-                                  "Button1", "Button2"}));
-        });
+        QCOMPARE(RegistroVenda->centralWidget()->size(), QSize(465, 277));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(RegistroVenda->Edit1); });
+        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "RadioButton1",
+                                        "Edit7", "Button1", "Button2"}));
     }
 
-    void defaults_data()
+    void ok_data()
     {
-        QTest::addColumn<QString>("menuItem");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("function");
-
-        QTest::newRow("registration") << "RegistraVenda1" << kRegistro << "Tarvonix_FIR_RegistraVenda";
-        QTest::newRow("cancellation") << "CancelaVenda1" << kCancelamento << "Tarvonix_FIR_CancelaVenda";
+        OkColumns();
+        QTest::newRow("designed item") << "" << "" << QStringList() << registra();
+        QTest::newRow("discount of zero") << "" << "" << QStringList{"RadioButton2"} << registra(6, "D");
+        QTest::newRow("emptied table") << "Edit1" << "" << QStringList() << registra(0, "");
+        QTest::newRow("description as typed") << "Edit3" << "Açaí " << QStringList()
+                                              << registra(2, R"(A\xE7a\xED )");
+        QTest::newRow("table stops at 4") << "Edit1" << "123456" << QStringList() << registra(0, "1234");
+        QTest::newRow("code stops at 14") << "Edit2" << "123456789012345678" << QStringList()
+                                          << registra(1, "12345678901234");
+        QTest::newRow("description stops at 17") << "Edit3" << "Refrigerante Lata 350" << QStringList()
+                                                 << registra(2, "Refrigerante Lata");
+        QTest::newRow("tax rate stops at 5") << "Edit4" << "FF123456" << QStringList() << registra(3, "FF123");
+        QTest::newRow("quantity stops at 7") << "Edit5" << "123,456789" << QStringList() << registra(4, "123,456");
+        QTest::newRow("unit value stops at 9") << "Edit6" << "12345,6789012" << QStringList()
+                                               << registra(5, "12345,678");
+        QTest::newRow("increase or discount without a limit")
+            << "Edit7" << "1234567890,1234567890" << QStringList() << registra(7, "1234567890,1234567890");
     }
 
-    // A clean success shows nothing and leaves the dialog open for the next item.
-    void defaults()
-    {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, caption);
-        QFETCH(QString, function);
+    void ok() { dialog_.CheckOk(); }
 
-        bool open = false;
-        Run(menuItem, [&] {
-            QCOMPARE(RegistroVenda->Caption(), caption);
-            Click(RegistroVenda->Button1);
-            open = RegistroVenda->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(),
-                 QStringList{function + "(\"0001\", \"1\", \"Coca\", \"FF\", \"1,000\", \"1,00\", \"A\", \"0,00\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(open);
-    }
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(registra()); }
 
-    // Each command writes the caption afresh, in whichever order they come.
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(registra()); }
+
+    // Each command writes the caption afresh, whichever came before: the
+    // caption picks the function and is the report's title.
     void captionFollowsTheCommand()
     {
         RecordingDriver::SetReturn("Tarvonix_FIR_RegistraVenda", 0);
         RecordingDriver::SetReturn("Tarvonix_FIR_CancelaVenda", 0);
-        QStringList captions;
-        for (const char* menuItem : {"CancelaVenda1", "RegistraVenda1", "CancelaVenda1"}) {
-            Run(menuItem, [&] { Click(RegistroVenda->Button1); });
-            captions.append(TakeBoxes().value(0).caption);
+        struct Command {
+            const char* menuItem;
+            QString caption;
+            const char* function;
+        };
+        const Command commands[] = {{"CancelaVenda1", kCancelamento, "Tarvonix_FIR_CancelaVenda"},
+                                    {"RegistraVenda1", kRegistro, "Tarvonix_FIR_RegistraVenda"},
+                                    {"CancelaVenda1", kCancelamento, "Tarvonix_FIR_CancelaVenda"}};
+        for (const Command& command : commands) {
+            const Outcome outcome = Press(command.menuItem, RegistroVenda->Button1);
+            QCOMPARE(outcome.calls.last(), venda(command.function));
+            QCOMPARE(outcome.boxes, (QList<Box>{{command.caption, "Erro de comunicação com a impressora"}}));
+            QVERIFY(outcome.open);
         }
-        QCOMPARE(captions, QStringList({kCancelamento, kRegistro, kCancelamento}));
-        const QStringList calls = RecordingDriver::CommandCalls();
-        QCOMPARE(calls.size(), 3);
-        QVERIFY(calls[0].startsWith("Tarvonix_FIR_CancelaVenda("));
-        QVERIFY(calls[1].startsWith("Tarvonix_FIR_RegistraVenda("));
-        QVERIFY(calls[2].startsWith("Tarvonix_FIR_CancelaVenda("));
+        QCOMPARE(RecordingDriver::CommandCalls().size(), 3);
     }
 
-    void typedTexts_data()
-    {
-        QTest::addColumn<QStringList>("typed"); // Edit1 to Edit7
-        QTest::addColumn<bool>("desconto");
-        QTest::addColumn<QString>("arguments");
-
-        QTest::newRow("discount of zero is still a discount")
-            << QStringList({"0001", "1", "Coca", "FF", "1,000", "1,00", "0,00"}) << true
-            << "\"0001\", \"1\", \"Coca\", \"FF\", \"1,000\", \"1,00\", \"D\", \"0,00\"";
-        QTest::newRow("increase, texts as typed")
-            << QStringList({" 12", "0", "Açaí ", "I1", "2.5", "-1", "5%"}) << false
-            << "\" 12\", \"0\", \"A\\xE7a\\xED \", \"I1\", \"2.5\", \"-1\", \"A\", \"5%\"";
-        QTest::newRow("emptied fields") << QStringList({"", "", "", "", "", "", ""}) << false
-                                        << "\"\", \"\", \"\", \"\", \"\", \"\", \"A\", \"\"";
-        QTest::newRow("longest texts; the value has no limit")
-            << QStringList({"123456", "123456789012345678", "Refrigerante Lata 350", "FF123456", "123,456789",
-                            "12345,6789012", "1234567890,1234567890,1234567890"})
-            << true
-            << "\"1234\", \"12345678901234\", \"Refrigerante Lata\", \"FF123\", \"123,456\", \"12345,678\", "
-               "\"D\", \"1234567890,1234567890,1234567890\"";
-    }
-
-    void typedTexts()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(bool, desconto);
-        QFETCH(QString, arguments);
-
-        Run("RegistraVenda1", [&] {
-            const QList<TEdit*> edits = {RegistroVenda->Edit1, RegistroVenda->Edit2, RegistroVenda->Edit3,
-                                         RegistroVenda->Edit4, RegistroVenda->Edit5, RegistroVenda->Edit6,
-                                         RegistroVenda->Edit7};
-            for (int i = 0; i < edits.size(); ++i)
-                Retype(edits[i], typed[i]);
-            Click(desconto ? RegistroVenda->RadioButton2 : RegistroVenda->RadioButton1);
-            Click(RegistroVenda->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_RegistraVenda(" + arguments + ")"});
-    }
-
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Whatever the driver says is reported under the caption; the dialog stays.
-    void outcomes()
-    {
-        CheckOutcome("CancelaVenda1", RegistroVenda->Button1, "Tarvonix_FIR_CancelaVenda", kCancelamento,
-                     AfterCall::StaysOpen);
-    }
-
-    // No command writes another caption; should one stand there, nothing is called.
+    // No command writes another caption; should one stand there, nothing is
+    // called and the report, under that caption, is of return code 0.
     void unknownCaptionCallsNothing()
     {
-        Run("RegistraVenda1", [&] {
-            RegistroVenda->SetCaption("Registro de venda");
-            Click(RegistroVenda->Button1);
-        });
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Registro de venda"));
-        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
+        const Outcome outcome = Press("RegistraVenda1", RegistroVenda->Button1,
+                                      [] { RegistroVenda->SetCaption("Registro de venda"); });
+        QCOMPARE(outcome.calls, QStringList());
+        QCOMPARE(outcome.boxes, (QList<Box>{{"Registro de venda", "Erro de comunicação com a impressora"}}));
     }
 
-    void closingKeepsTheTexts_data() { AddClosingRows(); }
-
-    void closingKeepsTheTexts()
+    void cancelKeepsWhatWasTyped()
     {
-        CheckClosingKeepsState(
-            "CancelaVenda1", RegistroVenda, RegistroVenda->Button2,
-            [] {
-                Retype(RegistroVenda->Edit3, "Guaraná");
-                Click(RegistroVenda->RadioButton2);
-            },
-            [] { return RegistroVenda->Edit3->Text() == "Guaraná" && RegistroVenda->RadioButton2->Checked(); });
+        dialog_.CheckCloseKeepsWhatWasTyped(
+            "Edit3", "Guaraná", {"RadioButton2"},
+            R"(Tarvonix_FIR_RegistraVenda("0001", "1", "Guaran\xE1", "FF", "1,000", "1,00", "D", "0,00"))");
     }
 
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { RegistroVenda->close(); }).open); }
 };
 
 GUI_TEST_MAIN(TableSaleRegistration)

@@ -1,89 +1,60 @@
-// The open tables report dialog: the report type goes as a 16-bit integer,
-// 0 partial and 1 complete; the dialog closes on a return code of 1 alone.
-#include "DialogChecks.h"
+// The open tables report dialog, opened through "&Relatório de Mesas
+// Abertas": the report type goes as a 16-bit integer, 0 partial and 1
+// complete; the dialog closes on a return code of 1.
+#include "DialogTest.h"
 
 #include "dialogs/RelatorioMesaAberta.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+const QString kParcial = "Tarvonix_FIR_RelatorioMesasAbertas(0)";
+const QString kCompleto = "Tarvonix_FIR_RelatorioMesasAbertas(1)";
+
+} // namespace
 
 class OpenTablesReport : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"RelatorioMesasAbertas1",
+                         RelatorioMesasAbertas,
+                         RelatorioMesasAbertas->Button1,
+                         RelatorioMesasAbertas->Button2,
+                         "Tarvonix_FIR_RelatorioMesasAbertas",
+                         "Relatório de Mesas Abertas",
+                         OnSuccess::Closes};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(RelatorioMesasAbertas); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    // Tab stops at the checked radio button of the group only.
+    void design()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(RelatorioMesasAbertas->Caption(), QString("Relatório de Mesas Abertas"));
+        QCOMPARE(RelatorioMesasAbertas->centralWidget()->size(), QSize(273, 100));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(RelatorioMesasAbertas->RadioButton1); });
+        QCOMPARE(tabOrder, (QStringList{"RadioButton1", "Button1", "Button2"}));
     }
 
-    // A clean success shows nothing and closes the dialog.
-    void defaults()
+    void ok_data()
     {
-        bool open = true;
-        Run("RelatorioMesasAbertas1", [&] {
-            QCOMPARE(RelatorioMesasAbertas->Caption(), QString("Relatório de Mesas Abertas"));
-            QCOMPARE(RelatorioMesasAbertas->centralWidget()->size(), QSize(273, 100));
-            QVERIFY(RelatorioMesasAbertas->windowFlags() & Qt::WindowCloseButtonHint);
-            QCOMPARE(TabOrder(RelatorioMesasAbertas->RadioButton1),
-                     QStringList({"RadioButton1", "Button1", "Button2"}));
-            Click(RelatorioMesasAbertas->Button1);
-            open = RelatorioMesasAbertas->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_RelatorioMesasAbertas(0)"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(!open);
+        OkColumns();
+        QTest::newRow("designed: Parcial") << "" << "" << QStringList() << kParcial;
+        QTest::newRow("Completo") << "" << "" << QStringList{"RadioButton2"} << kCompleto;
+        QTest::newRow("Completo, then Parcial again")
+            << "" << "" << QStringList{"RadioButton2", "RadioButton1"} << kParcial;
     }
 
-    void choices_data()
-    {
-        QTest::addColumn<bool>("completo");
-        QTest::addColumn<QString>("call");
+    void ok() { dialog_.CheckOk(); }
 
-        QTest::newRow("Parcial") << false << "Tarvonix_FIR_RelatorioMesasAbertas(0)";
-        QTest::newRow("Completo") << true << "Tarvonix_FIR_RelatorioMesasAbertas(1)";
-    }
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kParcial); }
 
-    void choices()
-    {
-        QFETCH(bool, completo);
-        QFETCH(QString, call);
+    void cancelKeepsTheChoice() { dialog_.CheckCloseKeepsWhatWasTyped({}, {}, {"RadioButton2"}, kCompleto); }
 
-        Run("RelatorioMesasAbertas1", [&] {
-            Click(completo ? RelatorioMesasAbertas->RadioButton2 : RelatorioMesasAbertas->RadioButton1);
-            Click(RelatorioMesasAbertas->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-    }
-
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Every outcome is reported; a return code of 1, and only 1, closes.
-    void outcomes()
-    {
-        CheckOutcome("RelatorioMesasAbertas1", RelatorioMesasAbertas->Button1,
-                     "Tarvonix_FIR_RelatorioMesasAbertas", "Relatório de Mesas Abertas",
-                     AfterCall::ClosesOnOne);
-    }
-
-    void closingKeepsTheChoice_data() { AddClosingRows(); }
-
-    void closingKeepsTheChoice()
-    {
-        CheckClosingKeepsState(
-            "RelatorioMesasAbertas1", RelatorioMesasAbertas, RelatorioMesasAbertas->Button2,
-            [] { Click(RelatorioMesasAbertas->RadioButton2); },
-            [] { return RelatorioMesasAbertas->RadioButton2->Checked(); });
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { RelatorioMesasAbertas->close(); }).open); }
 };
 
 GUI_TEST_MAIN(OpenTablesReport)

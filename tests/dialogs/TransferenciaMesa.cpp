@@ -1,93 +1,72 @@
-// The table transfer dialog: everything of the origin table moves to the
-// destination table.
-#include "DialogChecks.h"
+// The table transfer dialog, opened through "Tr&ansferência de Mesa": the
+// origin and the destination table; it stays open whatever the outcome.
+#include "DialogTest.h"
 
 #include "dialogs/TransferenciaMesa.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+QString transfere(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FIR_TransferenciaMesa(%1)").arg(arguments);
+}
+
+const QString kTransfereInicial = transfere(R"("0001", "0002")");
+
+} // namespace
 
 class TableTransfer : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"TransferenciaMesa1",
+                         TransferenciaMesas,
+                         TransferenciaMesas->Button1,
+                         TransferenciaMesas->Button2,
+                         "Tarvonix_FIR_TransferenciaMesa",
+                         "Transferência de Mesas",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(TransferenciaMesas); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    void design()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(TransferenciaMesas->Caption(), QString("Transferência de Mesas"));
+        QCOMPARE(TransferenciaMesas->centralWidget()->size(), QSize(281, 99));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(TransferenciaMesas->Edit1); });
+        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
-    // A clean success shows nothing and leaves the dialog open.
-    void defaults()
+    void ok_data()
     {
-        bool open = false;
-        Run("TransferenciaMesa1", [&] {
-            QCOMPARE(TransferenciaMesas->Caption(), QString("Transferência de Mesas"));
-            QCOMPARE(TransferenciaMesas->centralWidget()->size(), QSize(281, 99));
-            QVERIFY(TransferenciaMesas->windowFlags() & Qt::WindowCloseButtonHint);
-            QCOMPARE(TabOrder(TransferenciaMesas->Edit1), QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
-            Click(TransferenciaMesas->Button1);
-            open = TransferenciaMesas->isVisible();
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_TransferenciaMesa(\"0001\", \"0002\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(open);
+        OkColumns();
+        QTest::newRow("designed tables") << "" << "" << QStringList() << kTransfereInicial;
+        QTest::newRow("same table both ends") << "Edit2" << "0001" << QStringList()
+                                              << transfere(R"("0001", "0001")");
+        QTest::newRow("emptied origin") << "Edit1" << "" << QStringList() << transfere(R"("", "0002")");
+        QTest::newRow("origin as typed") << "Edit1" << " 1" << QStringList() << transfere(R"(" 1", "0002")");
+        QTest::newRow("origin stops at 4") << "Edit1" << "123456" << QStringList()
+                                           << transfere(R"("1234", "0002")");
+        QTest::newRow("destination stops at 4") << "Edit2" << "98765" << QStringList()
+                                                << transfere(R"("0001", "9876")");
     }
 
-    void typedTexts_data()
-    {
-        QTest::addColumn<QString>("origem");
-        QTest::addColumn<QString>("destino");
-        QTest::addColumn<QString>("arguments");
+    void ok() { dialog_.CheckOk(); }
 
-        QTest::newRow("same table both ends") << "0005" << "0005" << "\"0005\", \"0005\"";
-        QTest::newRow("emptied") << "" << "" << "\"\", \"\"";
-        QTest::newRow("four characters at most") << "123456" << "98765" << "\"1234\", \"9876\"";
-        QTest::newRow("as typed") << " 1" << "2 " << "\" 1\", \"2 \"";
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kTransfereInicial); }
+
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kTransfereInicial); }
+
+    void cancelKeepsWhatWasTyped()
+    {
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "0042", {}, transfere(R"("0001", "0042")"));
     }
 
-    void typedTexts()
-    {
-        QFETCH(QString, origem);
-        QFETCH(QString, destino);
-        QFETCH(QString, arguments);
-
-        Run("TransferenciaMesa1", [&] {
-            Retype(TransferenciaMesas->Edit1, origem);
-            Retype(TransferenciaMesas->Edit2, destino);
-            Click(TransferenciaMesas->Button1);
-        });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FIR_TransferenciaMesa(" + arguments + ")"});
-    }
-
-    void outcomes_data() { AddOutcomeRows(); }
-
-    // Whatever the driver says is reported; the dialog stays, and OK again
-    // makes the same call.
-    void outcomes()
-    {
-        CheckOutcome("TransferenciaMesa1", TransferenciaMesas->Button1, "Tarvonix_FIR_TransferenciaMesa",
-                     "Transferência de Mesas", AfterCall::StaysOpen);
-    }
-
-    void closingKeepsTheTexts_data() { AddClosingRows(); }
-
-    void closingKeepsTheTexts()
-    {
-        CheckClosingKeepsState(
-            "TransferenciaMesa1", TransferenciaMesas, TransferenciaMesas->Button2,
-            [] { Retype(TransferenciaMesas->Edit2, "0042"); },
-            [] { return TransferenciaMesas->Edit2->Text() == "0042"; });
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { TransferenciaMesas->close(); }).open); }
 };
 
 GUI_TEST_MAIN(TableTransfer)
