@@ -106,7 +106,8 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    if (modalLoop_)
+    // Hiding ends ShowModal; a window manager's own hiding (spontaneous) does not.
+    if (modalLoop_ && !event->spontaneous())
         modalLoop_->quit();
 }
 
@@ -199,6 +200,9 @@ void TApplication::Guard(const std::function<void()>& handler)
         ShowException(exception);
     } catch (const std::exception& exception) {
         ShowException(exception);
+    } catch (...) {
+        // Qt's event loop must see no exception at all.
+        showError(Title(), QStringLiteral("Exceção desconhecida"));
     }
 }
 

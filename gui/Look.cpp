@@ -7,23 +7,20 @@
 
 namespace {
 
-// Wine's font of that name keeps the original metrics.
-const char* const kPlatformFontFiles[] = {
-    "/usr/share/wine/fonts/ms_sans_serif.ttf",
-    "/usr/share/wine/fonts/sserife.fon",
-};
-
-QString loadPlatformFont()
+QFont platformFont()
 {
-    for (const char* file : kPlatformFontFiles) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        if (id >= 0) {
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty())
-                return families.first();
-        }
+    // The font's one strike is 8 point at 96 dpi, which it states as a 13
+    // pixel size: the 11 pixel characters of height -11 and their internal
+    // leading. (Wine's sserife.fon holds another, wider face of the name.)
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kPlatformFontFile));
+    if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(kPlatformFontFamily))) {
+        QFont font(QString::fromLatin1(kPlatformFontFamily));
+        font.setPixelSize(13);
+        return font;
     }
-    return QStringLiteral("Liberation Sans");
+    QFont fallback(QString::fromLatin1(kFallbackFontFamily));
+    fallback.setPixelSize(11);
+    return fallback;
 }
 
 } // namespace
@@ -33,8 +30,5 @@ void ApplyPlatformLook(QApplication& app)
     // Qt's built-in Windows style draws a group box's caption on its frame.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
-
-    QFont font(loadPlatformFont());
-    font.setPixelSize(11); // height -11: 8 point at 96 dpi
-    app.setFont(font);
+    app.setFont(platformFont());
 }
