@@ -17,9 +17,10 @@ namespace QtQuirks {
 
 OperatorLimit::OperatorLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
 
-void OperatorLimit::Begin()
+void OperatorLimit::Begin(bool allOrNothing)
 {
     if (depth_++ == 0) {
+        allOrNothing_ = allOrNothing;
         before_ = edit_->text();
         cursorBefore_ = edit_->cursorPosition();
     }
@@ -46,7 +47,7 @@ QValidator::State OperatorLimit::validate(QString& input, int& pos) const
            input[input.size() - 1 - end] == before_[before_.size() - 1 - end])
         ++end;
     const qsizetype room = limit_ - (start + end);
-    if (room > 0) {
+    if (room > 0 && !allOrNothing_) {
         input = input.left(start + room) + input.right(end);
         pos = int(start + room);
     } else {

@@ -18,8 +18,9 @@ namespace QtQuirks {
 // QLineEdit undoes a refused edit only when the text before it was acceptable,
 // and never checks what undo brings back. So this validator never refuses:
 // while the operator edits, it rewrites a text grown past the limit into what
-// the limit allows (a paste keeps what fits) or back into the text before the
-// edit. Texts set by code pass unchecked.
+// the limit allows (an insertion keeps what fits of it) or, for an undo or
+// redo or when nothing fits, back into the text before the edit. Texts set by
+// code pass unchecked.
 class OperatorLimit : public QValidator {
 public:
     explicit OperatorLimit(QLineEdit* edit);
@@ -27,7 +28,8 @@ public:
     void SetLimit(int limit) { limit_ = limit; }
 
     // Marks the operator's edits: the limit applies between Begin and End.
-    void Begin();
+    // An edit that is all or nothing (undo, redo) is not cut to fit.
+    void Begin(bool allOrNothing);
     void End();
 
     State validate(QString& input, int& pos) const override;
@@ -36,6 +38,7 @@ private:
     QLineEdit* edit_;
     int limit_ = 0; // 0: no limit
     int depth_ = 0;
+    bool allOrNothing_ = false;
     QString before_;
     int cursorBefore_ = 0;
 };

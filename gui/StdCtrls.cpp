@@ -45,9 +45,9 @@ void TEdit::SetMaxLength(int maxLength)
 }
 
 template <typename Edit>
-void TEdit::asOperator(Edit&& edit)
+void TEdit::asOperator(Edit&& edit, bool allOrNothing)
 {
-    limit_->Begin();
+    limit_->Begin(allOrNothing);
     struct End {
         QtQuirks::OperatorLimit* limit;
         ~End() { limit->End(); }
@@ -57,7 +57,8 @@ void TEdit::asOperator(Edit&& edit)
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    asOperator([&] { QLineEdit::keyPressEvent(event); });
+    const bool recall = event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo);
+    asOperator([&] { QLineEdit::keyPressEvent(event); }, recall);
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event)
@@ -75,12 +76,28 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
     asOperator([&] { QLineEdit::mouseReleaseEvent(event); });
 }
 
-// Qt's menu would run after the event; here it runs within it, so that its
-// paste, undo and redo are the operator's.
+// Of the standard menu, paste, undo and redo lengthen the text: they become
+// the operator's edits (undo and redo all or nothing). The menu runs within
+// the event, not after it as Qt's would, so that it can be changed here.
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    asOperator([&] { menu->exec(event->globalPos()); });
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        void (QLineEdit::*edit)() = nullptr;
+        if (text.startsWith(QLineEdit::tr("&Paste")))
+            edit = &QLineEdit::paste;
+        else if (text.startsWith(QLineEdit::tr("&Undo")))
+            edit = &QLineEdit::undo;
+        else if (text.startsWith(QLineEdit::tr("&Redo")))
+            edit = &QLineEdit::redo;
+        if (!edit)
+            continue;
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this, edit] { asOperator([&] { (this->*edit)(); }, edit != &QLineEdit::paste); });
+    }
+    menu->exec(event->globalPos());
 }
 
 // ---------------------------------------------------------------- TMaskEdit

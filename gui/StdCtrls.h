@@ -70,7 +70,7 @@ protected:
 
 private:
     template <typename Edit>
-    void asOperator(Edit&& edit);
+    void asOperator(Edit&& edit, bool allOrNothing = false);
 
     int maxLength_ = 0; // 0: no limit
     QtQuirks::OperatorLimit* limit_;
