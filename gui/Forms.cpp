@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -48,8 +49,12 @@ bool TForm::hasBorderIcon(const char* icon) const
 
 void TForm::placeOnScreen()
 {
+    // The whole window is placed, its frame included: its native window is
+    // made first, so that the frame's size is known where the platform tells.
+    winId();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QString position = property("Position").toString();
-    QRect frame = frameGeometry();
+    QRect frame(frameGeometry().topLeft(), size().grownBy(margins));
     if (position == QLatin1String("poMainFormCenter") && Application && Application->MainForm() &&
         Application->MainForm() != this) {
         frame.moveCenter(Application->MainForm()->frameGeometry().center());
