@@ -99,9 +99,14 @@ private slots:
             if (text.isEmpty())
                 continue;
             ++measured;
-            const QFontMetrics metrics(control->font());
-            const QSize needed(metrics.horizontalAdvance(text), metrics.height());
             const QRect area = textArea(control);
+            // A word-wrapped label may take more lines, all within its width.
+            auto* label = qobject_cast<QLabel*>(control);
+            const bool wraps = label && label->wordWrap();
+            const QSize needed = QFontMetrics(control->font())
+                                     .boundingRect(QRect(0, 0, wraps ? area.width() : 10000, 10000),
+                                                   wraps ? Qt::TextWordWrap : 0, text)
+                                     .size();
             if (needed.width() > area.width() || needed.height() > area.height())
                 cut << QString("%1 \"%2\": needs %3x%4, has %5x%6")
                            .arg(control->objectName(), text)
