@@ -101,6 +101,14 @@ QString MaskFormat::TextOf(const QString& display) const
     return text.left(end);
 }
 
+bool MaskFormat::IsComplete(const QString& display) const
+{
+    for (qsizetype i = 0; i < places_.size(); ++i)
+        if (places_[i].required && (i >= display.size() || display[i] == blank_))
+            return false;
+    return true;
+}
+
 QString MaskFormat::DisplayOf(const QString& text) const
 {
     QString laidOut = text;

@@ -36,6 +36,9 @@ public:
     // start (with '!') or at the end are trimmed.
     QString TextOf(const QString& display) const;
 
+    // Whether every required place of `display` is filled.
+    bool IsComplete(const QString& display) const;
+
     // What the field shows for `text`: a text laid out as the field shows it
     // (literals in their places) as it is; otherwise the text in the saved
     // form, its characters filling the places (aligned to the end with '!',

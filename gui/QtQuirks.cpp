@@ -2,6 +2,7 @@
 
 #include "MaskFormat.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -114,6 +115,49 @@ QString RawPlainText(const QPlainTextEdit& edit)
 QString RawSelectedText(const QPlainTextEdit& edit)
 {
     return withLineEnds(edit.textCursor().selectedText());
+}
+
+// ---------------------------------------------------------------- clicks
+
+namespace {
+
+class ClickEater : public QObject {
+public:
+    ClickEater() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!receiver->isWidgetType())
+            return false; // the window's own event carries the click to the widget
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A release to come is eaten too; if none is to come, done.
+            if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                finish();
+            return true;
+        case QEvent::MouseButtonRelease:
+            finish();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+};
+
+} // namespace
+
+void LoseClickInFlight()
+{
+    new ClickEater;
 }
 
 // ---------------------------------------------------------------- labels

@@ -56,6 +56,11 @@ QString RawPlainText(const QPlainTextEdit& edit);
 // The selected part of it, the same way.
 QString RawSelectedText(const QPlainTextEdit& edit);
 
+// Qt gives the focus to a clicked control before the click reaches it; where
+// the control losing the focus refuses to let it go, the click must not press
+// the control clicked. Drops the mouse press being delivered, and its release.
+void LoseClickInFlight();
+
 // Paints a label's text with its accelerator: QLabel shows '&' literally unless
 // it has a buddy, and a buddy would grab the letter as a shortcut.
 void PaintWithAccelerator(QLabel& label);

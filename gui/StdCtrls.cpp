@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "Forms.h"
 #include "QtQuirks.h"
 
 #include <QInputMethodEvent>
@@ -124,6 +125,44 @@ void TMaskEdit::SetEditMask(const QString& mask)
     mask_ = MaskFormat(mask);
     setInputMask(mask_.IsEmpty() ? QString() : QtQuirks::InputMask(mask_));
     SetText(current);
+}
+
+void TMaskEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // The window's coming back, or the focus kept after a refusal, is no entry.
+    const Qt::FocusReason reason = event->reason();
+    if (keepingFocus_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    onEntry_ = displayText();
+}
+
+void TMaskEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving the window, or the field's own hiding, is not leaving the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible() ||
+        mask_.IsEmpty() || !isModified() || mask_.IsComplete(displayText()))
+        return;
+    keepingFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    keepingFocus_ = false;
+    Application->Guard([] {
+        throw EDBEditError(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
+    });
+    // After the message, whose own clicks count.
+    if (reason == Qt::MouseFocusReason)
+        QtQuirks::LoseClickInFlight();
+}
+
+void TMaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !mask_.IsEmpty() && isModified()) {
+        setText(onEntry_);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- TMemo

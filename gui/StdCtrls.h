@@ -5,6 +5,7 @@
 #pragma once
 
 #include "MaskFormat.h"
+#include "SysUtils.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,6 +87,11 @@ private:
 // SetText takes the text in that same saved form, so SetText(Text()) keeps
 // the field as it was; a text laid out as the field shows it, literals in
 // their places ("01/01/2000", as in a form's initial text), is taken as shown.
+//
+// Once the operator has edited the field, the focus cannot leave it while a
+// required place is blank: EDBEditError is shown by the application's
+// handler, the focus stays, and the click that would have moved it is lost.
+// Esc brings back the text the field had when it got the focus.
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
@@ -100,9 +106,22 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString editMask_;
     MaskFormat mask_;
+    QString onEntry_; // what the field showed when it got the focus
+    bool keepingFocus_ = false;
+};
+
+// Raised by a masked edit that the operator leaves with a required place blank.
+class EDBEditError : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // A multi-line edit with word wrap and no scroll bars. Its Text is its lines

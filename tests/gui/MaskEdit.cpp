@@ -2,8 +2,10 @@
 // text without the literals.
 #include "GuiTest.h"
 
+#include "gui/Forms.h"
 #include "gui/StdCtrls.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace GuiTest;
@@ -101,6 +103,75 @@ private slots:
         after.SetEditMask(kDate);
         after.setText("12/12/2000");
         QCOMPARE(after.Text(), QString("12122000"));
+    }
+
+    // Once edited, the field keeps the focus while a required place is blank:
+    // the platform's message, and the click on a button is lost.
+    void leavingWithARequiredPlaceBlank_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byTab"); // else by a click on the button
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("year blank") << kDate << "0101" << false << true;
+        QTest::newRow("year blank, Tab") << kDate << "0101" << true << true;
+        QTest::newRow("full date") << kDate << "01012000" << false << false;
+        QTest::newRow("optional places blank") << kDate << ">>>>2000" << false << false;
+        QTest::newRow("time incomplete") << kTime << "12" << false << true;
+        QTest::newRow("no required place") << kRate << "1" << false << false;
+        QTest::newRow("untouched") << kDate << "" << false << false;
+    }
+
+    void leavingWithARequiredPlaceBlank()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, typed);
+        QFETCH(bool, byTab);
+        QFETCH(bool, refused);
+
+        TForm form;
+        auto* edit = new TMaskEdit;
+        auto* button = new TButton;
+        auto* client = new QWidget;
+        edit->setParent(client);
+        button->setParent(client);
+        button->move(0, 30);
+        form.setCentralWidget(client);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        edit->SetEditMask(mask);
+        form.Show();
+        QApplication::processEvents(); // the window system activates it
+        QCOMPARE(QApplication::activeWindow(), &form);
+        edit->setFocus();
+        edit->home(false);
+        for (const QChar key : typed) {
+            if (key == '>')
+                QTest::keyClick(edit, Qt::Key_Right);
+            else
+                QTest::keyClicks(edit, QString(key));
+        }
+        if (byTab)
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else
+            Click(button);
+
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(clicks, refused || byTab ? 0 : 1);
+        QApplication::processEvents(); // the form active again after the message
+        QCOMPARE(form.focusWidget(), refused ? static_cast<QWidget*>(edit) : button);
+        QCOMPARE(boxes.size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY(boxes[0].error);
+            QCOMPARE(boxes[0].text, QString("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
+            // Esc gives back the text from before the edit; then the focus may go.
+            QTest::keyClick(edit, Qt::Key_Escape);
+            QCOMPARE(edit->Text(), QString());
+            Click(button);
+            QCOMPARE(clicks, 1);
+            QVERIFY(TakeBoxes().isEmpty());
+        }
+        form.Close();
     }
 
     void noMaskIsAPlainEdit()
