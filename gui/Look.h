@@ -10,5 +10,6 @@ inline constexpr char kPlatformFontFile[] = "/usr/share/wine/fonts/ms_sans_serif
 inline constexpr char kPlatformFontFamily[] = "MS Sans Serif";
 inline constexpr char kFallbackFontFamily[] = "Liberation Sans";
 
-// Qt's built-in "Windows" style and the application font.
+// Qt's built-in "Windows" style (bold bitmap fonts overstruck, as the
+// platform draws them) and the application font.
 void ApplyPlatformLook(QApplication& app);

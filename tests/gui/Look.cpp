@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -49,7 +50,9 @@ private slots:
 
     void groupBoxCaptionOnTheFrameLine()
     {
-        QCOMPARE(QApplication::style()->name(), QString("windows"));
+        auto* platform = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(platform);
+        QCOMPARE(platform->baseStyle()->name(), QString("windows"));
         TGroupBox box;
         box.setTitle("Dados");
         box.resize(169, 81);
@@ -89,6 +92,48 @@ private slots:
 
         const int baseline = QFontMetrics(label.font()).ascent();
         QCOMPARE(shown.copy(0, 0, shown.width(), baseline), expected.copy(0, 0, expected.width(), baseline));
+    }
+
+    // A bold caption is drawn bold, even in the bitmap font.
+    void boldIsDrawnBold()
+    {
+        const auto ink = [](const QImage& image) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 128;
+            return dark;
+        };
+        TLabel regular;
+        TLabel bold;
+        QFont font = bold.font();
+        font.setBold(true);
+        bold.setFont(font);
+        const int regularInk = ink(picture(regular, "Dados do Cliente"));
+        QVERIFY(regularInk > 0);
+        QVERIFY(ink(picture(bold, "Dados do Cliente")) > regularInk * 5 / 4);
+    }
+
+    // As a form designs it: a bold group box caption over plain controls.
+    void boldGroupBoxPlainChildren()
+    {
+        TGroupBox box;
+        box.setTitle("Dados");
+        QFont bold;
+        bold.setBold(true);
+        box.setFont(bold);
+        auto* label = new TLabel(&box);
+        QFont plain;
+        plain.setBold(false);
+        label->setFont(plain);
+        label->SetCaption("Nome:");
+        box.ensurePolished();
+        label->ensurePolished();
+        QVERIFY(!label->font().bold());
+        QCOMPARE(QFontMetrics(label->font()).horizontalAdvance("Nome:"),
+                 QFontMetrics(QApplication::font()).horizontalAdvance("Nome:"));
+        QVERIFY(QFontMetrics(box.font()).horizontalAdvance("Dados") >
+                QFontMetrics(QApplication::font()).horizontalAdvance("Dados"));
     }
 
     void labelShowsPlainText()
