@@ -3,11 +3,26 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
+#include "VendeItem.h"
+#include "VendeItemDepto.h"
+#include "IniciaFechamentoCupom.h"
+#include "EfetuaFormaPagamento.h"
+#include "TerminaFechamentoCupom.h"
+#include "AumentaDescricaoItem.h"
+#include "EstornoFormaPagamento.h"
+#include "UnidadeMedida.h"
+#include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
+#include "NomeiaTotalizadorDepto.h"
+#include "ProgramacaoAliquotas.h"
+#include "ForcaImpactoAgulhas.h"
+#include "ImpressaoCheque.h"
+#include "ProgramacaoMoeda.h"
+#include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
 
@@ -18,11 +33,26 @@ void CreateForms(TApplication& application)
     application.CreateForm(Principal);
 
     // Cupom Fiscal dialogs
+    application.CreateForm(VendaItem);
+    application.CreateForm(VendaItemDepto);
+    application.CreateForm(InicioFechamentoCupom);
+    application.CreateForm(EfetuaFormaPagto);
+    application.CreateForm(TerminaFechamento);
+    application.CreateForm(AumentaDescItem);
+    application.CreateForm(EstornoFormaPagto);
+    application.CreateForm(UtilizacaoUnidadeMedida);
+    application.CreateForm(AbreBilhetePassagem);
 
     // Operações não Fiscais and Leitura da Memória Fiscal dialogs
 
     // Inicialização and Cheque dialogs
     application.CreateForm(Inicializacao);
+    application.CreateForm(NomeiaTotDepto);
+    application.CreateForm(ProgAliquotas);
+    application.CreateForm(ForcaImpactoAgulha);
+    application.CreateForm(ImpressaoCheques);
+    application.CreateForm(ProgramacaoMoedas);
+    application.CreateForm(InclusaoCidadeFavorecido);
 
     // Restaurante dialogs
 }

@@ -1,11 +1,26 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
+#include "VendeItem.h"
+#include "VendeItemDepto.h"
+#include "IniciaFechamentoCupom.h"
+#include "EfetuaFormaPagamento.h"
+#include "TerminaFechamentoCupom.h"
+#include "AumentaDescricaoItem.h"
+#include "EstornoFormaPagamento.h"
+#include "UnidadeMedida.h"
+#include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
+#include "NomeiaTotalizadorDepto.h"
+#include "ProgramacaoAliquotas.h"
+#include "ForcaImpactoAgulhas.h"
+#include "ImpressaoCheque.h"
+#include "ProgramacaoMoeda.h"
+#include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
 
@@ -74,18 +89,20 @@ QString statusCheque(int16_t status)
 TPrincipal::TPrincipal()
 {
     setupUi(this);
-    nameSeparators();
+    nameMenuItems();
     connectMenu();
 }
 
-// Separators are named N1, N2, ... in menu order, as the designer named them.
-void TPrincipal::nameSeparators()
+// Every menu item carries its designed name: a menu's item is named after
+// the menu, and separators N1, N2, ... in menu order.
+void TPrincipal::nameMenuItems()
 {
-    int numero = 0;
+    int separadores = 0;
     const std::function<void(QMenu*)> nomeia = [&](QMenu* menu) {
+        menu->menuAction()->setObjectName(menu->objectName());
         for (QAction* item : menu->actions()) {
             if (item->isSeparator())
-                item->setObjectName(QStringLiteral("N%1").arg(++numero));
+                item->setObjectName(QStringLiteral("N%1").arg(++separadores));
             else if (item->menu())
                 nomeia(item->menu());
         }
@@ -98,10 +115,22 @@ void TPrincipal::connectMenu()
 {
     // Cupom Fiscal
     OnClick(AbreCupom1, this, &TPrincipal::AbreCupom1Click);
+    OnClick(VendeItem1, this, &TPrincipal::VendeItem1Click);
+    OnClick(VendeItemDepartamento1, this, &TPrincipal::VendeItemDepartamento1Click);
     OnClick(CancelaItemAnterior1, this, &TPrincipal::CancelaItemAnterior1Click);
     OnClick(CancelaItemGenrico1, this, &TPrincipal::CancelaItemGenrico1Click);
     OnClick(CancelaCupom1, this, &TPrincipal::CancelaCupom1Click);
+    OnClick(IniciaFechamentoCupo1, this, &TPrincipal::IniciaFechamentoCupo1Click);
+    OnClick(IniciaFechamentoCupomRest1, this, &TPrincipal::IniciaFechamentoCupomRest1Click);
+    OnClick(EfetuaFormadePagamento1, this, &TPrincipal::EfetuaFormadePagamento1Click);
+    OnClick(EfetuaFormaPagamentoRest1, this, &TPrincipal::EfetuaFormaPagamentoRest1Click);
+    OnClick(TerminaFechamentoCupom1, this, &TPrincipal::TerminaFechamentoCupom1Click);
+    OnClick(TerminaFechamentodoCupomRest1, this, &TPrincipal::TerminaFechamentodoCupomRest1Click);
+    OnClick(AumentaDescriodoItem1, this, &TPrincipal::AumentaDescriodoItem1Click);
     OnClick(AutenticaodeDocumentos1, this, &TPrincipal::AutenticaodeDocumentos1Click);
+    OnClick(EstornoFormasdePagamento1, this, &TPrincipal::EstornoFormasdePagamento1Click);
+    OnClick(UsaUnidadedeMedida1, this, &TPrincipal::UsaUnidadedeMedida1Click);
+    OnClick(AbreBilhetedePassagem1, this, &TPrincipal::AbreBilhetedePassagem1Click);
     OnClick(Sair1, this, &TPrincipal::Sair1Click);
 
     // Operações não Fiscais
@@ -122,9 +151,13 @@ void TPrincipal::connectMenu()
     // Inicialização
     OnClick(AlteraSmbolodaMoeda1, this, &TPrincipal::AlteraSmbolodaMoeda1Click);
     OnClick(AtivaDesativaHorriodeVero1, this, &TPrincipal::AtivaDesativaHorriodeVero1Click);
+    OnClick(NomeiaDepartamento1, this, &TPrincipal::NomeiaDepartamento1Click);
+    OnClick(NomeiaTotnaoSujeitoICMS1, this, &TPrincipal::NomeiaTotnaoSujeitoICMS1Click);
+    OnClick(ProgramaAlquota1, this, &TPrincipal::ProgramaAlquota1Click);
     OnClick(ProgramaArredondamento1, this, &TPrincipal::ProgramaArredondamento1Click);
     OnClick(ProgramaTruncamento1, this, &TPrincipal::ProgramaTruncamento1Click);
     OnClick(ProgramaEspaoEntreLinhas1, this, &TPrincipal::ProgramaEspaoEntreLinhas1Click);
+    OnClick(ProgForcaImpactoAgulhas1, this, &TPrincipal::ProgForcaImpactoAgulhas1Click);
     OnClick(ProgramaLinhasEntreCupons1, this, &TPrincipal::ProgramaLinhasEntreCupons1Click);
     OnClick(ResetaImpressora1, this, &TPrincipal::ResetaImpressora1Click);
 
@@ -157,8 +190,12 @@ void TPrincipal::connectMenu()
     OnClick(VerificaEstadoGaveta1, this, &TPrincipal::VerificaEstadoGaveta1Click);
 
     // Cheque
+    OnClick(ImprimeCheque1, this, &TPrincipal::ImprimeCheque1Click);
     OnClick(CancelaImpressaoCheque1, this, &TPrincipal::CancelaImpressaoCheque1Click);
+    OnClick(ProgramaMoedaSingular1, this, &TPrincipal::ProgramaMoedaSingular1Click);
+    OnClick(ProgramaMoedaPlural1, this, &TPrincipal::ProgramaMoedaPlural1Click);
     OnClick(StatusCheque1, this, &TPrincipal::StatusCheque1Click);
+    OnClick(IncluiCidadeFavorecido1, this, &TPrincipal::IncluiCidadeFavorecido1Click);
 
     // Restaurante
     OnClick(CancelaCupomRest2, this, &TPrincipal::CancelaCupomRest2Click);
@@ -172,6 +209,16 @@ void TPrincipal::connectMenu()
 void TPrincipal::AbreCupom1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_AbreCupom(""), "Abertura do Cupom Fiscal", "", "");
+}
+
+void TPrincipal::VendeItem1Click(TObject*)
+{
+    VendaItem->ShowModal();
+}
+
+void TPrincipal::VendeItemDepartamento1Click(TObject*)
+{
+    VendaItemDepto->ShowModal();
 }
 
 void TPrincipal::CancelaItemAnterior1Click(TObject*)
@@ -189,9 +236,62 @@ void TPrincipal::CancelaCupom1Click(TObject*)
     MostraResultado(Tarvonix_FI_CancelaCupom(), "Cancelamento de Cupom", "", "");
 }
 
+// The three closing dialogs are shared with the Restaurante menu: both
+// commands show the same instance, with whatever it last held.
+
+void TPrincipal::IniciaFechamentoCupo1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::IniciaFechamentoCupomRest1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::EfetuaFormadePagamento1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::EfetuaFormaPagamentoRest1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentoCupom1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentodoCupomRest1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
+}
+
+void TPrincipal::AumentaDescriodoItem1Click(TObject*)
+{
+    AumentaDescItem->ShowModal();
+}
+
 void TPrincipal::AutenticaodeDocumentos1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_Autenticacao(), "Autenticação", "", "");
+}
+
+void TPrincipal::EstornoFormasdePagamento1Click(TObject*)
+{
+    EstornoFormaPagto->ShowModal();
+}
+
+void TPrincipal::UsaUnidadedeMedida1Click(TObject*)
+{
+    UtilizacaoUnidadeMedida->ShowModal();
+}
+
+void TPrincipal::AbreBilhetedePassagem1Click(TObject*)
+{
+    AbreBilhetePassagem->ShowModal();
 }
 
 void TPrincipal::Sair1Click(TObject*)
@@ -258,31 +358,59 @@ void TPrincipal::FechamentodoDia1Click(TObject*)
 
 namespace {
 
-// The value input dialog serves three settings: each command writes its
-// caption, label and default before showing it.
-void mostraInicializacao(const QString& caption, const QString& rotulo, const QString& valor)
+// The value input and naming dialogs each serve several commands: a command
+// writes the dialog's caption, the label of its field and the field's
+// default, in that order, then shows it.
+void mostraConfigurado(TForm* dialogo, TLabel* rotulo, TEdit* campo, const QString& caption,
+                       const QString& textoRotulo, const QString& valor)
 {
-    Inicializacao->SetCaption(caption);
-    Inicializacao->Label1->SetCaption(rotulo);
-    Inicializacao->Edit1->SetText(valor);
-    Inicializacao->ShowModal();
+    dialogo->SetCaption(caption);
+    rotulo->SetCaption(textoRotulo);
+    campo->SetText(valor);
+    dialogo->ShowModal();
 }
 
 } // namespace
 
 void TPrincipal::AlteraSmbolodaMoeda1Click(TObject*)
 {
-    mostraInicializacao("Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
+                      "Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
 }
 
 void TPrincipal::ProgramaEspaoEntreLinhas1Click(TObject*)
 {
-    mostraInicializacao("Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
+                      "Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
 }
 
 void TPrincipal::ProgramaLinhasEntreCupons1Click(TObject*)
 {
-    mostraInicializacao("Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
+                      "Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+}
+
+// The index field is left as the operator last typed it.
+void TPrincipal::NomeiaDepartamento1Click(TObject*)
+{
+    mostraConfigurado(NomeiaTotDepto, NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2,
+                      "Nomeia Departamento", "Departamento:", "Calcados");
+}
+
+void TPrincipal::NomeiaTotnaoSujeitoICMS1Click(TObject*)
+{
+    mostraConfigurado(NomeiaTotDepto, NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2,
+                      "Nomeia Totalizador não Sujeito ao ICMS", "Totalizador:", "Recebimentos");
+}
+
+void TPrincipal::ProgramaAlquota1Click(TObject*)
+{
+    ProgAliquotas->ShowModal();
+}
+
+void TPrincipal::ProgForcaImpactoAgulhas1Click(TObject*)
+{
+    ForcaImpactoAgulha->ShowModal();
 }
 
 void TPrincipal::AtivaDesativaHorriodeVero1Click(TObject*)
@@ -448,6 +576,42 @@ void TPrincipal::VerificaEstadoGaveta1Click(TObject*)
 }
 
 // ---------------------------------------------------------------- Cheque
+
+void TPrincipal::ImprimeCheque1Click(TObject*)
+{
+    ImpressaoCheques->ShowModal();
+}
+
+namespace {
+
+// The currency name dialog serves the singular and the plural: a command
+// writes the caption, the name's length limit, the default name and the
+// label, in that order, then shows it.
+void mostraProgramacaoMoedas(const QString& caption, int tamanho, const QString& nome, const QString& rotulo)
+{
+    ProgramacaoMoedas->SetCaption(caption);
+    ProgramacaoMoedas->Edit1->SetMaxLength(tamanho);
+    ProgramacaoMoedas->Edit1->SetText(nome);
+    ProgramacaoMoedas->Label1->SetCaption(rotulo);
+    ProgramacaoMoedas->ShowModal();
+}
+
+} // namespace
+
+void TPrincipal::ProgramaMoedaSingular1Click(TObject*)
+{
+    mostraProgramacaoMoedas("Programação da Moeda no Singular", 19, "Real", "Nome da Moeda no Singular:");
+}
+
+void TPrincipal::ProgramaMoedaPlural1Click(TObject*)
+{
+    mostraProgramacaoMoedas("Programação da Moeda no Plural", 22, "Reais", "Nome da Moeda no Plural:");
+}
+
+void TPrincipal::IncluiCidadeFavorecido1Click(TObject*)
+{
+    InclusaoCidadeFavorecido->ShowModal();
+}
 
 void TPrincipal::CancelaImpressaoCheque1Click(TObject*)
 {
