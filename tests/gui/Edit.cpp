@@ -2,18 +2,18 @@
 // drops, commits through an input method or brings back with undo, never
 // what code sets.
 #include "GuiTest.h"
+#include "OperatorInput.h"
 
 #include "dialogs/InicializacaoImpressora.h"
 #include "gui/StdCtrls.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
 using namespace GuiTest;
+using namespace OperatorInput;
 
 class EditMaxLength : public QObject {
     Q_OBJECT
@@ -25,26 +25,6 @@ class EditMaxLength : public QObject {
         edit.SetText(text);
         edit.setFocus();
         edit.end(false);
-    }
-
-    // Drags text over the field and drops it at the field's end.
-    static void drop(TEdit& edit, const QString& text)
-    {
-        QMimeData data;
-        data.setText(text);
-        const QPoint end(edit.width() - 1, edit.height() / 2);
-        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&edit, &enter);
-        QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&edit, &move);
-        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&edit, &drop);
-    }
-
-    static void paste(TEdit& edit, const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
 
 private slots:
@@ -63,41 +43,31 @@ private slots:
     {
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("initial"); // set by code
-        QTest::addColumn<QString>("how");
+        QTest::addColumn<Way>("way");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("typing stops at the limit") << 3 << "" << "type" << "1234" << "123";
-        QTest::newRow("no limit") << 0 << "" << "type" << "1234567890" << "1234567890";
-        QTest::newRow("paste keeps what fits") << 3 << "1" << "paste" << "2345" << "123";
-        QTest::newRow("paste into a full field") << 3 << "123" << "paste" << "4" << "123";
-        QTest::newRow("input method commit keeps what fits") << 3 << "" << "commit" << "12345" << "123";
-        QTest::newRow("drop keeps what fits") << 4 << "ab" << "drop" << "cdef" << "abcd";
-        QTest::newRow("typing into a longer text set by code") << 4 << "1,000" << "type" << "5" << "1,000";
-        QTest::newRow("paste into a longer text set by code") << 4 << "1,000" << "paste" << "5" << "1,000";
+        QTest::newRow("typing stops at the limit") << 3 << "" << Way::Type << "1234" << "123";
+        QTest::newRow("no limit") << 0 << "" << Way::Type << "1234567890" << "1234567890";
+        QTest::newRow("paste keeps what fits") << 3 << "1" << Way::Paste << "2345" << "123";
+        QTest::newRow("paste into a full field") << 3 << "123" << Way::Paste << "4" << "123";
+        QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "12345" << "123";
+        QTest::newRow("drop keeps what fits") << 4 << "ab" << Way::Drop << "cdef" << "abcd";
+        QTest::newRow("typing into a longer text set by code") << 4 << "1,000" << Way::Type << "5" << "1,000";
+        QTest::newRow("paste into a longer text set by code") << 4 << "1,000" << Way::Paste << "5" << "1,000";
     }
 
     void operatorEdits()
     {
         QFETCH(int, limit);
         QFETCH(QString, initial);
-        QFETCH(QString, how);
+        QFETCH(Way, way);
         QFETCH(QString, input);
         QFETCH(QString, expected);
 
         TEdit edit;
         prepare(edit, limit, initial);
-        if (how == "type") {
-            QTest::keyClicks(&edit, input);
-        } else if (how == "paste") {
-            paste(edit, input);
-        } else if (how == "commit") {
-            QInputMethodEvent commit;
-            commit.setCommitString(input);
-            QApplication::sendEvent(&edit, &commit);
-        } else {
-            drop(edit, input);
-        }
+        Put(&edit, way, input);
         QCOMPARE(edit.Text(), expected);
     }
 

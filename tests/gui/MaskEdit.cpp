@@ -10,6 +10,23 @@
 
 using namespace GuiTest;
 
+namespace {
+
+// Keys typed from the start of the field; '>' moves one place on.
+void typeFromStart(TMaskEdit& edit, const QString& keys)
+{
+    edit.setFocus();
+    edit.home(false);
+    for (const QChar key : keys) {
+        if (key == '>')
+            QTest::keyClick(&edit, Qt::Key_Right);
+        else
+            QTest::keyClicks(&edit, QString(key));
+    }
+}
+
+} // namespace
+
 class MaskEdit : public QObject {
     Q_OBJECT
 
@@ -18,7 +35,6 @@ class MaskEdit : public QObject {
     static constexpr const char* kRate = "!99,99;0;_";
 
 private slots:
-    // Keys typed from the start of the field; '>' moves one place on.
     void typing_data()
     {
         QTest::addColumn<QString>("mask");
@@ -49,14 +65,7 @@ private slots:
 
         TMaskEdit edit;
         edit.SetEditMask(mask);
-        edit.setFocus();
-        edit.home(false);
-        for (const QChar key : keys) {
-            if (key == '>')
-                QTest::keyClick(&edit, Qt::Key_Right);
-            else
-                QTest::keyClicks(&edit, QString(key));
-        }
+        typeFromStart(edit, keys);
         QCOMPARE(edit.displayText(), shown);
         QCOMPARE(edit.Text(), text);
     }
@@ -143,14 +152,7 @@ private slots:
         form.Show();
         QApplication::processEvents(); // the window system activates it
         QCOMPARE(QApplication::activeWindow(), &form);
-        edit->setFocus();
-        edit->home(false);
-        for (const QChar key : typed) {
-            if (key == '>')
-                QTest::keyClick(edit, Qt::Key_Right);
-            else
-                QTest::keyClicks(edit, QString(key));
-        }
+        typeFromStart(*edit, typed);
         if (byTab)
             QTest::keyClick(edit, Qt::Key_Tab);
         else

@@ -1,45 +1,19 @@
 // The memo: its text with CR LF line breaks and non-breaking spaces kept, a
 // MaxLength that counts each break as two, Tab to the next control.
 #include "GuiTest.h"
+#include "OperatorInput.h"
 
 #include "gui/StdCtrls.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
-#include <QMimeData>
 #include <QTest>
 
 using namespace GuiTest;
+using namespace OperatorInput;
 
 namespace {
 
 const QChar kNoBreakSpace(0x00A0);
-
-// Keys typed; '\n' is Enter.
-void typeKeys(TMemo& memo, const QString& keys)
-{
-    for (const QChar key : keys) {
-        if (key == '\n')
-            QTest::keyClick(&memo, Qt::Key_Return);
-        else
-            QTest::keyClicks(&memo, QString(key));
-    }
-}
-
-void dropAtEnd(TMemo& memo, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    QWidget* area = memo.viewport();
-    const QPoint end(area->width() - 1, area->height() - 1);
-    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &enter);
-    QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &move);
-    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(area, &drop);
-}
 
 } // namespace
 
@@ -51,29 +25,29 @@ private slots:
     {
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("initial"); // set by code, the cursor at its end
-        QTest::addColumn<QString>("how");
+        QTest::addColumn<Way>("way");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text");
 
         const QString nbsp = QString("a") + kNoBreakSpace + "b";
-        QTest::newRow("lines joined by CR LF") << 0 << "" << "type" << "ab\ncd\n" << "ab\r\ncd\r\n";
-        QTest::newRow("non-breaking space typed") << 0 << "" << "type" << nbsp << nbsp;
-        QTest::newRow("typing stops at the limit") << 5 << "" << "type" << "abcdef" << "abcde";
-        QTest::newRow("a break counts two") << 5 << "" << "type" << "ab\ncde" << "ab\r\nc";
-        QTest::newRow("Enter needs room for two") << 4 << "" << "type" << "abc\nd" << "abcd";
-        QTest::newRow("paste keeps what fits") << 6 << "a" << "paste" << "bc\r\ndef" << "abc\r\nd";
-        QTest::newRow("paste stops before a break that does not fit") << 4 << "a" << "paste" << "bc\nd"
+        QTest::newRow("lines joined by CR LF") << 0 << "" << Way::Type << "ab\ncd\n" << "ab\r\ncd\r\n";
+        QTest::newRow("non-breaking space typed") << 0 << "" << Way::Type << nbsp << nbsp;
+        QTest::newRow("typing stops at the limit") << 5 << "" << Way::Type << "abcdef" << "abcde";
+        QTest::newRow("a break counts two") << 5 << "" << Way::Type << "ab\ncde" << "ab\r\nc";
+        QTest::newRow("Enter needs room for two") << 4 << "" << Way::Type << "abc\nd" << "abcd";
+        QTest::newRow("paste keeps what fits") << 6 << "a" << Way::Paste << "bc\r\ndef" << "abc\r\nd";
+        QTest::newRow("paste stops before a break that does not fit") << 4 << "a" << Way::Paste << "bc\nd"
                                                                       << "abc";
-        QTest::newRow("drop keeps what fits") << 3 << "a" << "drop" << "bcd" << "abc";
-        QTest::newRow("input method commit keeps what fits") << 3 << "" << "commit" << "abcd" << "abc";
-        QTest::newRow("longer text set by code stays whole") << 3 << "abcd" << "type" << "e" << "abcd";
+        QTest::newRow("drop keeps what fits") << 3 << "a" << Way::Drop << "bcd" << "abc";
+        QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "abcd" << "abc";
+        QTest::newRow("longer text set by code stays whole") << 3 << "abcd" << Way::Type << "e" << "abcd";
     }
 
     void operatorInput()
     {
         QFETCH(int, limit);
         QFETCH(QString, initial);
-        QFETCH(QString, how);
+        QFETCH(Way, way);
         QFETCH(QString, input);
         QFETCH(QString, text);
 
@@ -83,18 +57,7 @@ private slots:
         memo.SetText(initial);
         memo.setFocus();
         memo.moveCursor(QTextCursor::End);
-        if (how == "type") {
-            typeKeys(memo, input);
-        } else if (how == "paste") {
-            QApplication::clipboard()->setText(input);
-            QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
-        } else if (how == "drop") {
-            dropAtEnd(memo, input);
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(input);
-            QApplication::sendEvent(&memo, &commit);
-        }
+        Put(&memo, way, input);
         QCOMPARE(memo.Text(), text);
     }
 
