@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace QtQuirks {
 
@@ -121,36 +122,35 @@ QString RawSelectedText(const QPlainTextEdit& edit)
 
 namespace {
 
+// Eats the press that is being delivered, before control is back in the
+// event loop; its release then finds no pressed button and does nothing.
 class ClickEater : public QObject {
 public:
-    ClickEater() { qApp->installEventFilter(this); }
+    ClickEater()
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, &ClickEater::finish);
+    }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (!receiver->isWidgetType())
-            return false; // the window's own event carries the click to the widget
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A release to come is eaten too; if none is to come, done.
-            if (QGuiApplication::mouseButtons() == Qt::NoButton)
-                finish();
-            return true;
-        case QEvent::MouseButtonRelease:
-            finish();
-            return true;
-        default:
+        // The window's own event carries the press to the widget: only the latter is eaten.
+        if (done_ || !receiver->isWidgetType() ||
+            (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
             return false;
-        }
+        finish();
+        return true;
     }
 
 private:
     void finish()
     {
-        qApp->removeEventFilter(this);
-        deleteLater();
+        done_ = true;
+        deleteLater(); // and so no longer a filter
     }
+
+    bool done_ = false;
 };
 
 } // namespace

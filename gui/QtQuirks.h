@@ -43,8 +43,7 @@ private:
     int cursorBefore_ = 0;
 };
 
-// Qt's inputMask for a mask in the VCL notation (the mask field alone, without
-// the directives). Qt's '9' is a required digit and '0' an optional one, the
+// Qt's inputMask for a mask in the VCL notation. Qt's '9' is a required digit and '0' an optional one, the
 // other way round from the VCL; more, Qt re-packs a text set by code that has
 // a blank in a required place. So every place is given to Qt as optional:
 // which places are required is the masked edit's own concern.
@@ -58,7 +57,7 @@ QString RawSelectedText(const QPlainTextEdit& edit);
 
 // Qt gives the focus to a clicked control before the click reaches it; where
 // the control losing the focus refuses to let it go, the click must not press
-// the control clicked. Drops the mouse press being delivered, and its release.
+// the control clicked. Drops the mouse press being delivered.
 void LoseClickInFlight();
 
 // Paints a label's text with its accelerator: QLabel shows '&' literally unless
