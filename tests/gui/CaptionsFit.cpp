@@ -86,8 +86,11 @@ private slots:
     void captionsFit()
     {
         QFETCH(TForm*, form);
-        form->setAttribute(Qt::WA_DontShowOnScreen); // laid out as shown, unseen
-        form->show();
+        const bool shown = form->isVisible();
+        if (!shown) {
+            form->setAttribute(Qt::WA_DontShowOnScreen); // laid out as shown, unseen
+            form->show();
+        }
 
         QStringList cut;
         int measured = 0;
@@ -115,8 +118,10 @@ private slots:
                            .arg(area.width())
                            .arg(area.height());
         }
-        form->hide();
-        form->setAttribute(Qt::WA_DontShowOnScreen, false);
+        if (!shown) {
+            form->hide();
+            form->setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         if (measured == 0)
             QVERIFY(form == Application->MainForm()); // only the main window has no captions

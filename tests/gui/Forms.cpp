@@ -151,17 +151,20 @@ private slots:
     {
         QFETCH(TForm*, form);
         QFETCH(QSize, client);
-        form->setAttribute(Qt::WA_DontShowOnScreen); // laid out without being seen
-        const bool wasVisible = form->isVisible();
-        form->show();
+        const bool shown = form->isVisible();
+        if (!shown) {
+            form->setAttribute(Qt::WA_DontShowOnScreen); // laid out without being seen
+            form->show();
+        }
         QCOMPARE(form->centralWidget()->size(), client);
         const int menuHeight = form->menuWidget() ? form->menuWidget()->height() : 0;
         QCOMPARE(form->centralWidget()->y(), menuHeight);
         QCOMPARE(form->size(), QSize(client.width(), client.height() + menuHeight));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        if (!wasVisible)
+        if (!shown) {
             form->hide();
-        form->setAttribute(Qt::WA_DontShowOnScreen, false);
+            form->setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
     }
 
     void borderIcons()
