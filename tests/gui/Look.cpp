@@ -1,5 +1,5 @@
 // The platform's look: the font the forms are designed for, the Windows
-// style's group box captions, and labels that show '&' as an accelerator.
+// style's group box captions and bold, and labels that show '&' as an accelerator.
 #include "GuiTest.h"
 
 #include "dialogs/InicializacaoImpressora.h"
