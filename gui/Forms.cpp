@@ -20,10 +20,12 @@ void TForm::Loaded()
 {
     const QString borderStyle = property("BorderStyle").toString();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (hasBorderIcon("biSystemMenu"))
+    // The caption's buttons hang on the system menu: without it there are
+    // none, and a dialog border offers neither minimise nor maximise.
+    const bool systemMenu = hasBorderIcon("biSystemMenu");
+    if (systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    // A dialog border offers neither minimise nor maximise, whatever is asked.
-    if (borderStyle != QLatin1String("bsDialog")) {
+    if (systemMenu && borderStyle != QLatin1String("bsDialog")) {
         if (hasBorderIcon("biMinimize"))
             flags |= Qt::WindowMinimizeButtonHint;
         if (hasBorderIcon("biMaximize"))

@@ -80,10 +80,13 @@ private slots:
         dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "0009", {}, transfere(8, "0009"));
     }
 
-    // No close box: the window manager's close request leaves it open.
+    // Its one border icon, the maximize box, hangs on a system menu it does
+    // not have: no box at all, and the window manager's close request leaves
+    // it open.
     void closeRequestIsRefused()
     {
         QVERIFY(!(TransferenciaItens->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(TransferenciaItens->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(dialog_.Open([] { TransferenciaItens->close(); }).open);
     }
 };
