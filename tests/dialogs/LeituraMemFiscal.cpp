@@ -1,0 +1,294 @@
+// The fiscal memory reading dialog, opened through the four commands of
+// "Leitura da Memória &Fiscal".
+#include "GuiTest.h"
+#include "Keyboard.h"
+
+#include "dialogs/LeituraMemFiscal.h"
+
+#include <QTest>
+
+using namespace GuiTest;
+
+namespace {
+
+const QString kPorData = QStringLiteral("Leitura da Memória Fiscal por Data");
+const QString kPorReducao = QStringLiteral("Leitura da Memória Fiscal por Redução");
+const QString kPorDataSerial = QStringLiteral("Leitura da Memória Fiscal por Data pela Serial");
+const QString kPorReducaoSerial = QStringLiteral("Leitura da Memória Fiscal por Redução pela Serial");
+const QString kErroComunicacao = QStringLiteral("Erro de comunicação com a impressora");
+
+bool datesShown()
+{
+    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
+    return dialog->Label1->Visible() && dialog->Label2->Visible() && dialog->MaskEdit1->Visible() &&
+           dialog->MaskEdit2->Visible();
+}
+
+bool reductionsShown()
+{
+    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
+    return dialog->Label3->Visible() && dialog->Label4->Visible() && dialog->Edit1->Visible() &&
+           dialog->Edit2->Visible();
+}
+
+bool nothingOfTheDatesShown()
+{
+    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
+    return !dialog->Label1->Visible() && !dialog->Label2->Visible() && !dialog->MaskEdit1->Visible() &&
+           !dialog->MaskEdit2->Visible();
+}
+
+bool nothingOfTheReductionsShown()
+{
+    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
+    return !dialog->Label3->Visible() && !dialog->Label4->Visible() && !dialog->Edit1->Visible() &&
+           !dialog->Edit2->Visible();
+}
+
+// Types a range into the pair of fields that is shown.
+void typeRange(const QStringList& range)
+{
+    TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
+    if (dialog->MaskEdit1->Visible()) {
+        Retype(dialog->MaskEdit1, range[0]);
+        Retype(dialog->MaskEdit2, range[1]);
+    } else {
+        Retype(dialog->Edit1, range[0]);
+        Retype(dialog->Edit2, range[1]);
+    }
+}
+
+} // namespace
+
+class FiscalMemoryReadingDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RecordingDriver::Reset();
+        TakeBoxes();
+    }
+
+    // The rows run in this order, so each command follows one of the other
+    // kind: the fields of the previous command are hidden again. Each reading
+    // fails, so that its report shows under the caption.
+    void commands_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("porData");
+        QTest::addColumn<QStringList>("range"); // typed; empty keeps the fields
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("arguments");
+
+        QTest::newRow("by date: first and last day of a month")
+            << "LeituraMemData1" << kPorData << true << QStringList{"01122026", "31122026"}
+            << "Tarvonix_FI_LeituraMemoriaFiscalData" << "(\"01122026\", \"31122026\")";
+        QTest::newRow("by reduction, after by date: the designed range")
+            << "LeituraMemReducao1" << kPorReducao << false << QStringList{}
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\"0001\", \"0002\")";
+        QTest::newRow("by date by serial, after by reduction")
+            << "LeituraMemDataSerial1" << kPorDataSerial << true << QStringList{"01012026", "31012026"}
+            << "Tarvonix_FI_LeituraMemoriaFiscalSerialData" << "(\"01012026\", \"31012026\")";
+        QTest::newRow("by reduction by serial: the plain reading by reduction")
+            << "LeituraMemReducaoSerial1" << kPorReducaoSerial << false << QStringList{}
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\"0001\", \"0002\")";
+        QTest::newRow("by date again, after by reduction by serial")
+            << "LeituraMemData1" << kPorData << true << QStringList{"15062026", "16062026"}
+            << "Tarvonix_FI_LeituraMemoriaFiscalData" << "(\"15062026\", \"16062026\")";
+        QTest::newRow("reductions as typed")
+            << "LeituraMemReducao1" << kPorReducao << false << QStringList{" 12", "x"}
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\" 12\", \"x\")";
+    }
+
+    void commands()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, caption);
+        QFETCH(bool, porData);
+        QFETCH(QStringList, range);
+        QFETCH(QString, function);
+        QFETCH(QString, arguments);
+
+        RecordingDriver::SetReturn(function.toLatin1().constData(), 0);
+        QString shownCaption;
+        bool rightFieldsShown = false;
+        bool open = false;
+        Run(menuItem, [&] {
+            shownCaption = LeituraMemoriaFiscal->Caption();
+            rightFieldsShown = porData ? datesShown() && nothingOfTheReductionsShown()
+                                       : reductionsShown() && nothingOfTheDatesShown();
+            if (!range.isEmpty())
+                typeRange(range);
+            Click(LeituraMemoriaFiscal->Button1);
+            open = LeituraMemoriaFiscal->isVisible();
+        });
+        QCOMPARE(shownCaption, caption);
+        QVERIFY(rightFieldsShown);
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{function + arguments});
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, caption);
+        QCOMPARE(boxes[0].text, kErroComunicacao);
+        QVERIFY(open);
+    }
+
+    void emptyDatesPassEmptyTexts()
+    {
+        Run("LeituraMemData1", [&] {
+            LeituraMemoriaFiscal->MaskEdit1->clear();
+            LeituraMemoriaFiscal->MaskEdit2->clear();
+            Click(LeituraMemoriaFiscal->Button1);
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_LeituraMemoriaFiscalData(\"\", \"\")"});
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+
+    // A reading takes the pair of its caption, even while the other pair is
+    // the one on show.
+    void readsThePairOfItsCaption_data()
+    {
+        QTest::addColumn<QString>("typedIn");   // the command whose fields are typed
+        QTest::addColumn<QString>("shownWith"); // the command shown before the caption changes
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("call");
+
+        QTest::newRow("dates while the reductions show")
+            << "LeituraMemData1" << "LeituraMemReducao1" << kPorData
+            << "Tarvonix_FI_LeituraMemoriaFiscalData(\"01022026\", \"28022026\")";
+        QTest::newRow("reductions while the dates show")
+            << "LeituraMemReducao1" << "LeituraMemDataSerial1" << kPorReducaoSerial
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0007\", \"0009\")";
+    }
+
+    void readsThePairOfItsCaption()
+    {
+        QFETCH(QString, typedIn);
+        QFETCH(QString, shownWith);
+        QFETCH(QString, caption);
+        QFETCH(QString, call);
+
+        Run(typedIn, [&] {
+            typeRange(LeituraMemoriaFiscal->MaskEdit1->Visible() ? QStringList{"01022026", "28022026"}
+                                                                  : QStringList{"0007", "0009"});
+            Click(LeituraMemoriaFiscal->Button2);
+        });
+        Run(shownWith, [&] {
+            LeituraMemoriaFiscal->SetCaption(caption);
+            Click(LeituraMemoriaFiscal->Button1);
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+
+    // Only an exact caption chooses a reading; any other starts none and is
+    // reported under itself with return code 0.
+    void unknownCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("another case") << "Leitura da Memória Fiscal por data";
+        QTest::newRow("a trailing blank") << "Leitura da Memória Fiscal por Redução ";
+        QTest::newRow("without its accent") << "Leitura da Memoria Fiscal por Data pela Serial";
+        QTest::newRow("the designed caption") << "Leitura da Memória fiscal";
+    }
+
+    void unknownCaption()
+    {
+        QFETCH(QString, caption);
+        bool open = false;
+        Run("LeituraMemData1", [&] {
+            LeituraMemoriaFiscal->SetCaption(caption);
+            Click(LeituraMemoriaFiscal->Button1);
+            open = LeituraMemoriaFiscal->isVisible();
+        });
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, caption);
+        QCOMPARE(boxes[0].text, kErroComunicacao);
+        QVERIFY(open);
+    }
+
+    void secondOkStartsTheSameReadingAgain()
+    {
+        bool open = false;
+        Run("LeituraMemReducaoSerial1", [&] {
+            typeRange({"0003", "0004"});
+            Click(LeituraMemoriaFiscal->Button1);
+            Click(LeituraMemoriaFiscal->Button1);
+            open = LeituraMemoriaFiscal->isVisible();
+        });
+        const QString call = "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0003\", \"0004\")";
+        QCOMPARE(RecordingDriver::CommandCalls(), (QStringList{call, call}));
+        QVERIFY(open);
+    }
+
+    void cancelClosesWithoutACall()
+    {
+        bool closed = false;
+        Run("LeituraMemDataSerial1", [&] {
+            Click(LeituraMemoriaFiscal->Button2);
+            closed = !LeituraMemoriaFiscal->isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
+        QVERIFY(TakeBoxes().isEmpty());
+    }
+
+    // The mask takes digits only, in its places; a reduction at most four
+    // characters.
+    void typingLimits_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QStringList>("range");
+        QTest::addColumn<QString>("call");
+
+        QTest::newRow("reductions stop at four characters")
+            << "LeituraMemReducao1" << QStringList{"12345", "000099"}
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"1234\", \"0000\")";
+        QTest::newRow("dates take digits only")
+            << "LeituraMemData1" << QStringList{"0a1b1c2d2026", "31.12.2026"}
+            << "Tarvonix_FI_LeituraMemoriaFiscalData(\"01122026\", \"31122026\")";
+    }
+
+    void typingLimits()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QStringList, range);
+        QFETCH(QString, call);
+        Run(menuItem, [&] {
+            typeRange(range);
+            Click(LeituraMemoriaFiscal->Button1);
+        });
+        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
+    }
+
+    // Tab walks the pair on show, then the buttons.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("dates") << "LeituraMemData1"
+                               << QStringList{"MaskEdit1", "MaskEdit2", "Button1", "Button2", "MaskEdit1"};
+        QTest::newRow("reductions") << "LeituraMemReducaoSerial1"
+                                    << QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit1"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QStringList, order);
+        QStringList walked;
+        Run(menuItem, [&] {
+            QWidget* first = LeituraMemoriaFiscal->MaskEdit1->Visible()
+                                 ? static_cast<QWidget*>(LeituraMemoriaFiscal->MaskEdit1)
+                                 : LeituraMemoriaFiscal->Edit1;
+            walked = TabOrder(first, 4);
+        });
+        QCOMPARE(walked, order);
+    }
+};
+
+GUI_TEST_MAIN(FiscalMemoryReadingDialog)
+#include "LeituraMemFiscal.moc"
