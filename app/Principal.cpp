@@ -81,18 +81,20 @@ QString statusCheque(int16_t status)
 TPrincipal::TPrincipal()
 {
     setupUi(this);
-    nameSeparators();
+    nameMenuItems();
     connectMenu();
 }
 
-// Separators are named N1, N2, ... in menu order, as the designer named them.
-void TPrincipal::nameSeparators()
+// Every menu item carries its designed name: a menu's item is named after
+// the menu, and separators N1, N2, ... in menu order.
+void TPrincipal::nameMenuItems()
 {
-    int numero = 0;
+    int separadores = 0;
     const std::function<void(QMenu*)> nomeia = [&](QMenu* menu) {
+        menu->menuAction()->setObjectName(menu->objectName());
         for (QAction* item : menu->actions()) {
             if (item->isSeparator())
-                item->setObjectName(QStringLiteral("N%1").arg(++numero));
+                item->setObjectName(QStringLiteral("N%1").arg(++separadores));
             else if (item->menu())
                 nomeia(item->menu());
         }

@@ -132,7 +132,7 @@ public:
     void LeituraRegistrosVendasSerial1Click(TObject* Sender);
 private:
     void connectMenu();
-    void nameSeparators();
+    void nameMenuItems();
 
     // A query whose answer is a text of at most Size bytes, shown after the label.
     template <std::size_t Size>
