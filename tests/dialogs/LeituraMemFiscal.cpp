@@ -1,7 +1,6 @@
 // The fiscal memory reading dialog, opened through the four commands of
 // "Leitura da Memória &Fiscal".
-#include "GuiTest.h"
-#include "Keyboard.h"
+#include "DialogRun.h"
 
 #include "dialogs/LeituraMemFiscal.h"
 
@@ -114,35 +113,32 @@ private slots:
         RecordingDriver::SetReturn(function.toLatin1().constData(), 0);
         QString shownCaption;
         bool rightFieldsShown = false;
-        bool open = false;
-        Run(menuItem, [&] {
+        const Opening opening = Open(menuItem, [&] {
             shownCaption = LeituraMemoriaFiscal->Caption();
             rightFieldsShown = porData ? datesShown() && nothingOfTheReductionsShown()
                                        : reductionsShown() && nothingOfTheDatesShown();
             if (!range.isEmpty())
                 typeRange(range);
             Click(LeituraMemoriaFiscal->Button1);
-            open = LeituraMemoriaFiscal->isVisible();
         });
         QCOMPARE(shownCaption, caption);
         QVERIFY(rightFieldsShown);
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{function + arguments});
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, caption);
-        QCOMPARE(boxes[0].text, kErroComunicacao);
-        QVERIFY(open);
+        QCOMPARE(opening.calls, QStringList{function + arguments});
+        QCOMPARE(opening.boxes.size(), 1);
+        QCOMPARE(opening.boxes[0].caption, caption);
+        QCOMPARE(opening.boxes[0].text, kErroComunicacao);
+        QVERIFY(opening.stayedOpen);
     }
 
     void emptyDatesPassEmptyTexts()
     {
-        Run("LeituraMemData1", [&] {
+        const Opening opening = Open("LeituraMemData1", [] {
             LeituraMemoriaFiscal->MaskEdit1->clear();
             LeituraMemoriaFiscal->MaskEdit2->clear();
             Click(LeituraMemoriaFiscal->Button1);
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_LeituraMemoriaFiscalData(\"\", \"\")"});
-        QVERIFY(TakeBoxes().isEmpty());
+        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_LeituraMemoriaFiscalData(\"\", \"\")"});
+        QVERIFY(opening.boxes.isEmpty());
     }
 
     // A reading takes the pair of its caption, even while the other pair is
@@ -169,17 +165,17 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, call);
 
-        Run(typedIn, [&] {
+        Open(typedIn, [] {
             typeRange(LeituraMemoriaFiscal->MaskEdit1->Visible() ? QStringList{"01022026", "28022026"}
                                                                   : QStringList{"0007", "0009"});
             Click(LeituraMemoriaFiscal->Button2);
         });
-        Run(shownWith, [&] {
+        const Opening opening = Open(shownWith, [&] {
             LeituraMemoriaFiscal->SetCaption(caption);
             Click(LeituraMemoriaFiscal->Button1);
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
+        QCOMPARE(opening.calls, QStringList{call});
+        QVERIFY(opening.boxes.isEmpty());
     }
 
     // Only an exact caption chooses a reading; any other starts none and is
@@ -196,45 +192,27 @@ private slots:
     void unknownCaption()
     {
         QFETCH(QString, caption);
-        bool open = false;
-        Run("LeituraMemData1", [&] {
+        const Opening opening = Open("LeituraMemData1", [&] {
             LeituraMemoriaFiscal->SetCaption(caption);
             Click(LeituraMemoriaFiscal->Button1);
-            open = LeituraMemoriaFiscal->isVisible();
         });
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, caption);
-        QCOMPARE(boxes[0].text, kErroComunicacao);
-        QVERIFY(open);
+        QVERIFY(opening.calls.isEmpty());
+        QCOMPARE(opening.boxes.size(), 1);
+        QCOMPARE(opening.boxes[0].caption, caption);
+        QCOMPARE(opening.boxes[0].text, kErroComunicacao);
+        QVERIFY(opening.stayedOpen);
     }
 
     void secondOkStartsTheSameReadingAgain()
     {
-        bool open = false;
-        Run("LeituraMemReducaoSerial1", [&] {
-            typeRange({"0003", "0004"});
-            Click(LeituraMemoriaFiscal->Button1);
-            Click(LeituraMemoriaFiscal->Button1);
-            open = LeituraMemoriaFiscal->isVisible();
-        });
-        const QString call = "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0003\", \"0004\")";
-        QCOMPARE(RecordingDriver::CommandCalls(), (QStringList{call, call}));
-        QVERIFY(open);
+        RecordingDriver::SetReturn("Tarvonix_FI_LeituraMemoriaFiscalReducao", 0);
+        Open("LeituraMemReducaoSerial1", [] { typeRange({"0003", "0004"}); });
+        ExpectEachOkReported("LeituraMemReducaoSerial1", LeituraMemoriaFiscal->Button1,
+                             "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0003\", \"0004\")", kPorReducaoSerial,
+                             kErroComunicacao);
     }
 
-    void cancelClosesWithoutACall()
-    {
-        bool closed = false;
-        Run("LeituraMemDataSerial1", [&] {
-            Click(LeituraMemoriaFiscal->Button2);
-            closed = !LeituraMemoriaFiscal->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-    }
+    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("LeituraMemDataSerial1", LeituraMemoriaFiscal->Button2); }
 
     // The mask takes digits only, in its places; a reduction at most four
     // characters.
@@ -257,11 +235,11 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QStringList, range);
         QFETCH(QString, call);
-        Run(menuItem, [&] {
+        const Opening opening = Open(menuItem, [&] {
             typeRange(range);
             Click(LeituraMemoriaFiscal->Button1);
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
+        QCOMPARE(opening.calls, QStringList{call});
     }
 
     // Tab walks the pair on show, then the buttons.
@@ -280,7 +258,7 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QStringList, order);
         QStringList walked;
-        Run(menuItem, [&] {
+        Open(menuItem, [&] {
             QWidget* first = LeituraMemoriaFiscal->MaskEdit1->Visible()
                                  ? static_cast<QWidget*>(LeituraMemoriaFiscal->MaskEdit1)
                                  : LeituraMemoriaFiscal->Edit1;

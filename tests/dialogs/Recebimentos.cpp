@@ -1,6 +1,5 @@
 // The non-fiscal receipt dialog, opened through "Re&cebimento não Fiscal".
-#include "GuiTest.h"
-#include "Keyboard.h"
+#include "DialogRun.h"
 
 #include "dialogs/Recebimentos.h"
 
@@ -16,6 +15,13 @@ private slots:
     {
         RecordingDriver::Reset();
         TakeBoxes();
+    }
+
+    void cleanup()
+    {
+        RecebimentosNaoFiscais->Edit1->SetText("01");
+        RecebimentosNaoFiscais->Edit2->SetText("Dinheiro");
+        RecebimentosNaoFiscais->Edit3->SetText("50,00");
     }
 
     // Each row retypes the three fields (index, payment form, amount), or
@@ -40,67 +46,45 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
-
-        bool open = false;
-        Run("RecebimentonoFiscal1", [&] {
-            TRecebimentosNaoFiscais* dialog = RecebimentosNaoFiscais;
+        const Opening opening = Open("RecebimentonoFiscal1", [&] {
             if (!typed.isEmpty()) {
-                Retype(dialog->Edit1, typed[0]);
-                Retype(dialog->Edit2, typed[1]);
-                Retype(dialog->Edit3, typed[2]);
+                Retype(RecebimentosNaoFiscais->Edit1, typed[0]);
+                Retype(RecebimentosNaoFiscais->Edit2, typed[1]);
+                Retype(RecebimentosNaoFiscais->Edit3, typed[2]);
             }
-            Click(dialog->Button1);
-            open = dialog->isVisible();
+            Click(RecebimentosNaoFiscais->Button1);
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(open);
+        QCOMPARE(opening.calls, QStringList{call});
+        QVERIFY(opening.boxes.isEmpty());
+        QVERIFY(opening.stayedOpen);
     }
 
-    // A failure is reported under the dialog's title and the dialog stays
-    // open; the next OK registers the same receipt again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_RecebimentoNaoFiscal", 0);
-        bool open = false;
-        Run("RecebimentonoFiscal1", [&] {
-            Click(RecebimentosNaoFiscais->Button1);
-            Click(RecebimentosNaoFiscais->Button1);
-            open = RecebimentosNaoFiscais->isVisible();
-        });
-        QVERIFY(open);
-        QCOMPARE(RecordingDriver::CommandCalls().size(), 2);
-        QCOMPARE(RecordingDriver::CommandCalls()[0], RecordingDriver::CommandCalls()[1]);
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].caption, QString("Recebimento não Fiscal"));
-        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
+        ExpectEachOkReported("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button1,
+                             "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")",
+                             "Recebimento não Fiscal", "Erro de comunicação com a impressora");
     }
 
-    // "&Fechar" closes without a call; what was typed shows at the next opening.
-    void closeKeepsWhatWasTyped()
+    void closeWithoutACall() { ExpectClosesWithoutACall("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2); }
+
+    // The dialog keeps what the operator left in it for the next opening.
+    void closedDialogKeepsWhatWasTyped()
     {
-        bool closed = false;
-        Run("RecebimentonoFiscal1", [&] {
+        Open("RecebimentonoFiscal1", [] {
             Retype(RecebimentosNaoFiscais->Edit2, "Cheque");
             Click(RecebimentosNaoFiscais->Button2);
-            closed = !RecebimentosNaoFiscais->isVisible();
         });
-        QVERIFY(closed);
         QString shown;
-        Run("RecebimentonoFiscal1", [&] {
-            shown = RecebimentosNaoFiscais->Edit2->Text();
-            Retype(RecebimentosNaoFiscais->Edit2, "Dinheiro");
-        });
+        Open("RecebimentonoFiscal1", [&] { shown = RecebimentosNaoFiscais->Edit2->Text(); });
         QCOMPARE(shown, QString("Cheque"));
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
     }
 
     void tabOrder()
     {
         QStringList order;
-        Run("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1, 5); });
+        Open("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1, 5); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "Edit1"}));
     }
 };

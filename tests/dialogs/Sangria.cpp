@@ -1,6 +1,5 @@
 // The cash withdrawal dialog, opened through "&Sangria".
-#include "GuiTest.h"
-#include "Keyboard.h"
+#include "DialogRun.h"
 
 #include "dialogs/Sangria.h"
 
@@ -18,6 +17,8 @@ private slots:
         TakeBoxes();
     }
 
+    void cleanup() { Sangrias->Edit1->SetText("100,00"); }
+
     // An empty `typed` keeps the designed amount.
     void ok_data()
     {
@@ -33,65 +34,38 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, amount);
-
-        bool open = false;
-        Run("Sangria1", [&] {
+        const Opening opening = Open("Sangria1", [&] {
             if (!typed.isEmpty())
                 Retype(Sangrias->Edit1, typed);
             Click(Sangrias->Button1);
-            open = Sangrias->isVisible();
-            Sangrias->Edit1->SetText("100,00");
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_Sangria(\"" + amount + "\")"});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(open);
+        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_Sangria(\"" + amount + "\")"});
+        QVERIFY(opening.boxes.isEmpty());
+        QVERIFY(opening.stayedOpen);
     }
 
     void emptiedAmountPassesAnEmptyText()
     {
-        Run("Sangria1", [&] {
+        const Opening opening = Open("Sangria1", [] {
             Sangrias->Edit1->clear();
             Click(Sangrias->Button1);
-            Sangrias->Edit1->SetText("100,00");
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_Sangria(\"\")"});
+        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_Sangria(\"\")"});
     }
 
-    // A failure is reported under the dialog's title and the dialog stays
-    // open; the next OK registers the same withdrawal again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_Sangria", -5);
-        bool open = false;
-        Run("Sangria1", [&] {
-            Click(Sangrias->Button1);
-            Click(Sangrias->Button1);
-            open = Sangrias->isVisible();
-        });
-        QVERIFY(open);
-        const QString call = "Tarvonix_FI_Sangria(\"100,00\")";
-        QCOMPARE(RecordingDriver::CommandCalls(), (QStringList{call, call}));
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].caption, QString("Sangria"));
+        ExpectEachOkReported("Sangria1", Sangrias->Button1, "Tarvonix_FI_Sangria(\"100,00\")", "Sangria",
+                             "Erro ao tentar abrir a porta de comunicação");
     }
 
-    void cancelClosesWithoutACall()
-    {
-        bool closed = false;
-        Run("Sangria1", [&] {
-            Click(Sangrias->Button2);
-            closed = !Sangrias->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-    }
+    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Sangria1", Sangrias->Button2); }
 
     void tabOrder()
     {
         QStringList order;
-        Run("Sangria1", [&] { order = TabOrder(Sangrias->Edit1, 3); });
+        Open("Sangria1", [&] { order = TabOrder(Sangrias->Edit1, 3); });
         QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2", "Edit1"}));
     }
 };

@@ -1,6 +1,5 @@
 // The cash supply dialog, opened through "S&uprimento".
-#include "GuiTest.h"
-#include "Keyboard.h"
+#include "DialogRun.h"
 
 #include "dialogs/Suprimento.h"
 
@@ -16,6 +15,12 @@ private slots:
     {
         RecordingDriver::Reset();
         TakeBoxes();
+    }
+
+    void cleanup()
+    {
+        Suprimentos->Edit1->SetText("100,00");
+        Suprimentos->Edit2->SetText("Dinheiro");
     }
 
     // Each row retypes the amount and the payment form, or keeps the designed
@@ -38,60 +43,31 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
-
-        bool open = false;
-        Run("Suprimento1", [&] {
+        const Opening opening = Open("Suprimento1", [&] {
             if (!typed.isEmpty()) {
                 Retype(Suprimentos->Edit1, typed[0]);
                 Retype(Suprimentos->Edit2, typed[1]);
             }
             Click(Suprimentos->Button1);
-            open = Suprimentos->isVisible();
-            // Back to the designed defaults for the next row.
-            Suprimentos->Edit1->SetText("100,00");
-            Suprimentos->Edit2->SetText("Dinheiro");
         });
-        QCOMPARE(RecordingDriver::CommandCalls(), QStringList{call});
-        QVERIFY(TakeBoxes().isEmpty());
-        QVERIFY(open);
+        QCOMPARE(opening.calls, QStringList{call});
+        QVERIFY(opening.boxes.isEmpty());
+        QVERIFY(opening.stayedOpen);
     }
 
-    // A failure is reported under the dialog's title and the dialog stays
-    // open; the next OK registers the same supply again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_Suprimento", 0);
-        bool open = false;
-        Run("Suprimento1", [&] {
-            Click(Suprimentos->Button1);
-            Click(Suprimentos->Button1);
-            open = Suprimentos->isVisible();
-        });
-        QVERIFY(open);
-        const QString call = "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")";
-        QCOMPARE(RecordingDriver::CommandCalls(), (QStringList{call, call}));
-        const QList<Box> boxes = TakeBoxes();
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(boxes[0].caption, QString("Suprimento"));
-        QCOMPARE(boxes[0].text, QString("Erro de comunicação com a impressora"));
+        ExpectEachOkReported("Suprimento1", Suprimentos->Button1, "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")",
+                             "Suprimento", "Erro de comunicação com a impressora");
     }
 
-    void cancelClosesWithoutACall()
-    {
-        bool closed = false;
-        Run("Suprimento1", [&] {
-            Click(Suprimentos->Button2);
-            closed = !Suprimentos->isVisible();
-        });
-        QVERIFY(closed);
-        QVERIFY(RecordingDriver::CommandCalls().isEmpty());
-        QVERIFY(TakeBoxes().isEmpty());
-    }
+    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Suprimento1", Suprimentos->Button2); }
 
     void tabOrder()
     {
         QStringList order;
-        Run("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1, 4); });
+        Open("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1, 4); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit1"}));
     }
 };
