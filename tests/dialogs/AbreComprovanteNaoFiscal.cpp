@@ -18,12 +18,7 @@ private slots:
         TakeBoxes();
     }
 
-    void cleanup()
-    {
-        AbreCompNaoFiscal->Edit1->SetText("Cartao");
-        AbreCompNaoFiscal->Edit2->clear();
-        AbreCompNaoFiscal->Edit3->clear();
-    }
+    void cleanup() { designed_.Restore(); }
 
     // Each row retypes the fields in the form's order (payment form, coupon
     // number, amount), or keeps the designed defaults when it types nothing.
@@ -51,11 +46,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
         const Opening opening = Open("AbreComprovantenoFiscalVinculado1", [&] {
-            if (!typed.isEmpty()) {
-                Retype(AbreCompNaoFiscal->Edit1, typed[0]);
-                Retype(AbreCompNaoFiscal->Edit2, typed[1]);
-                Retype(AbreCompNaoFiscal->Edit3, typed[2]);
-            }
+            Retype({AbreCompNaoFiscal->Edit1, AbreCompNaoFiscal->Edit2, AbreCompNaoFiscal->Edit3}, typed);
             Click(AbreCompNaoFiscal->Button1);
         });
         QCOMPARE(opening.calls, QStringList{call});
@@ -84,6 +75,9 @@ private slots:
         Open("AbreComprovantenoFiscalVinculado1", [&] { order = TabOrder(AbreCompNaoFiscal->Edit1, 5); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "Edit1"}));
     }
+
+private:
+    const DesignedTexts designed_{AbreCompNaoFiscal};
 };
 
 GUI_TEST_MAIN(VoucherOpeningDialog)

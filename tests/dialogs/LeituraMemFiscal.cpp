@@ -16,32 +16,17 @@ const QString kPorDataSerial = QStringLiteral("Leitura da Memória Fiscal por Da
 const QString kPorReducaoSerial = QStringLiteral("Leitura da Memória Fiscal por Redução pela Serial");
 const QString kErroComunicacao = QStringLiteral("Erro de comunicação com a impressora");
 
-bool datesShown()
-{
-    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
-    return dialog->Label1->Visible() && dialog->Label2->Visible() && dialog->MaskEdit1->Visible() &&
-           dialog->MaskEdit2->Visible();
-}
+const QStringList kDates{"Label1", "Label2", "MaskEdit1", "MaskEdit2"};
+const QStringList kReductions{"Label3", "Label4", "Edit1", "Edit2"};
 
-bool reductionsShown()
+// The labels and fields of the range on show, in the designer's order.
+QStringList shownFields()
 {
-    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
-    return dialog->Label3->Visible() && dialog->Label4->Visible() && dialog->Edit1->Visible() &&
-           dialog->Edit2->Visible();
-}
-
-bool nothingOfTheDatesShown()
-{
-    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
-    return !dialog->Label1->Visible() && !dialog->Label2->Visible() && !dialog->MaskEdit1->Visible() &&
-           !dialog->MaskEdit2->Visible();
-}
-
-bool nothingOfTheReductionsShown()
-{
-    const TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
-    return !dialog->Label3->Visible() && !dialog->Label4->Visible() && !dialog->Edit1->Visible() &&
-           !dialog->Edit2->Visible();
+    QStringList shown;
+    for (QWidget* control : LeituraMemoriaFiscal->GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden())
+            shown << control->objectName();
+    return shown;
 }
 
 // Types a range into the pair of fields that is shown.
@@ -76,28 +61,28 @@ private slots:
     {
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("porData");
+        QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("range"); // typed; empty keeps the fields
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("arguments");
 
         QTest::newRow("by date: first and last day of a month")
-            << "LeituraMemData1" << kPorData << true << QStringList{"01122026", "31122026"}
+            << "LeituraMemData1" << kPorData << kDates << QStringList{"01122026", "31122026"}
             << "Tarvonix_FI_LeituraMemoriaFiscalData" << "(\"01122026\", \"31122026\")";
         QTest::newRow("by reduction, after by date: the designed range")
-            << "LeituraMemReducao1" << kPorReducao << false << QStringList{}
+            << "LeituraMemReducao1" << kPorReducao << kReductions << QStringList{}
             << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\"0001\", \"0002\")";
         QTest::newRow("by date by serial, after by reduction")
-            << "LeituraMemDataSerial1" << kPorDataSerial << true << QStringList{"01012026", "31012026"}
+            << "LeituraMemDataSerial1" << kPorDataSerial << kDates << QStringList{"01012026", "31012026"}
             << "Tarvonix_FI_LeituraMemoriaFiscalSerialData" << "(\"01012026\", \"31012026\")";
         QTest::newRow("by reduction by serial: the plain reading by reduction")
-            << "LeituraMemReducaoSerial1" << kPorReducaoSerial << false << QStringList{}
+            << "LeituraMemReducaoSerial1" << kPorReducaoSerial << kReductions << QStringList{}
             << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\"0001\", \"0002\")";
         QTest::newRow("by date again, after by reduction by serial")
-            << "LeituraMemData1" << kPorData << true << QStringList{"15062026", "16062026"}
+            << "LeituraMemData1" << kPorData << kDates << QStringList{"15062026", "16062026"}
             << "Tarvonix_FI_LeituraMemoriaFiscalData" << "(\"15062026\", \"16062026\")";
         QTest::newRow("reductions as typed")
-            << "LeituraMemReducao1" << kPorReducao << false << QStringList{" 12", "x"}
+            << "LeituraMemReducao1" << kPorReducao << kReductions << QStringList{" 12", "x"}
             << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\" 12\", \"x\")";
     }
 
@@ -105,24 +90,23 @@ private slots:
     {
         QFETCH(QString, menuItem);
         QFETCH(QString, caption);
-        QFETCH(bool, porData);
+        QFETCH(QStringList, shown);
         QFETCH(QStringList, range);
         QFETCH(QString, function);
         QFETCH(QString, arguments);
 
         RecordingDriver::SetReturn(function.toLatin1().constData(), 0);
         QString shownCaption;
-        bool rightFieldsShown = false;
+        QStringList shownWithIt;
         const Opening opening = Open(menuItem, [&] {
             shownCaption = LeituraMemoriaFiscal->Caption();
-            rightFieldsShown = porData ? datesShown() && nothingOfTheReductionsShown()
-                                       : reductionsShown() && nothingOfTheDatesShown();
+            shownWithIt = shownFields();
             if (!range.isEmpty())
                 typeRange(range);
             Click(LeituraMemoriaFiscal->Button1);
         });
         QCOMPARE(shownCaption, caption);
-        QVERIFY(rightFieldsShown);
+        QCOMPARE(shownWithIt, shown);
         QCOMPARE(opening.calls, QStringList{function + arguments});
         QCOMPARE(opening.boxes.size(), 1);
         QCOMPARE(opening.boxes[0].caption, caption);

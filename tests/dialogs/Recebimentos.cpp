@@ -17,12 +17,7 @@ private slots:
         TakeBoxes();
     }
 
-    void cleanup()
-    {
-        RecebimentosNaoFiscais->Edit1->SetText("01");
-        RecebimentosNaoFiscais->Edit2->SetText("Dinheiro");
-        RecebimentosNaoFiscais->Edit3->SetText("50,00");
-    }
+    void cleanup() { designed_.Restore(); }
 
     // Each row retypes the three fields (index, payment form, amount), or
     // keeps the designed defaults when it types nothing.
@@ -47,11 +42,8 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
         const Opening opening = Open("RecebimentonoFiscal1", [&] {
-            if (!typed.isEmpty()) {
-                Retype(RecebimentosNaoFiscais->Edit1, typed[0]);
-                Retype(RecebimentosNaoFiscais->Edit2, typed[1]);
-                Retype(RecebimentosNaoFiscais->Edit3, typed[2]);
-            }
+            TRecebimentosNaoFiscais* dialog = RecebimentosNaoFiscais;
+            Retype({dialog->Edit1, dialog->Edit2, dialog->Edit3}, typed);
             Click(RecebimentosNaoFiscais->Button1);
         });
         QCOMPARE(opening.calls, QStringList{call});
@@ -87,6 +79,9 @@ private slots:
         Open("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1, 5); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "Edit1"}));
     }
+
+private:
+    const DesignedTexts designed_{RecebimentosNaoFiscais};
 };
 
 GUI_TEST_MAIN(NonFiscalReceiptDialog)

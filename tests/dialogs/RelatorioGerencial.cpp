@@ -17,7 +17,7 @@ private slots:
         TakeBoxes();
     }
 
-    void cleanup() { RelatorioGerencial1->Memo1->SetText("Texto a ser impresso no relatório"); }
+    void cleanup() { designed_.Restore(); }
 
     // Each row retypes the memo line by line, or keeps the designed text when
     // it types nothing.
@@ -73,6 +73,9 @@ private slots:
         QCOMPARE(order, (QStringList{"Memo1", "Button1", "Button2", "Memo1"}));
         QCOMPARE(text, QString("Texto a ser impresso no relatório"));
     }
+
+private:
+    const DesignedTexts designed_{RelatorioGerencial1};
 };
 
 GUI_TEST_MAIN(ManagementReportDialog)

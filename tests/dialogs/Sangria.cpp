@@ -17,40 +17,31 @@ private slots:
         TakeBoxes();
     }
 
-    void cleanup() { Sangrias->Edit1->SetText("100,00"); }
+    void cleanup() { designed_.Restore(); }
 
     // An empty `typed` keeps the designed amount.
     void ok_data()
     {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("amount");
 
-        QTest::newRow("default") << "" << "100,00";
-        QTest::newRow("no length limit") << QString(40, '9') + ",00" << QString(40, '9') + ",00";
-        QTest::newRow("as typed") << " 1.000,5x" << " 1.000,5x";
+        QTest::newRow("default") << QStringList{} << "100,00";
+        QTest::newRow("emptied") << QStringList{""} << "";
+        QTest::newRow("no length limit") << QStringList{QString(40, '9') + ",00"} << QString(40, '9') + ",00";
+        QTest::newRow("as typed") << QStringList{" 1.000,5x"} << " 1.000,5x";
     }
 
     void ok()
     {
-        QFETCH(QString, typed);
+        QFETCH(QStringList, typed);
         QFETCH(QString, amount);
         const Opening opening = Open("Sangria1", [&] {
-            if (!typed.isEmpty())
-                Retype(Sangrias->Edit1, typed);
+            Retype({Sangrias->Edit1}, typed);
             Click(Sangrias->Button1);
         });
         QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_Sangria(\"" + amount + "\")"});
         QVERIFY(opening.boxes.isEmpty());
         QVERIFY(opening.stayedOpen);
-    }
-
-    void emptiedAmountPassesAnEmptyText()
-    {
-        const Opening opening = Open("Sangria1", [] {
-            Sangrias->Edit1->clear();
-            Click(Sangrias->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_Sangria(\"\")"});
     }
 
     void failureKeepsTheDialogOpen()
@@ -68,6 +59,9 @@ private slots:
         Open("Sangria1", [&] { order = TabOrder(Sangrias->Edit1, 3); });
         QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2", "Edit1"}));
     }
+
+private:
+    const DesignedTexts designed_{Sangrias};
 };
 
 GUI_TEST_MAIN(CashWithdrawalDialog)

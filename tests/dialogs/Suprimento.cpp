@@ -17,11 +17,7 @@ private slots:
         TakeBoxes();
     }
 
-    void cleanup()
-    {
-        Suprimentos->Edit1->SetText("100,00");
-        Suprimentos->Edit2->SetText("Dinheiro");
-    }
+    void cleanup() { designed_.Restore(); }
 
     // Each row retypes the amount and the payment form, or keeps the designed
     // defaults when it types nothing.
@@ -44,10 +40,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
         const Opening opening = Open("Suprimento1", [&] {
-            if (!typed.isEmpty()) {
-                Retype(Suprimentos->Edit1, typed[0]);
-                Retype(Suprimentos->Edit2, typed[1]);
-            }
+            Retype({Suprimentos->Edit1, Suprimentos->Edit2}, typed);
             Click(Suprimentos->Button1);
         });
         QCOMPARE(opening.calls, QStringList{call});
@@ -70,6 +63,9 @@ private slots:
         Open("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1, 4); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit1"}));
     }
+
+private:
+    const DesignedTexts designed_{Suprimentos};
 };
 
 GUI_TEST_MAIN(CashSupplyDialog)

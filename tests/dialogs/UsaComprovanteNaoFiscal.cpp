@@ -22,40 +22,31 @@ private slots:
         TakeBoxes();
     }
 
-    void cleanup() { UsaCompNaoFiscal->Edit1->SetText(kTextoInicial); }
+    void cleanup() { designed_.Restore(); }
 
     // An empty `typed` keeps the designed text.
     void ok_data()
     {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("designed text, its double and trailing blanks kept") << "" << kTextoInicial;
-        QTest::newRow("typing stops at 618 characters") << QString(619, 'x') << QString(618, 'x');
-        QTest::newRow("as typed") << " 1,00 " << " 1,00 ";
+        QTest::newRow("designed text, its double and trailing blanks kept") << QStringList{} << kTextoInicial;
+        QTest::newRow("emptied") << QStringList{""} << "";
+        QTest::newRow("typing stops at 618 characters") << QStringList{QString(619, 'x')} << QString(618, 'x');
+        QTest::newRow("as typed") << QStringList{" 1,00 "} << " 1,00 ";
     }
 
     void ok()
     {
-        QFETCH(QString, typed);
+        QFETCH(QStringList, typed);
         QFETCH(QString, text);
         const Opening opening = Open("UsaComprovantenoFiscalVinculado1", [&] {
-            if (!typed.isEmpty())
-                Retype(UsaCompNaoFiscal->Edit1, typed);
+            Retype({UsaCompNaoFiscal->Edit1}, typed);
             Click(UsaCompNaoFiscal->Button1);
         });
         QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + text + "\")"});
         QVERIFY(opening.boxes.isEmpty());
         QVERIFY(opening.stayedOpen);
-    }
-
-    void emptiedTextPassesAnEmptyText()
-    {
-        const Opening opening = Open("UsaComprovantenoFiscalVinculado1", [] {
-            UsaCompNaoFiscal->Edit1->clear();
-            Click(UsaCompNaoFiscal->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"\")"});
     }
 
     // The report's title is the printing, not the dialog's caption.
@@ -86,6 +77,9 @@ private slots:
         Open("UsaComprovantenoFiscalVinculado1", [&] { order = TabOrder(UsaCompNaoFiscal->Edit1, 3); });
         QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2", "Edit1"}));
     }
+
+private:
+    const DesignedTexts designed_{UsaCompNaoFiscal};
 };
 
 GUI_TEST_MAIN(VoucherUseDialog)

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 namespace GuiTest {
 
@@ -43,6 +44,17 @@ inline void Retype(QLineEdit* field, const QString& text)
     Type(field, text);
 }
 
+// Retypes each field with the text at its place in `typed`; an empty
+// `typed` leaves every field as it stands.
+inline void Retype(const QList<QLineEdit*>& fields, const QStringList& typed)
+{
+    if (typed.isEmpty())
+        return;
+    Q_ASSERT(typed.size() == fields.size());
+    for (qsizetype field = 0; field < fields.size(); ++field)
+        Retype(fields[field], typed[field]);
+}
+
 // Empties the memo, then types its lines key by key, with Enter between them.
 inline void Retype(QPlainTextEdit* memo, const QStringList& lines)
 {
@@ -54,6 +66,31 @@ inline void Retype(QPlainTextEdit* memo, const QStringList& lines)
         QTest::keyClicks(memo, lines[line]);
     }
 }
+
+// The texts of a form's edits and memos as designed, put back after each
+// test, since a dialog keeps what the last test typed.
+class DesignedTexts {
+public:
+    explicit DesignedTexts(QWidget* form)
+    {
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+            edits_.append({edit, edit->text()});
+        for (QPlainTextEdit* memo : form->findChildren<QPlainTextEdit*>())
+            memos_.append({memo, memo->toPlainText()});
+    }
+
+    void Restore() const
+    {
+        for (const auto& [edit, text] : edits_)
+            edit->setText(text);
+        for (const auto& [memo, text] : memos_)
+            memo->setPlainText(text);
+    }
+
+private:
+    QList<std::pair<QLineEdit*, QString>> edits_;
+    QList<std::pair<QPlainTextEdit*, QString>> memos_;
+};
 
 // The names of the controls that take the focus, from `first` on, as Tab is
 // pressed `presses` times in its window.
