@@ -279,8 +279,11 @@ namespace {
 // command writes the caption that chooses the reading and shows the pair of
 // fields it takes, the dates or the reduction numbers. The ranges typed
 // earlier stay.
-void mostraLeituraMemoriaFiscal(const QString& caption, bool porData)
+enum class Faixa { Datas, Reducoes };
+
+void mostraLeituraMemoriaFiscal(const QString& caption, Faixa faixa)
 {
+    const bool porData = faixa == Faixa::Datas;
     TLeituraMemoriaFiscal* leitura = LeituraMemoriaFiscal;
     leitura->SetCaption(caption);
     leitura->Label1->SetVisible(porData);
@@ -298,22 +301,22 @@ void mostraLeituraMemoriaFiscal(const QString& caption, bool porData)
 
 void TPrincipal::LeituraMemData1Click(TObject*)
 {
-    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data", true);
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data", Faixa::Datas);
 }
 
 void TPrincipal::LeituraMemReducao1Click(TObject*)
 {
-    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução", false);
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução", Faixa::Reducoes);
 }
 
 void TPrincipal::LeituraMemDataSerial1Click(TObject*)
 {
-    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data pela Serial", true);
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data pela Serial", Faixa::Datas);
 }
 
 void TPrincipal::LeituraMemReducaoSerial1Click(TObject*)
 {
-    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução pela Serial", false);
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução pela Serial", Faixa::Reducoes);
 }
 
 void TPrincipal::ReduoZ1Click(TObject*)
