@@ -275,12 +275,12 @@ void TPrincipal::LeituraXpelaSerial1Click(TObject*)
 
 namespace {
 
-// The reading dialog serves the four readings of the fiscal memory: each
-// command writes the caption that chooses the reading and shows the pair of
-// fields it takes, the dates or the reduction numbers. The ranges typed
-// earlier stay.
+// The range a fiscal memory reading takes: dates or reduction numbers.
 enum class Faixa { Datas, Reducoes };
 
+// The reading dialog serves the four readings of the fiscal memory: each
+// command writes the caption that chooses the reading and shows the pair of
+// fields it takes. The ranges typed earlier stay.
 void mostraLeituraMemoriaFiscal(const QString& caption, Faixa faixa)
 {
     const bool porData = faixa == Faixa::Datas;
