@@ -54,6 +54,8 @@ private slots:
         TakeBoxes();
     }
 
+    void cleanup() { designed_.Restore(); }
+
     // The rows run in this order, so each command follows one of the other
     // kind: the fields of the previous command are hidden again. Each reading
     // fails, so that its report shows under the caption.
@@ -250,6 +252,9 @@ private slots:
         });
         QCOMPARE(walked, order);
     }
+
+private:
+    const DesignedTexts designed_{LeituraMemoriaFiscal};
 };
 
 GUI_TEST_MAIN(FiscalMemoryReadingDialog)
