@@ -15,6 +15,12 @@
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
+#include "NomeiaTotalizadorDepto.h"
+#include "ProgramacaoAliquotas.h"
+#include "ForcaImpactoAgulhas.h"
+#include "ImpressaoCheque.h"
+#include "ProgramacaoMoeda.h"
+#include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
 
@@ -37,6 +43,12 @@ void CreateForms(TApplication& application)
 
     // Inicialização and Cheque dialogs
     application.CreateForm(Inicializacao);
+    application.CreateForm(NomeiaTotDepto);
+    application.CreateForm(ProgAliquotas);
+    application.CreateForm(ForcaImpactoAgulha);
+    application.CreateForm(ImpressaoCheques);
+    application.CreateForm(ProgramacaoMoedas);
+    application.CreateForm(InclusaoCidadeFavorecido);
 
     // Restaurante dialogs
 }

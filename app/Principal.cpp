@@ -13,6 +13,12 @@
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
+#include "NomeiaTotalizadorDepto.h"
+#include "ProgramacaoAliquotas.h"
+#include "ForcaImpactoAgulhas.h"
+#include "ImpressaoCheque.h"
+#include "ProgramacaoMoeda.h"
+#include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
 
@@ -141,9 +147,13 @@ void TPrincipal::connectMenu()
     // Inicialização
     OnClick(AlteraSmbolodaMoeda1, this, &TPrincipal::AlteraSmbolodaMoeda1Click);
     OnClick(AtivaDesativaHorriodeVero1, this, &TPrincipal::AtivaDesativaHorriodeVero1Click);
+    OnClick(NomeiaDepartamento1, this, &TPrincipal::NomeiaDepartamento1Click);
+    OnClick(NomeiaTotnaoSujeitoICMS1, this, &TPrincipal::NomeiaTotnaoSujeitoICMS1Click);
+    OnClick(ProgramaAlquota1, this, &TPrincipal::ProgramaAlquota1Click);
     OnClick(ProgramaArredondamento1, this, &TPrincipal::ProgramaArredondamento1Click);
     OnClick(ProgramaTruncamento1, this, &TPrincipal::ProgramaTruncamento1Click);
     OnClick(ProgramaEspaoEntreLinhas1, this, &TPrincipal::ProgramaEspaoEntreLinhas1Click);
+    OnClick(ProgForcaImpactoAgulhas1, this, &TPrincipal::ProgForcaImpactoAgulhas1Click);
     OnClick(ProgramaLinhasEntreCupons1, this, &TPrincipal::ProgramaLinhasEntreCupons1Click);
     OnClick(ResetaImpressora1, this, &TPrincipal::ResetaImpressora1Click);
 
@@ -176,8 +186,12 @@ void TPrincipal::connectMenu()
     OnClick(VerificaEstadoGaveta1, this, &TPrincipal::VerificaEstadoGaveta1Click);
 
     // Cheque
+    OnClick(ImprimeCheque1, this, &TPrincipal::ImprimeCheque1Click);
     OnClick(CancelaImpressaoCheque1, this, &TPrincipal::CancelaImpressaoCheque1Click);
+    OnClick(ProgramaMoedaSingular1, this, &TPrincipal::ProgramaMoedaSingular1Click);
+    OnClick(ProgramaMoedaPlural1, this, &TPrincipal::ProgramaMoedaPlural1Click);
     OnClick(StatusCheque1, this, &TPrincipal::StatusCheque1Click);
+    OnClick(IncluiCidadeFavorecido1, this, &TPrincipal::IncluiCidadeFavorecido1Click);
 
     // Restaurante
     OnClick(CancelaCupomRest2, this, &TPrincipal::CancelaCupomRest2Click);
@@ -353,31 +367,59 @@ void TPrincipal::FechamentodoDia1Click(TObject*)
 
 namespace {
 
-// The value input dialog serves three settings: each command writes its
-// caption, label and default before showing it.
-void mostraInicializacao(const QString& caption, const QString& rotulo, const QString& valor)
+// The value input and naming dialogs each serve several commands: a command
+// writes the dialog's caption, the label of its field and the field's
+// default, in that order, then shows it.
+void mostraConfigurado(TForm* dialogo, TLabel* rotulo, TEdit* campo, const QString& caption,
+                       const QString& textoRotulo, const QString& valor)
 {
-    Inicializacao->SetCaption(caption);
-    Inicializacao->Label1->SetCaption(rotulo);
-    Inicializacao->Edit1->SetText(valor);
-    Inicializacao->ShowModal();
+    dialogo->SetCaption(caption);
+    rotulo->SetCaption(textoRotulo);
+    campo->SetText(valor);
+    dialogo->ShowModal();
 }
 
 } // namespace
 
 void TPrincipal::AlteraSmbolodaMoeda1Click(TObject*)
 {
-    mostraInicializacao("Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
+                      "Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
 }
 
 void TPrincipal::ProgramaEspaoEntreLinhas1Click(TObject*)
 {
-    mostraInicializacao("Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
+                      "Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
 }
 
 void TPrincipal::ProgramaLinhasEntreCupons1Click(TObject*)
 {
-    mostraInicializacao("Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
+                      "Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+}
+
+// The index field is left as the operator last typed it.
+void TPrincipal::NomeiaDepartamento1Click(TObject*)
+{
+    mostraConfigurado(NomeiaTotDepto, NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2,
+                      "Nomeia Departamento", "Departamento:", "Calcados");
+}
+
+void TPrincipal::NomeiaTotnaoSujeitoICMS1Click(TObject*)
+{
+    mostraConfigurado(NomeiaTotDepto, NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2,
+                      "Nomeia Totalizador não Sujeito ao ICMS", "Totalizador:", "Recebimentos");
+}
+
+void TPrincipal::ProgramaAlquota1Click(TObject*)
+{
+    ProgAliquotas->ShowModal();
+}
+
+void TPrincipal::ProgForcaImpactoAgulhas1Click(TObject*)
+{
+    ForcaImpactoAgulha->ShowModal();
 }
 
 void TPrincipal::AtivaDesativaHorriodeVero1Click(TObject*)
@@ -543,6 +585,42 @@ void TPrincipal::VerificaEstadoGaveta1Click(TObject*)
 }
 
 // ---------------------------------------------------------------- Cheque
+
+void TPrincipal::ImprimeCheque1Click(TObject*)
+{
+    ImpressaoCheques->ShowModal();
+}
+
+namespace {
+
+// The currency name dialog serves the singular and the plural: a command
+// writes the caption, the name's length limit, the default name and the
+// label, in that order, then shows it.
+void mostraProgramacaoMoedas(const QString& caption, int tamanho, const QString& nome, const QString& rotulo)
+{
+    ProgramacaoMoedas->SetCaption(caption);
+    ProgramacaoMoedas->Edit1->SetMaxLength(tamanho);
+    ProgramacaoMoedas->Edit1->SetText(nome);
+    ProgramacaoMoedas->Label1->SetCaption(rotulo);
+    ProgramacaoMoedas->ShowModal();
+}
+
+} // namespace
+
+void TPrincipal::ProgramaMoedaSingular1Click(TObject*)
+{
+    mostraProgramacaoMoedas("Programação da Moeda no Singular", 19, "Real", "Nome da Moeda no Singular:");
+}
+
+void TPrincipal::ProgramaMoedaPlural1Click(TObject*)
+{
+    mostraProgramacaoMoedas("Programação da Moeda no Plural", 22, "Reais", "Nome da Moeda no Plural:");
+}
+
+void TPrincipal::IncluiCidadeFavorecido1Click(TObject*)
+{
+    InclusaoCidadeFavorecido->ShowModal();
+}
 
 void TPrincipal::CancelaImpressaoCheque1Click(TObject*)
 {

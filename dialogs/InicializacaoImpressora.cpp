@@ -1,5 +1,7 @@
 #include "InicializacaoImpressora.h"
 
+#include "dialogs/CaptionDispatch.h"
+
 #include "app/Principal.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -17,13 +19,14 @@ TInicializacao::TInicializacao()
 // The caption, set by the menu command, chooses the setting to program.
 void TInicializacao::Button1Click(TObject*)
 {
-    int32_t retorno = 0;
-    if (Caption() == "Alteração do Símbolo da Moeda")
-        retorno = Tarvonix_FI_AlteraSimboloMoeda(ToDriverText(Edit1->Text()).constData());
-    else if (Caption() == "Programação de Linhas Entre Cupons")
-        retorno = Tarvonix_FI_LinhasEntreCupons(StrToInt(Edit1->Text()));
-    else if (Caption() == "Programação de Espaço Entre Linhas")
-        retorno = Tarvonix_FI_EspacoEntreLinhas(StrToInt(Edit1->Text()));
+    const int32_t retorno = RunByCaption(Caption(), {
+        {"Alteração do Símbolo da Moeda",
+         [this] { return Tarvonix_FI_AlteraSimboloMoeda(ToDriverText(Edit1->Text()).constData()); }},
+        {"Programação de Linhas Entre Cupons",
+         [this] { return Tarvonix_FI_LinhasEntreCupons(StrToInt(Edit1->Text())); }},
+        {"Programação de Espaço Entre Linhas",
+         [this] { return Tarvonix_FI_EspacoEntreLinhas(StrToInt(Edit1->Text())); }},
+    });
 
     Principal->MostraResultado(retorno, Caption(), "", "");
     if (retorno == 1)

@@ -78,7 +78,14 @@ void Run(const QString& menuItem, const std::function<void()>& whileOpen)
 void Type(QWidget* widget, const QString& text)
 {
     widget->setFocus();
-    QTest::keyClicks(widget, text);
+    // QTest's key clicks know ASCII alone: other characters, accented letters
+    // among them, go as key events that carry their text.
+    for (const QChar character : text) {
+        if (character.unicode() < 128)
+            QTest::keyClick(widget, static_cast<char>(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
 }
 
 void Click(QWidget* widget)
