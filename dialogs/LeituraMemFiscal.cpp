@@ -1,5 +1,7 @@
 #include "LeituraMemFiscal.h"
 
+#include "CaptionDispatch.h"
+
 #include "app/Principal.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -33,16 +35,17 @@ TLeituraMemoriaFiscal::TLeituraMemoriaFiscal()
 // dialog stays open for the next reading.
 void TLeituraMemoriaFiscal::Button1Click(TObject*)
 {
-    int32_t retorno = 0;
-    if (Caption() == "Leitura da Memória Fiscal por Data")
-        retorno = le(Tarvonix_FI_LeituraMemoriaFiscalData, MaskEdit1->Text(), MaskEdit2->Text());
-    else if (Caption() == "Leitura da Memória Fiscal por Data pela Serial")
-        retorno = le(Tarvonix_FI_LeituraMemoriaFiscalSerialData, MaskEdit1->Text(), MaskEdit2->Text());
-    else if (Caption() == "Leitura da Memória Fiscal por Redução")
-        retorno = le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text());
-    else if (Caption() == "Leitura da Memória Fiscal por Redução pela Serial")
+    const int32_t retorno = RunByCaption(Caption(), {
+        {"Leitura da Memória Fiscal por Data",
+         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalData, MaskEdit1->Text(), MaskEdit2->Text()); }},
+        {"Leitura da Memória Fiscal por Data pela Serial",
+         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalSerialData, MaskEdit1->Text(), MaskEdit2->Text()); }},
+        {"Leitura da Memória Fiscal por Redução",
+         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
         // The driver has no serial reading by reduction: the plain one serves.
-        retorno = le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text());
+        {"Leitura da Memória Fiscal por Redução pela Serial",
+         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
+    });
 
     Principal->MostraResultado(retorno, Caption(), "", "");
 }

@@ -1,6 +1,6 @@
 // The opening dialog of the linked non-fiscal voucher, opened through
 // "A&bre Comprovante não Fiscal Vinculado".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/AbreComprovanteNaoFiscal.h"
 
@@ -34,9 +34,9 @@ private slots:
             << QStringList{"Visa", "000123", "25,50"}
             << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Visa\", \"25,50\", \"000123\")";
         QTest::newRow("typing stops at 16, 6 and 18 characters")
-            << QStringList{"Cartao de Debito X", "1234567", "1234567890123456,789"}
-            << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao de Debito\", \"1234567890123456,7\", "
-               "\"123456\")";
+            << QStringList{"Cartão de Débito X", "1234567", "1234567890123456,789"}
+            << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cart\\xE3o de D\\xE9bito\", "
+               "\"1234567890123456,7\", \"123456\")";
         QTest::newRow("emptied payment form") << QStringList{"", "1", "2"}
                                                << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"\", \"2\", \"1\")";
     }
@@ -45,39 +45,45 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
-        const Opening opening = Open("AbreComprovantenoFiscalVinculado1", [&] {
+        const Outcome outcome = Press("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1, [&] {
             Retype({AbreCompNaoFiscal->Edit1, AbreCompNaoFiscal->Edit2, AbreCompNaoFiscal->Edit3}, typed);
-            Click(AbreCompNaoFiscal->Button1);
         });
-        QCOMPARE(opening.calls, QStringList{call});
-        QVERIFY(opening.boxes.isEmpty());
-        QVERIFY(opening.stayedOpen);
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
+        QVERIFY(outcome.open);
     }
 
-    // A refusal too leaves the dialog open.
+    // A refusal too leaves the dialog open; the next OK tries again.
     void refusalKeepsTheDialogOpen()
     {
         RecordingDriver::SetStatus({21, 0, 0});
-        ExpectEachOkReported("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1,
-                             "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao\", \"\", \"\")",
-                             "Abertura do Comprovante não Fiscal Vinculado",
-                             "Status da impressora: 21 \n Comando não executado");
+        const Outcome outcome = Press("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1,
+                                      [] { Click(AbreCompNaoFiscal->Button1); });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao\", \"\", \"\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{"Abertura do Comprovante não Fiscal Vinculado",
+                         "Status da impressora: 21 \n Comando não executado"};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
     void cancelClosesWithoutACall()
     {
-        ExpectClosesWithoutACall("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button2);
+        const Outcome outcome = Press("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void tabOrder()
     {
         QStringList order;
-        Open("AbreComprovantenoFiscalVinculado1", [&] { order = TabOrder(AbreCompNaoFiscal->Edit1, 5); });
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "Edit1"}));
+        Run("AbreComprovantenoFiscalVinculado1", [&] { order = TabOrder(AbreCompNaoFiscal->Edit1); });
+        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 
 private:
-    const DesignedTexts designed_{AbreCompNaoFiscal};
+    const DesignedState designed_{AbreCompNaoFiscal};
 };
 
 GUI_TEST_MAIN(VoucherOpeningDialog)

@@ -1,6 +1,6 @@
 // The fiscal memory reading dialog, opened through the four commands of
 // "Leitura da Memória &Fiscal".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/LeituraMemFiscal.h"
 
@@ -33,13 +33,10 @@ QStringList shownFields()
 void typeRange(const QStringList& range)
 {
     TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
-    if (dialog->MaskEdit1->Visible()) {
-        Retype(dialog->MaskEdit1, range[0]);
-        Retype(dialog->MaskEdit2, range[1]);
-    } else {
-        Retype(dialog->Edit1, range[0]);
-        Retype(dialog->Edit2, range[1]);
-    }
+    if (dialog->MaskEdit1->Visible())
+        Retype({dialog->MaskEdit1, dialog->MaskEdit2}, range);
+    else
+        Retype({dialog->Edit1, dialog->Edit2}, range);
 }
 
 } // namespace
@@ -100,31 +97,27 @@ private slots:
         RecordingDriver::SetReturn(function.toLatin1().constData(), 0);
         QString shownCaption;
         QStringList shownWithIt;
-        const Opening opening = Open(menuItem, [&] {
+        const Outcome outcome = Press(menuItem, LeituraMemoriaFiscal->Button1, [&] {
             shownCaption = LeituraMemoriaFiscal->Caption();
             shownWithIt = shownFields();
             if (!range.isEmpty())
                 typeRange(range);
-            Click(LeituraMemoriaFiscal->Button1);
         });
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownWithIt, shown);
-        QCOMPARE(opening.calls, QStringList{function + arguments});
-        QCOMPARE(opening.boxes.size(), 1);
-        QCOMPARE(opening.boxes[0].caption, caption);
-        QCOMPARE(opening.boxes[0].text, kErroComunicacao);
-        QVERIFY(opening.stayedOpen);
+        QCOMPARE(outcome.calls, QStringList{function + arguments});
+        QCOMPARE(outcome.boxes, (QList<Box>{{caption, kErroComunicacao}}));
+        QVERIFY(outcome.open);
     }
 
     void emptyDatesPassEmptyTexts()
     {
-        const Opening opening = Open("LeituraMemData1", [] {
+        const Outcome outcome = Press("LeituraMemData1", LeituraMemoriaFiscal->Button1, [] {
             LeituraMemoriaFiscal->MaskEdit1->clear();
             LeituraMemoriaFiscal->MaskEdit2->clear();
-            Click(LeituraMemoriaFiscal->Button1);
         });
-        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_LeituraMemoriaFiscalData(\"\", \"\")"});
-        QVERIFY(opening.boxes.isEmpty());
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_LeituraMemoriaFiscalData(\"\", \"\")"});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     // A reading takes the pair of its caption, even while the other pair is
@@ -151,17 +144,14 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, call);
 
-        Open(typedIn, [] {
+        Press(typedIn, LeituraMemoriaFiscal->Button2, [] {
             typeRange(LeituraMemoriaFiscal->MaskEdit1->Visible() ? QStringList{"01022026", "28022026"}
                                                                   : QStringList{"0007", "0009"});
-            Click(LeituraMemoriaFiscal->Button2);
         });
-        const Opening opening = Open(shownWith, [&] {
-            LeituraMemoriaFiscal->SetCaption(caption);
-            Click(LeituraMemoriaFiscal->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{call});
-        QVERIFY(opening.boxes.isEmpty());
+        const Outcome outcome = Press(shownWith, LeituraMemoriaFiscal->Button1,
+                                      [&] { LeituraMemoriaFiscal->SetCaption(caption); });
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     // Only an exact caption chooses a reading; any other starts none and is
@@ -178,27 +168,34 @@ private slots:
     void unknownCaption()
     {
         QFETCH(QString, caption);
-        const Opening opening = Open("LeituraMemData1", [&] {
-            LeituraMemoriaFiscal->SetCaption(caption);
-            Click(LeituraMemoriaFiscal->Button1);
-        });
-        QVERIFY(opening.calls.isEmpty());
-        QCOMPARE(opening.boxes.size(), 1);
-        QCOMPARE(opening.boxes[0].caption, caption);
-        QCOMPARE(opening.boxes[0].text, kErroComunicacao);
-        QVERIFY(opening.stayedOpen);
+        const Outcome outcome = Press("LeituraMemData1", LeituraMemoriaFiscal->Button1,
+                                      [&] { LeituraMemoriaFiscal->SetCaption(caption); });
+        QVERIFY(outcome.calls.isEmpty());
+        QCOMPARE(outcome.boxes, (QList<Box>{{caption, kErroComunicacao}}));
+        QVERIFY(outcome.open);
     }
 
     void secondOkStartsTheSameReadingAgain()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_LeituraMemoriaFiscalReducao", 0);
-        Open("LeituraMemReducaoSerial1", [] { typeRange({"0003", "0004"}); });
-        ExpectEachOkReported("LeituraMemReducaoSerial1", LeituraMemoriaFiscal->Button1,
-                             "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0003\", \"0004\")", kPorReducaoSerial,
-                             kErroComunicacao);
+        const Outcome outcome = Press("LeituraMemReducaoSerial1", LeituraMemoriaFiscal->Button1, [] {
+            typeRange({"0003", "0004"});
+            Click(LeituraMemoriaFiscal->Button1);
+        });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0003\", \"0004\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{kPorReducaoSerial, kErroComunicacao};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
-    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("LeituraMemDataSerial1", LeituraMemoriaFiscal->Button2); }
+    void cancelClosesWithoutACall()
+    {
+        const Outcome outcome = Press("LeituraMemDataSerial1", LeituraMemoriaFiscal->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
+    }
 
     // The mask takes digits only, in its places; a reduction at most four
     // characters.
@@ -221,11 +218,8 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QStringList, range);
         QFETCH(QString, call);
-        const Opening opening = Open(menuItem, [&] {
-            typeRange(range);
-            Click(LeituraMemoriaFiscal->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{call});
+        const Outcome outcome = Press(menuItem, LeituraMemoriaFiscal->Button1, [&] { typeRange(range); });
+        QCOMPARE(outcome.calls, QStringList{call});
     }
 
     // Tab walks the pair on show, then the buttons.
@@ -234,9 +228,9 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("dates") << "LeituraMemData1"
-                               << QStringList{"MaskEdit1", "MaskEdit2", "Button1", "Button2", "MaskEdit1"};
+                               << QStringList{"MaskEdit1", "MaskEdit2", "Button1", "Button2"};
         QTest::newRow("reductions") << "LeituraMemReducaoSerial1"
-                                    << QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit1"};
+                                    << QStringList{"Edit1", "Edit2", "Button1", "Button2"};
     }
 
     void tabOrder()
@@ -244,17 +238,17 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QStringList, order);
         QStringList walked;
-        Open(menuItem, [&] {
+        Run(menuItem, [&] {
             QWidget* first = LeituraMemoriaFiscal->MaskEdit1->Visible()
                                  ? static_cast<QWidget*>(LeituraMemoriaFiscal->MaskEdit1)
                                  : LeituraMemoriaFiscal->Edit1;
-            walked = TabOrder(first, 4);
+            walked = TabOrder(first);
         });
         QCOMPARE(walked, order);
     }
 
 private:
-    const DesignedTexts designed_{LeituraMemoriaFiscal};
+    const DesignedState designed_{LeituraMemoriaFiscal};
 };
 
 GUI_TEST_MAIN(FiscalMemoryReadingDialog)

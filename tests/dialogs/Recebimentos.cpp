@@ -1,5 +1,5 @@
 // The non-fiscal receipt dialog, opened through "Re&cebimento não Fiscal".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/Recebimentos.h"
 
@@ -41,47 +41,55 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
-        const Opening opening = Open("RecebimentonoFiscal1", [&] {
-            TRecebimentosNaoFiscais* dialog = RecebimentosNaoFiscais;
-            Retype({dialog->Edit1, dialog->Edit2, dialog->Edit3}, typed);
-            Click(RecebimentosNaoFiscais->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{call});
-        QVERIFY(opening.boxes.isEmpty());
-        QVERIFY(opening.stayedOpen);
+        TRecebimentosNaoFiscais* dialog = RecebimentosNaoFiscais;
+        const Outcome outcome = Press("RecebimentonoFiscal1", dialog->Button1,
+                                      [&] { Retype({dialog->Edit1, dialog->Edit2, dialog->Edit3}, typed); });
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
+        QVERIFY(outcome.open);
     }
 
+    // A failure leaves the dialog open; the next OK registers the same
+    // receipt again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_RecebimentoNaoFiscal", 0);
-        ExpectEachOkReported("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button1,
-                             "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")",
-                             "Recebimento não Fiscal", "Erro de comunicação com a impressora");
+        const Outcome outcome = Press("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button1,
+                                      [] { Click(RecebimentosNaoFiscais->Button1); });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{"Recebimento não Fiscal", "Erro de comunicação com a impressora"};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
-    void closeWithoutACall() { ExpectClosesWithoutACall("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2); }
+    void closeWithoutACall()
+    {
+        const Outcome outcome = Press("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
+    }
 
     // The dialog keeps what the operator left in it for the next opening.
     void closedDialogKeepsWhatWasTyped()
     {
-        Open("RecebimentonoFiscal1", [] {
-            Retype(RecebimentosNaoFiscais->Edit2, "Cheque");
-            Click(RecebimentosNaoFiscais->Button2);
-        });
+        Press("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2,
+              [] { Retype({RecebimentosNaoFiscais->Edit2}, {"Cheque"}); });
         QString shown;
-        Open("RecebimentonoFiscal1", [&] { shown = RecebimentosNaoFiscais->Edit2->Text(); });
+        Run("RecebimentonoFiscal1", [&] { shown = RecebimentosNaoFiscais->Edit2->Text(); });
         QCOMPARE(shown, QString("Cheque"));
     }
 
     void tabOrder()
     {
         QStringList order;
-        Open("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1, 5); });
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2", "Edit1"}));
+        Run("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1); });
+        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 
 private:
-    const DesignedTexts designed_{RecebimentosNaoFiscais};
+    const DesignedState designed_{RecebimentosNaoFiscais};
 };
 
 GUI_TEST_MAIN(NonFiscalReceiptDialog)

@@ -1,5 +1,5 @@
 // The management report dialog, opened through "Relatório &Gerencial".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/RelatorioGerencial.h"
 
@@ -27,8 +27,8 @@ private slots:
         QTest::addColumn<QString>("text"); // as the driver receives it, escaped
 
         QTest::newRow("designed text") << QStringList{} << "Texto a ser impresso no relat\\xF3rio";
-        QTest::newRow("lines joined by CR LF") << QStringList{"Linha um", "", "Linha tres "}
-                                               << "Linha um\\r\\n\\r\\nLinha tres ";
+        QTest::newRow("lines joined by CR LF") << QStringList{"Linha um", "", "Linha três "}
+                                               << "Linha um\\r\\n\\r\\nLinha tr\\xEAs ";
         QTest::newRow("a last empty line") << QStringList{"Fim", ""} << "Fim\\r\\n";
         QTest::newRow("emptied") << QStringList{""} << "";
         QTest::newRow("typing stops at 618 characters") << QStringList{QString(620, 'a')} << QString(618, 'a');
@@ -41,41 +41,51 @@ private slots:
     {
         QFETCH(QStringList, lines);
         QFETCH(QString, text);
-        const Opening opening = Open("RelatrioGerencial1", [&] {
+        const Outcome outcome = Press("RelatrioGerencial1", RelatorioGerencial1->Button1, [&] {
             if (!lines.isEmpty())
                 Retype(RelatorioGerencial1->Memo1, lines);
-            Click(RelatorioGerencial1->Button1);
         });
-        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_RelatorioGerencial(\"" + text + "\")"});
-        QVERIFY(opening.boxes.isEmpty());
-        QVERIFY(opening.stayedOpen);
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_RelatorioGerencial(\"" + text + "\")"});
+        QVERIFY(outcome.boxes.isEmpty());
+        QVERIFY(outcome.open);
     }
 
+    // A failure leaves the dialog open; the next OK sends the same text again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_RelatorioGerencial", -2);
-        ExpectEachOkReported("RelatrioGerencial1", RelatorioGerencial1->Button1,
-                             "Tarvonix_FI_RelatorioGerencial(\"Texto a ser impresso no relat\\xF3rio\")",
-                             "Relatório Gerencial", "Parâmetro inválido na função");
+        const Outcome outcome =
+            Press("RelatrioGerencial1", RelatorioGerencial1->Button1, [] { Click(RelatorioGerencial1->Button1); });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_RelatorioGerencial(\"Texto a ser impresso no relat\\xF3rio\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{"Relatório Gerencial", "Parâmetro inválido na função"};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
-    void closeWithoutACall() { ExpectClosesWithoutACall("RelatrioGerencial1", RelatorioGerencial1->Button2); }
+    void closeWithoutACall()
+    {
+        const Outcome outcome = Press("RelatrioGerencial1", RelatorioGerencial1->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
+    }
 
     // Tab leaves the memo instead of going into its text.
     void tabOrder()
     {
         QStringList order;
         QString text;
-        Open("RelatrioGerencial1", [&] {
-            order = TabOrder(RelatorioGerencial1->Memo1, 3);
+        Run("RelatrioGerencial1", [&] {
+            order = TabOrder(RelatorioGerencial1->Memo1);
             text = RelatorioGerencial1->Memo1->Text();
         });
-        QCOMPARE(order, (QStringList{"Memo1", "Button1", "Button2", "Memo1"}));
+        QCOMPARE(order, (QStringList{"Memo1", "Button1", "Button2"}));
         QCOMPARE(text, QString("Texto a ser impresso no relatório"));
     }
 
 private:
-    const DesignedTexts designed_{RelatorioGerencial1};
+    const DesignedState designed_{RelatorioGerencial1};
 };
 
 GUI_TEST_MAIN(ManagementReportDialog)

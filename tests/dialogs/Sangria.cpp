@@ -1,5 +1,5 @@
 // The cash withdrawal dialog, opened through "&Sangria".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/Sangria.h"
 
@@ -35,33 +35,42 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, amount);
-        const Opening opening = Open("Sangria1", [&] {
-            Retype({Sangrias->Edit1}, typed);
-            Click(Sangrias->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_Sangria(\"" + amount + "\")"});
-        QVERIFY(opening.boxes.isEmpty());
-        QVERIFY(opening.stayedOpen);
+        const Outcome outcome = Press("Sangria1", Sangrias->Button1, [&] { Retype({Sangrias->Edit1}, typed); });
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_Sangria(\"" + amount + "\")"});
+        QVERIFY(outcome.boxes.isEmpty());
+        QVERIFY(outcome.open);
     }
 
+    // A failure leaves the dialog open; the next OK registers the same
+    // withdrawal again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_Sangria", -5);
-        ExpectEachOkReported("Sangria1", Sangrias->Button1, "Tarvonix_FI_Sangria(\"100,00\")", "Sangria",
-                             "Erro ao tentar abrir a porta de comunicação");
+        const Outcome outcome = Press("Sangria1", Sangrias->Button1, [] { Click(Sangrias->Button1); });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_Sangria(\"100,00\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{"Sangria", "Erro ao tentar abrir a porta de comunicação"};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
-    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Sangria1", Sangrias->Button2); }
+    void cancelClosesWithoutACall()
+    {
+        const Outcome outcome = Press("Sangria1", Sangrias->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
+    }
 
     void tabOrder()
     {
         QStringList order;
-        Open("Sangria1", [&] { order = TabOrder(Sangrias->Edit1, 3); });
-        QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2", "Edit1"}));
+        Run("Sangria1", [&] { order = TabOrder(Sangrias->Edit1); });
+        QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2"}));
     }
 
 private:
-    const DesignedTexts designed_{Sangrias};
+    const DesignedState designed_{Sangrias};
 };
 
 GUI_TEST_MAIN(CashWithdrawalDialog)

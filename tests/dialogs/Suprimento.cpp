@@ -1,5 +1,5 @@
 // The cash supply dialog, opened through "S&uprimento".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/Suprimento.h"
 
@@ -29,8 +29,8 @@ private slots:
         QTest::newRow("defaults, amount first") << QStringList{}
                                                  << "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")";
         QTest::newRow("typing stops at 18 and 16 characters")
-            << QStringList{"1234567890123456,789", "Vale Alimentacao X"}
-            << "Tarvonix_FI_Suprimento(\"1234567890123456,7\", \"Vale Alimentacao\")";
+            << QStringList{"1234567890123456,789", "Vale Alimentação X"}
+            << "Tarvonix_FI_Suprimento(\"1234567890123456,7\", \"Vale Alimenta\\xE7\\xE3o\")";
         QTest::newRow("emptied fields pass empty texts") << QStringList{"", ""}
                                                           << "Tarvonix_FI_Suprimento(\"\", \"\")";
     }
@@ -39,33 +39,43 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, call);
-        const Opening opening = Open("Suprimento1", [&] {
-            Retype({Suprimentos->Edit1, Suprimentos->Edit2}, typed);
-            Click(Suprimentos->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{call});
-        QVERIFY(opening.boxes.isEmpty());
-        QVERIFY(opening.stayedOpen);
+        const Outcome outcome = Press("Suprimento1", Suprimentos->Button1,
+                                      [&] { Retype({Suprimentos->Edit1, Suprimentos->Edit2}, typed); });
+        QCOMPARE(outcome.calls, QStringList{call});
+        QVERIFY(outcome.boxes.isEmpty());
+        QVERIFY(outcome.open);
     }
 
+    // A failure leaves the dialog open; the next OK registers the same supply
+    // again.
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_Suprimento", 0);
-        ExpectEachOkReported("Suprimento1", Suprimentos->Button1, "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")",
-                             "Suprimento", "Erro de comunicação com a impressora");
+        const Outcome outcome = Press("Suprimento1", Suprimentos->Button1, [] { Click(Suprimentos->Button1); });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{"Suprimento", "Erro de comunicação com a impressora"};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
-    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Suprimento1", Suprimentos->Button2); }
+    void cancelClosesWithoutACall()
+    {
+        const Outcome outcome = Press("Suprimento1", Suprimentos->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
+    }
 
     void tabOrder()
     {
         QStringList order;
-        Open("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1, 4); });
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2", "Edit1"}));
+        Run("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1); });
+        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
 private:
-    const DesignedTexts designed_{Suprimentos};
+    const DesignedState designed_{Suprimentos};
 };
 
 GUI_TEST_MAIN(CashSupplyDialog)

@@ -1,6 +1,6 @@
 // The use dialog of the linked non-fiscal voucher, opened through
 // "U&sa Comprovante não Fiscal Vinculado".
-#include "DialogRun.h"
+#include "DialogTest.h"
 
 #include "dialogs/UsaComprovanteNaoFiscal.h"
 
@@ -40,46 +40,52 @@ private slots:
     {
         QFETCH(QStringList, typed);
         QFETCH(QString, text);
-        const Opening opening = Open("UsaComprovantenoFiscalVinculado1", [&] {
-            Retype({UsaCompNaoFiscal->Edit1}, typed);
-            Click(UsaCompNaoFiscal->Button1);
-        });
-        QCOMPARE(opening.calls, QStringList{"Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + text + "\")"});
-        QVERIFY(opening.boxes.isEmpty());
-        QVERIFY(opening.stayedOpen);
+        const Outcome outcome = Press("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
+                                      [&] { Retype({UsaCompNaoFiscal->Edit1}, typed); });
+        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + text + "\")"});
+        QVERIFY(outcome.boxes.isEmpty());
+        QVERIFY(outcome.open);
     }
 
-    // The report's title is the printing, not the dialog's caption.
+    // The report's title is the printing, not the dialog's caption. The
+    // dialog stays open, and the next OK prints the same text again.
     void failureIsReportedAsThePrinting()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_UsaComprovanteNaoFiscalVinculado", 0);
-        ExpectEachOkReported("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
-                             "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + kTextoInicial + "\")",
-                             "Impressão do Comprovante não Fiscal Vinculado", "Erro de comunicação com a impressora");
+        const Outcome outcome = Press("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
+                                      [] { Click(UsaCompNaoFiscal->Button1); });
+        QVERIFY(outcome.open);
+        const QString call = "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + kTextoInicial + "\")";
+        QCOMPARE(outcome.calls, (QStringList{call, call}));
+        const Box report{"Impressão do Comprovante não Fiscal Vinculado", "Erro de comunicação com a impressora"};
+        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
     }
 
     // Unlike the other dialogs it is not centred: it opens at its designed place.
     void opensAtItsDesignedPlace()
     {
         QPoint place;
-        Open("UsaComprovantenoFiscalVinculado1", [&] { place = UsaCompNaoFiscal->frameGeometry().topLeft(); });
+        Run("UsaComprovantenoFiscalVinculado1", [&] { place = UsaCompNaoFiscal->frameGeometry().topLeft(); });
         QCOMPARE(place, QPoint(260, 273));
     }
 
     void cancelClosesWithoutACall()
     {
-        ExpectClosesWithoutACall("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button2);
+        const Outcome outcome = Press("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button2);
+        QVERIFY(!outcome.open);
+        QVERIFY(outcome.calls.isEmpty());
+        QVERIFY(outcome.boxes.isEmpty());
     }
 
     void tabOrder()
     {
         QStringList order;
-        Open("UsaComprovantenoFiscalVinculado1", [&] { order = TabOrder(UsaCompNaoFiscal->Edit1, 3); });
-        QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2", "Edit1"}));
+        Run("UsaComprovantenoFiscalVinculado1", [&] { order = TabOrder(UsaCompNaoFiscal->Edit1); });
+        QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2"}));
     }
 
 private:
-    const DesignedTexts designed_{UsaCompNaoFiscal};
+    const DesignedState designed_{UsaCompNaoFiscal};
 };
 
 GUI_TEST_MAIN(VoucherUseDialog)

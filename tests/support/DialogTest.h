@@ -10,8 +10,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QList>
 #include <QPair>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -71,6 +73,30 @@ inline QStringList TabOrder(QWidget* first)
     return visited;
 }
 
+// Empties each field and types the text at its place in `typed` key by
+// key; an empty `typed` leaves the fields as they stand.
+inline void Retype(const QList<QLineEdit*>& fields, const QStringList& typed)
+{
+    if (typed.isEmpty())
+        return;
+    Q_ASSERT(typed.size() == fields.size());
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+        fields[field]->clear();
+        Type(fields[field], typed[field]);
+    }
+}
+
+// Empties a memo and types its lines key by key, with Enter between them.
+inline void Retype(QPlainTextEdit* memo, const QStringList& lines)
+{
+    memo->clear();
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            QTest::keyClick(memo, Qt::Key_Return);
+        Type(memo, lines[line]);
+    }
+}
+
 // What a dialog's fields and choices held when it was created. The forms
 // live for the whole test program, as in the program itself, so what one
 // test typed would otherwise reach the next.
@@ -82,6 +108,8 @@ public:
             edits_.append({edit, edit->Text()});
         for (TMaskEdit* edit : form->findChildren<TMaskEdit*>())
             maskEdits_.append({edit, edit->Text()});
+        for (TMemo* memo : form->findChildren<TMemo*>())
+            memos_.append({memo, memo->Text()});
         for (TRadioButton* button : form->findChildren<TRadioButton*>())
             if (button->Checked())
                 checkedRadios_.append(button);
@@ -93,6 +121,8 @@ public:
             edit->SetText(text);
         for (const auto& [edit, text] : maskEdits_)
             edit->SetText(text);
+        for (const auto& [memo, text] : memos_)
+            memo->SetText(text);
         // Checking one radio button of a group unchecks the others.
         for (TRadioButton* button : checkedRadios_)
             button->SetChecked(true);
@@ -101,6 +131,7 @@ public:
 private:
     QList<QPair<TEdit*, QString>> edits_;
     QList<QPair<TMaskEdit*, QString>> maskEdits_;
+    QList<QPair<TMemo*, QString>> memos_;
     QList<TRadioButton*> checkedRadios_;
 };
 
