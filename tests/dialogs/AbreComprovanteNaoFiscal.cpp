@@ -57,22 +57,15 @@ private slots:
     void refusalKeepsTheDialogOpen()
     {
         RecordingDriver::SetStatus({21, 0, 0});
-        const Outcome outcome = Press("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1,
-                                      [] { Click(AbreCompNaoFiscal->Button1); });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao\", \"\", \"\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{"Abertura do Comprovante não Fiscal Vinculado",
-                         "Status da impressora: 21 \n Comando não executado"};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1,
+                               "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao\", \"\", \"\")",
+                               {"Abertura do Comprovante não Fiscal Vinculado",
+                                "Status da impressora: 21 \n Comando não executado"});
     }
 
     void cancelClosesWithoutACall()
     {
-        const Outcome outcome = Press("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
+        ExpectClosesWithoutACall("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button2);
     }
 
     void tabOrder()

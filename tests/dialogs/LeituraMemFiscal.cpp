@@ -178,23 +178,14 @@ private slots:
     void secondOkStartsTheSameReadingAgain()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_LeituraMemoriaFiscalReducao", 0);
-        const Outcome outcome = Press("LeituraMemReducaoSerial1", LeituraMemoriaFiscal->Button1, [] {
-            typeRange({"0003", "0004"});
-            Click(LeituraMemoriaFiscal->Button1);
-        });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0003\", \"0004\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{kPorReducaoSerial, kErroComunicacao};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("LeituraMemReducaoSerial1", LeituraMemoriaFiscal->Button1,
+                               "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0001\", \"0002\")",
+                               {kPorReducaoSerial, kErroComunicacao});
     }
 
     void cancelClosesWithoutACall()
     {
-        const Outcome outcome = Press("LeituraMemDataSerial1", LeituraMemoriaFiscal->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
+        ExpectClosesWithoutACall("LeituraMemDataSerial1", LeituraMemoriaFiscal->Button2);
     }
 
     // The mask takes digits only, in its places; a reduction at most four

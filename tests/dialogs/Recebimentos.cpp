@@ -54,21 +54,14 @@ private slots:
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_RecebimentoNaoFiscal", 0);
-        const Outcome outcome = Press("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button1,
-                                      [] { Click(RecebimentosNaoFiscais->Button1); });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{"Recebimento não Fiscal", "Erro de comunicação com a impressora"};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button1,
+                               "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")",
+                               {"Recebimento não Fiscal", "Erro de comunicação com a impressora"});
     }
 
     void closeWithoutACall()
     {
-        const Outcome outcome = Press("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
+        ExpectClosesWithoutACall("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2);
     }
 
     // The dialog keeps what the operator left in it for the next opening.

@@ -54,22 +54,12 @@ private slots:
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_RelatorioGerencial", -2);
-        const Outcome outcome =
-            Press("RelatrioGerencial1", RelatorioGerencial1->Button1, [] { Click(RelatorioGerencial1->Button1); });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_RelatorioGerencial(\"Texto a ser impresso no relat\\xF3rio\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{"Relatório Gerencial", "Parâmetro inválido na função"};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("RelatrioGerencial1", RelatorioGerencial1->Button1,
+                               "Tarvonix_FI_RelatorioGerencial(\"Texto a ser impresso no relat\\xF3rio\")",
+                               {"Relatório Gerencial", "Parâmetro inválido na função"});
     }
 
-    void closeWithoutACall()
-    {
-        const Outcome outcome = Press("RelatrioGerencial1", RelatorioGerencial1->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
-    }
+    void closeWithoutACall() { ExpectClosesWithoutACall("RelatrioGerencial1", RelatorioGerencial1->Button2); }
 
     // Tab leaves the memo instead of going into its text.
     void tabOrder()

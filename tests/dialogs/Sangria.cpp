@@ -46,21 +46,11 @@ private slots:
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_Sangria", -5);
-        const Outcome outcome = Press("Sangria1", Sangrias->Button1, [] { Click(Sangrias->Button1); });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_Sangria(\"100,00\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{"Sangria", "Erro ao tentar abrir a porta de comunicação"};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("Sangria1", Sangrias->Button1, "Tarvonix_FI_Sangria(\"100,00\")",
+                               {"Sangria", "Erro ao tentar abrir a porta de comunicação"});
     }
 
-    void cancelClosesWithoutACall()
-    {
-        const Outcome outcome = Press("Sangria1", Sangrias->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
-    }
+    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Sangria1", Sangrias->Button2); }
 
     void tabOrder()
     {

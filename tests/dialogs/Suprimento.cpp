@@ -51,21 +51,12 @@ private slots:
     void failureKeepsTheDialogOpen()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_Suprimento", 0);
-        const Outcome outcome = Press("Suprimento1", Suprimentos->Button1, [] { Click(Suprimentos->Button1); });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{"Suprimento", "Erro de comunicação com a impressora"};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("Suprimento1", Suprimentos->Button1,
+                               "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")",
+                               {"Suprimento", "Erro de comunicação com a impressora"});
     }
 
-    void cancelClosesWithoutACall()
-    {
-        const Outcome outcome = Press("Suprimento1", Suprimentos->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
-    }
+    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Suprimento1", Suprimentos->Button2); }
 
     void tabOrder()
     {

@@ -52,13 +52,9 @@ private slots:
     void failureIsReportedAsThePrinting()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_UsaComprovanteNaoFiscalVinculado", 0);
-        const Outcome outcome = Press("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
-                                      [] { Click(UsaCompNaoFiscal->Button1); });
-        QVERIFY(outcome.open);
-        const QString call = "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + kTextoInicial + "\")";
-        QCOMPARE(outcome.calls, (QStringList{call, call}));
-        const Box report{"Impressão do Comprovante não Fiscal Vinculado", "Erro de comunicação com a impressora"};
-        QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+        ExpectEachPressRepeats("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
+                               "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + kTextoInicial + "\")",
+                               {"Impressão do Comprovante não Fiscal Vinculado", "Erro de comunicação com a impressora"});
     }
 
     // Unlike the other dialogs it is not centred: it opens at its designed place.
@@ -71,10 +67,7 @@ private slots:
 
     void cancelClosesWithoutACall()
     {
-        const Outcome outcome = Press("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
+        ExpectClosesWithoutACall("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button2);
     }
 
     void tabOrder()

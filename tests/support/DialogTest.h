@@ -56,6 +56,26 @@ inline Outcome Press(const QString& menuItem, QAbstractButton* button, const std
     return outcome;
 }
 
+// The closing button closes the dialog, and nothing is called or shown.
+inline void ExpectClosesWithoutACall(const QString& menuItem, QAbstractButton* closing)
+{
+    const Outcome outcome = Press(menuItem, closing);
+    QVERIFY(!outcome.open);
+    QVERIFY(outcome.calls.isEmpty());
+    QVERIFY(outcome.boxes.isEmpty());
+}
+
+// OK pressed twice in a dialog that stays open whatever the outcome: each
+// press makes the same call and shows the same report.
+inline void ExpectEachPressRepeats(const QString& menuItem, QAbstractButton* ok, const QString& call,
+                                   const Box& report)
+{
+    const Outcome outcome = Press(menuItem, ok, [ok] { Click(ok); });
+    QVERIFY(outcome.open);
+    QCOMPARE(outcome.calls, (QStringList{call, call}));
+    QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
+}
+
 // The names of the controls that Tab reaches from `first`, `first` included,
 // until the focus comes back to it.
 inline QStringList TabOrder(QWidget* first)
