@@ -3,6 +3,15 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
+#include "VendeItem.h"
+#include "VendeItemDepto.h"
+#include "IniciaFechamentoCupom.h"
+#include "EfetuaFormaPagamento.h"
+#include "TerminaFechamentoCupom.h"
+#include "AumentaDescricaoItem.h"
+#include "EstornoFormaPagamento.h"
+#include "UnidadeMedida.h"
+#include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
 #include "AbreComprovanteNaoFiscal.h"
@@ -31,6 +40,15 @@ void CreateForms(TApplication& application)
     application.CreateForm(Principal);
 
     // Cupom Fiscal dialogs
+    application.CreateForm(VendaItem);
+    application.CreateForm(VendaItemDepto);
+    application.CreateForm(InicioFechamentoCupom);
+    application.CreateForm(EfetuaFormaPagto);
+    application.CreateForm(TerminaFechamento);
+    application.CreateForm(AumentaDescItem);
+    application.CreateForm(EstornoFormaPagto);
+    application.CreateForm(UtilizacaoUnidadeMedida);
+    application.CreateForm(AbreBilhetePassagem);
 
     // Operações não Fiscais and Leitura da Memória Fiscal dialogs
     application.CreateForm(RelatorioGerencial1);

@@ -1,6 +1,15 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
+#include "VendeItem.h"
+#include "VendeItemDepto.h"
+#include "IniciaFechamentoCupom.h"
+#include "EfetuaFormaPagamento.h"
+#include "TerminaFechamentoCupom.h"
+#include "AumentaDescricaoItem.h"
+#include "EstornoFormaPagamento.h"
+#include "UnidadeMedida.h"
+#include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
 #include "AbreComprovanteNaoFiscal.h"
@@ -113,10 +122,22 @@ void TPrincipal::connectMenu()
 {
     // Cupom Fiscal
     OnClick(AbreCupom1, this, &TPrincipal::AbreCupom1Click);
+    OnClick(VendeItem1, this, &TPrincipal::VendeItem1Click);
+    OnClick(VendeItemDepartamento1, this, &TPrincipal::VendeItemDepartamento1Click);
     OnClick(CancelaItemAnterior1, this, &TPrincipal::CancelaItemAnterior1Click);
     OnClick(CancelaItemGenrico1, this, &TPrincipal::CancelaItemGenrico1Click);
     OnClick(CancelaCupom1, this, &TPrincipal::CancelaCupom1Click);
+    OnClick(IniciaFechamentoCupo1, this, &TPrincipal::IniciaFechamentoCupo1Click);
+    OnClick(IniciaFechamentoCupomRest1, this, &TPrincipal::IniciaFechamentoCupomRest1Click);
+    OnClick(EfetuaFormadePagamento1, this, &TPrincipal::EfetuaFormadePagamento1Click);
+    OnClick(EfetuaFormaPagamentoRest1, this, &TPrincipal::EfetuaFormaPagamentoRest1Click);
+    OnClick(TerminaFechamentoCupom1, this, &TPrincipal::TerminaFechamentoCupom1Click);
+    OnClick(TerminaFechamentodoCupomRest1, this, &TPrincipal::TerminaFechamentodoCupomRest1Click);
+    OnClick(AumentaDescriodoItem1, this, &TPrincipal::AumentaDescriodoItem1Click);
     OnClick(AutenticaodeDocumentos1, this, &TPrincipal::AutenticaodeDocumentos1Click);
+    OnClick(EstornoFormasdePagamento1, this, &TPrincipal::EstornoFormasdePagamento1Click);
+    OnClick(UsaUnidadedeMedida1, this, &TPrincipal::UsaUnidadedeMedida1Click);
+    OnClick(AbreBilhetedePassagem1, this, &TPrincipal::AbreBilhetedePassagem1Click);
     OnClick(Sair1, this, &TPrincipal::Sair1Click);
 
     // Operações não Fiscais
@@ -207,6 +228,16 @@ void TPrincipal::AbreCupom1Click(TObject*)
     MostraResultado(Tarvonix_FI_AbreCupom(""), "Abertura do Cupom Fiscal", "", "");
 }
 
+void TPrincipal::VendeItem1Click(TObject*)
+{
+    VendaItem->ShowModal();
+}
+
+void TPrincipal::VendeItemDepartamento1Click(TObject*)
+{
+    VendaItemDepto->ShowModal();
+}
+
 void TPrincipal::CancelaItemAnterior1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_CancelaItemAnterior(), "Cancelamento de Item Anterior", "", "");
@@ -222,9 +253,62 @@ void TPrincipal::CancelaCupom1Click(TObject*)
     MostraResultado(Tarvonix_FI_CancelaCupom(), "Cancelamento de Cupom", "", "");
 }
 
+// The three closing dialogs are shared with the Restaurante menu: both
+// commands show the same instance, with whatever it last held.
+
+void TPrincipal::IniciaFechamentoCupo1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::IniciaFechamentoCupomRest1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::EfetuaFormadePagamento1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::EfetuaFormaPagamentoRest1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentoCupom1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentodoCupomRest1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
+}
+
+void TPrincipal::AumentaDescriodoItem1Click(TObject*)
+{
+    AumentaDescItem->ShowModal();
+}
+
 void TPrincipal::AutenticaodeDocumentos1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_Autenticacao(), "Autenticação", "", "");
+}
+
+void TPrincipal::EstornoFormasdePagamento1Click(TObject*)
+{
+    EstornoFormaPagto->ShowModal();
+}
+
+void TPrincipal::UsaUnidadedeMedida1Click(TObject*)
+{
+    UtilizacaoUnidadeMedida->ShowModal();
+}
+
+void TPrincipal::AbreBilhetedePassagem1Click(TObject*)
+{
+    AbreBilhetePassagem->ShowModal();
 }
 
 void TPrincipal::Sair1Click(TObject*)

@@ -1,0 +1,68 @@
+#include "Arguments.h"
+
+#include "Text.h"
+
+namespace ondrixal {
+
+namespace {
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysIn(int month, int year)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+} // namespace
+
+std::string textOf(const char* argument) { return argument ? utf8FromCp1252(argument) : std::string(); }
+
+std::string lineOf(const char* argument)
+{
+    std::string line = withoutControls(textOf(argument));
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+bool lengthWithin(const std::string& utf8, size_t least, size_t most)
+{
+    const size_t length = columnsOf(utf8);
+    return length >= least && length <= most;
+}
+
+std::optional<Cents> moneyOf(const std::string& text) { return parseDecimal(text, 2, 12); }
+std::optional<int64_t> percentOf(const std::string& text) { return parseDecimal(text, 2, 2); }
+
+std::optional<int32_t> dateOf(const std::string& text)
+{
+    if ((text.size() != 6 && text.size() != 8) || !isAllDigits(text))
+        return std::nullopt;
+    const int day = std::stoi(text.substr(0, 2));
+    const int month = std::stoi(text.substr(2, 2));
+    const int year = text.size() == 6 ? 2000 + std::stoi(text.substr(4)) : std::stoi(text.substr(4));
+    if (month < 1 || month > 12 || day < 1 || day > daysIn(month, year) || year < 1970)
+        return std::nullopt;
+    return year * 10000 + month * 100 + day;
+}
+
+std::optional<int32_t> timeOf(const std::string& text)
+{
+    if (text.size() != 6 || !isAllDigits(text))
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value / 10000 > 23 || value / 100 % 100 > 59 || value % 100 > 59)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> numberOf(const std::string& text, size_t most)
+{
+    if (text.size() > most || !isAllDigits(text))
+        return std::nullopt;
+    return std::stoll(text);
+}
+
+} // namespace ondrixal

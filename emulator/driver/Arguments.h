@@ -1,0 +1,35 @@
+// Reading the driver's text arguments: Windows-1252 in, checked and parsed.
+// A failed check is the driver's -2, before anything reaches the printer.
+#pragma once
+
+#include "Money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ondrixal {
+
+// The argument as UTF-8, control characters kept (the printer lays them out).
+std::string textOf(const char* argument);
+
+// A text printed on one line: control characters (line breaks of a memo)
+// become blanks, and blanks around it are dropped.
+std::string lineOf(const char* argument);
+
+// A text of `least` to `most` characters.
+bool lengthWithin(const std::string& utf8, size_t least, size_t most);
+
+// An amount of money: digits with up to two decimals after a comma.
+std::optional<Cents> moneyOf(const std::string& text);
+// A percentage below 100: "10" or "12,50", in hundredths.
+std::optional<int64_t> percentOf(const std::string& text);
+
+// "ddmmyy" or "ddmmyyyy" as yyyymmdd, for a real calendar day.
+std::optional<int32_t> dateOf(const std::string& text);
+// "hhmmss" as hhmmss.
+std::optional<int32_t> timeOf(const std::string& text);
+// One to `most` digits.
+std::optional<int64_t> numberOf(const std::string& text, size_t most);
+
+} // namespace ondrixal

@@ -1,0 +1,62 @@
+// One call of a driver function, from the settings to the answer files:
+//   Ondrixal.ini found (else -4), the answer files writable (else -8), the
+//   printer on (else -6), the state directory there and locked (else -5),
+//   the state readable (else -1), the emulated conditions, the command, the
+//   state committed, the paper roll appended, Status.txt and Retorno.txt.
+#pragma once
+
+#include "Printer.h"
+#include "Settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ondrixal {
+
+enum class Access {
+    Query,  // reads the state only
+    Change, // changes the state, prints nothing
+    Print,  // prints on the paper roll
+};
+
+class Call {
+public:
+    Call(const char* function, Access access);
+
+    // The driver refuses an argument before anything reaches the printer.
+    int32_t badParameter(const std::string& why);
+    // Runs the command against the printer and reports its outcome.
+    int32_t run(const std::function<Result(Printer&)>& command);
+    // What the call answers, recorded in Retorno.txt.
+    void answer(const std::string& utf8) { answer_ = utf8; }
+    // The settings this call runs with; null without Ondrixal.ini.
+    const Settings* settings() const { return settings_ ? &*settings_ : nullptr; }
+
+    // A query's answer written into the caller's buffer of `capacity` bytes.
+    int32_t query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity);
+
+private:
+    // Creates the default state directory; -5 when the state directory (and
+    // with it the answer files) is missing, -8 when the answer files cannot
+    // be written, else 1.
+    int32_t unreachable() const;
+    Result execute(const std::function<Result(Printer&)>& command);
+    // With the state locked: load, run, commit, print.
+    Result executeLocked(const std::function<Result(Printer&)>& command);
+    Result conditionsRefusal() const;
+    void finishInterruptedPrintout(PrinterState& state) const;
+    int32_t finish(Result result);
+    void addStandingConditions(Result& result) const;
+
+    const char* function_;
+    Access access_;
+    std::optional<Settings> settings_;
+    std::string answer_;
+};
+
+// The status triple of this process's last call, for Tarvonix_FI_RetornoImpressora.
+int32_t lastStatus(int32_t* ack, int32_t* st1, int32_t* st2);
+
+} // namespace ondrixal

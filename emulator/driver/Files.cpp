@@ -1,0 +1,161 @@
+#include "Files.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace ondrixal {
+
+namespace {
+
+std::string failure(const char* what, const std::string& path)
+{
+    return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+// Owns a file descriptor.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, const std::string& text, const std::string& path)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw FileError(failure("cannot write", path));
+        done += static_cast<size_t>(n);
+    }
+}
+
+void writeFile(const std::string& path, const std::string& text, int flags)
+{
+    Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644));
+    if (!fd.valid())
+        throw FileError(failure("cannot open", path));
+    writeAll(fd.get(), text, path);
+}
+
+std::string parentOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool makeDirectories(const std::string& path)
+{
+    if (path.empty() || isDirectory(path))
+        return true;
+    const std::string parent = parentOf(path);
+    if (parent != path && !makeDirectories(parent))
+        return false;
+    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+std::optional<std::string> readWhole(const std::string& path)
+{
+    Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw FileError(failure("cannot read", path));
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileError(failure("cannot read", path));
+        if (n == 0)
+            return text;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+void commitFile(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        Fd fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (!fd.valid())
+            throw FileError(failure("cannot create", temporary));
+        writeAll(fd.get(), text, temporary);
+        if (fsync(fd.get()) != 0)
+            throw FileError(failure("cannot flush", temporary));
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0)
+        throw FileError(failure("cannot rename over", path));
+    Fd dir(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid() || fsync(dir.get()) != 0)
+        throw FileError(failure("cannot flush the directory of", path));
+}
+
+int64_t sizeOf(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
+}
+
+void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND); }
+void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, O_TRUNC); }
+
+bool writable(const std::string& path)
+{
+    Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    return fd.valid();
+}
+
+FileLock::FileLock(const std::string& path, int64_t timeoutMs)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    fd_ = fd;
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+} // namespace ondrixal

@@ -1,0 +1,51 @@
+// The files of the emulated printer: the state file, committed crash-safe,
+// the lock that serialises processes, and plain appends and rewrites.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace ondrixal {
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool isDirectory(const std::string& path);
+// Creates the directory and its missing parents; false when it cannot.
+bool makeDirectories(const std::string& path);
+
+// Nothing when the file does not exist; throws FileError when it exists but
+// cannot be read.
+std::optional<std::string> readWhole(const std::string& path);
+
+// Replaces `path` as one step: a temporary file beside it is written and
+// flushed to disk, renamed over it, and the directory is flushed, so a crash
+// at any instant leaves either the old or the new text, never a mix.
+void commitFile(const std::string& path, const std::string& text);
+
+// The file's size in bytes, 0 when it does not exist.
+int64_t sizeOf(const std::string& path);
+
+void appendFile(const std::string& path, const std::string& text);
+void rewriteFile(const std::string& path, const std::string& text);
+// True when the file can be opened for writing (it is created if missing).
+bool writable(const std::string& path);
+
+// An exclusive lock on a lock file, held for the object's life.
+class FileLock {
+public:
+    // Waits up to `timeoutMs`; locked() tells whether it got the lock.
+    FileLock(const std::string& path, int64_t timeoutMs);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace ondrixal

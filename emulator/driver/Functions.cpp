@@ -1,0 +1,432 @@
+// The driver's C functions for the fiscal coupon, the fiscal day, the
+// printer's programming and its information. Each one checks its arguments
+// (-2), then hands one command to the printer through a Call.
+#include "Arguments.h"
+#include "Call.h"
+#include "Ondrixal.h"
+#include "Text.h"
+
+#include <cctype>
+
+using namespace ondrixal;
+
+namespace {
+
+int32_t perform(const char* function, Access access, const std::function<Result(Printer&)>& command)
+{
+    return Call(function, access).run(command);
+}
+
+int32_t refuse(const char* function, const std::string& why) { return Call(function, Access::Query).badParameter(why); }
+
+int32_t ask(const char* function, char* buffer, size_t capacity, std::string (Printer::*read)() const)
+{
+    return Call(function, Access::Query).query([read](const Printer& p) { return (p.*read)(); }, buffer, capacity);
+}
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
+
+// A payment form's description: 1 to 16 characters, no control characters.
+bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && withoutControls(name) == name; }
+
+} // namespace
+
+// ---- the fiscal coupon -------------------------------------------------------
+
+int32_t Tarvonix_FI_AbreCupom(const char* cpfCnpj)
+{
+    const std::string buyer = textOf(cpfCnpj);
+    if (buyer.size() > 29 || buyer.find_first_not_of("0123456789./- ") != std::string::npos)
+        return refuse(__func__, "CPF/CNPJ: up to 29 digits, dots, dashes and slashes");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.openCoupon(buyer); });
+}
+
+int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const char* aliquota,
+                              const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
+                              const char* valorUnitario, const char* tipoDesconto, const char* desconto)
+{
+    ItemSale sale;
+    sale.code = lineOf(codigo);
+    sale.description = lineOf(descricao);
+    sale.rate = upper(textOf(aliquota));
+    const std::string quantityKind = textOf(tipoQuantidade);
+    const std::string discountKind = textOf(tipoDesconto);
+    if (!lengthWithin(sale.code, 1, 13) || !lengthWithin(sale.description, 1, 29))
+        return refuse(__func__, "code: 1 to 13 characters; description: 1 to 29");
+    if (!isOneOf(quantityKind, "I", "F") || (casasDecimais != 2 && casasDecimais != 3) || !isOneOf(discountKind, "$", "%"))
+        return refuse(__func__, "quantity kind I or F, 2 or 3 decimal places, discount kind $ or %");
+    const auto quantity = parseDecimal(textOf(quantidade), quantityKind == "I" ? 0 : 3, 4);
+    const auto price = parseDecimal(textOf(valorUnitario), casasDecimais, 9);
+    const auto discount = discountKind == "$" ? moneyOf(textOf(desconto)) : percentOf(textOf(desconto));
+    if (!quantity || !price || !discount)
+        return refuse(__func__, "quantity, unit value or discount is not a number in the expected form");
+    sale.quantity = quantityKind == "I" ? *quantity * 1000 : *quantity;
+    sale.unitPrice = casasDecimais == 2 ? *price * 10 : *price;
+    sale.priceDecimals = casasDecimais;
+    sale.discountKind = discountKind == "$" ? AmountKind::Value : AmountKind::Percent;
+    sale.discount = *discount;
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.sellItem(sale); });
+}
+
+int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descricao, const char* aliquota,
+                                          const char* valorUnitario, const char* quantidade, const char* acrescimo,
+                                          const char* desconto, const char* indiceDepartamento,
+                                          const char* unidadeMedida)
+{
+    ItemSale sale;
+    sale.code = lineOf(codigo);
+    sale.description = lineOf(descricao);
+    sale.rate = upper(textOf(aliquota));
+    sale.unit = textOf(unidadeMedida);
+    const std::string priceText = textOf(valorUnitario);
+    if (!lengthWithin(sale.code, 1, 49) || !lengthWithin(sale.description, 1, 200) || !lengthWithin(sale.unit, 0, 2))
+        return refuse(__func__, "code: 1 to 49 characters; description: 1 to 200; unit: up to 2");
+    const auto price = parseDecimal(priceText, 3, 9);
+    const auto quantity = parseDecimal(textOf(quantidade), 3, 4);
+    const auto increase = moneyOf(textOf(acrescimo));
+    const auto discount = moneyOf(textOf(desconto));
+    const auto department = numberOf(textOf(indiceDepartamento), 2);
+    if (!price || !quantity || !increase || !discount || !department || *department < 1 || *department > kDepartments)
+        return refuse(__func__, "unit value, quantity, increase, discount or department (01 to 20) is not valid");
+    if (*increase > 0 && *discount > 0)
+        return refuse(__func__, "an item takes an increase or a discount, not both");
+    const size_t comma = priceText.find(',');
+    sale.priceDecimals = comma != std::string::npos && priceText.size() - comma - 1 == 3 ? 3 : 2;
+    sale.unitPrice = *price;
+    sale.quantity = *quantity;
+    sale.increase = *increase;
+    sale.discount = *discount;
+    sale.department = static_cast<int>(*department);
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.sellItem(sale); });
+}
+
+int32_t Tarvonix_FI_CancelaItemAnterior(void)
+{
+    return perform(__func__, Access::Print, [](Printer& p) { return p.cancelLastItem(); });
+}
+
+int32_t Tarvonix_FI_CancelaItemGenerico(const char* numeroItem)
+{
+    const auto number = numberOf(textOf(numeroItem), 3);
+    if (!number)
+        return refuse(__func__, "the item number: 1 to 3 digits");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.cancelItem(static_cast<int>(*number)); });
+}
+
+int32_t Tarvonix_FI_CancelaCupom(void)
+{
+    return perform(__func__, Access::Print, [](Printer& p) { return p.cancelCoupon(); });
+}
+
+int32_t Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
+{
+    const std::string which = upper(textOf(acrescimoDesconto));
+    const std::string kind = textOf(tipoAcrescimoDesconto);
+    if (!isOneOf(which, "A", "D") || !isOneOf(kind, "$", "%"))
+        return refuse(__func__, "increase A or discount D, by value $ or percentage %");
+    const auto value = kind == "$" ? moneyOf(textOf(valor)) : percentOf(textOf(valor));
+    if (!value)
+        return refuse(__func__, "the value is not an amount or a percentage below 100");
+    const Adjustment adjustment = which == "A" ? Adjustment::Increase : Adjustment::Discount;
+    const AmountKind amountKind = kind == "$" ? AmountKind::Value : AmountKind::Percent;
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.startClosing(adjustment, amountKind, *value); });
+}
+
+int32_t Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char* valor)
+{
+    const std::string form = textOf(formaPagamento);
+    const auto amount = moneyOf(textOf(valor));
+    if (!isFormName(form) || !amount)
+        return refuse(__func__, "payment form: 1 to 16 characters; amount: digits with up to 2 decimals");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.pay(form, *amount); });
+}
+
+int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
+{
+    const std::string message = textOf(mensagem);
+    if (!lengthWithin(message, 0, 8 * (kPaperColumns + 2)))
+        return refuse(__func__, "the message: at most 8 lines of 48 characters");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.finishClosing(message); });
+}
+
+int32_t Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
+{
+    const std::string description = lineOf(descricao);
+    if (!lengthWithin(description, 1, 200))
+        return refuse(__func__, "the description: 1 to 200 characters");
+    return perform(__func__, Access::Change, [&](Printer& p) { return p.extendNextDescription(description); });
+}
+
+int32_t Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* formaDestino, const char* valor)
+{
+    const std::string from = textOf(formaOrigem);
+    const std::string to = textOf(formaDestino);
+    const auto amount = moneyOf(textOf(valor));
+    if (!isFormName(from) || !isFormName(to) || !amount)
+        return refuse(__func__, "payment forms: 1 to 16 characters; amount: digits with up to 2 decimals");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.movePayment(from, to, *amount); });
+}
+
+int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
+{
+    const std::string unit = textOf(unidadeMedida);
+    if (!lengthWithin(unit, 1, 2) || withoutControls(unit) != unit)
+        return refuse(__func__, "the unit of measure: 1 or 2 characters");
+    return perform(__func__, Access::Change, [&](Printer& p) { return p.useUnitForNextItem(unit); });
+}
+
+// ---- the fiscal day and the fiscal memory ------------------------------------
+
+int32_t Tarvonix_FI_LeituraX(void)
+{
+    return perform(__func__, Access::Print, [](Printer& p) { return p.readingX(false); });
+}
+
+int32_t Tarvonix_FI_LeituraXSerial(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.readingX(true); });
+}
+
+namespace {
+
+int32_t readByDates(const char* function, const char* first, const char* last, bool bySerial)
+{
+    const auto from = dateOf(textOf(first));
+    const auto to = dateOf(textOf(last));
+    if (!from || !to)
+        return refuse(function, "dates: ddmmyy or ddmmyyyy");
+    return perform(function, bySerial ? Access::Query : Access::Print,
+                   [&](Printer& p) { return p.fiscalMemoryByDate(*from, *to, bySerial); });
+}
+
+} // namespace
+
+int32_t Tarvonix_FI_LeituraMemoriaFiscalData(const char* dataInicial, const char* dataFinal)
+{
+    return readByDates(__func__, dataInicial, dataFinal, false);
+}
+
+int32_t Tarvonix_FI_LeituraMemoriaFiscalSerialData(const char* dataInicial, const char* dataFinal)
+{
+    return readByDates(__func__, dataInicial, dataFinal, true);
+}
+
+int32_t Tarvonix_FI_LeituraMemoriaFiscalReducao(const char* reducaoInicial, const char* reducaoFinal)
+{
+    const auto from = numberOf(textOf(reducaoInicial), 4);
+    const auto to = numberOf(textOf(reducaoFinal), 4);
+    if (!from || !to)
+        return refuse(__func__, "reduction numbers: 1 to 4 digits");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.fiscalMemoryByReduction(*from, *to, false); });
+}
+
+int32_t Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
+{
+    const std::string dateText = textOf(data);
+    const std::string timeText = textOf(hora);
+    const bool setsClock = !dateText.empty() || !timeText.empty();
+    const auto date = dateOf(dateText);
+    const auto time = timeOf(timeText);
+    if (setsClock && (!date || !time))
+        return refuse(__func__, "date ddmmyy and time hhmmss, both or neither");
+    return perform(__func__, Access::Print, [&](Printer& p) {
+        if (setsClock)
+            if (Result clock = p.setClock(*date, *time); !clock.executed())
+                return clock;
+        return p.reductionZ();
+    });
+}
+
+int32_t Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
+{
+    const auto amount = moneyOf(textOf(valor));
+    const std::string form = textOf(formaPagamento);
+    if (!amount || (!form.empty() && !isFormName(form)))
+        return refuse(__func__, "amount: digits with up to 2 decimals; payment form: up to 16 characters");
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.openDay(*amount, form); });
+}
+
+int32_t Tarvonix_FI_FechamentoDoDia(void)
+{
+    return perform(__func__, Access::Print, [](Printer& p) { return p.reductionZ(); });
+}
+
+// ---- programming ----------------------------------------------------------------
+
+int32_t Tarvonix_FI_AlteraSimboloMoeda(const char* simbolo)
+{
+    const std::string symbol = textOf(simbolo);
+    if (!lengthWithin(symbol, 1, 2) || symbol.find_first_not_of(' ') == std::string::npos || withoutControls(symbol) != symbol)
+        return refuse(__func__, "the currency symbol: 1 or 2 characters");
+    return perform(__func__, Access::Change, [&](Printer& p) { return p.setCurrencySymbol(symbol); });
+}
+
+int32_t Tarvonix_FI_ProgramaHorarioVerao(void)
+{
+    return perform(__func__, Access::Change, [](Printer& p) { return p.toggleSummerTime(); });
+}
+
+namespace {
+
+int32_t nameRegister(const char* function, int32_t index, int32_t most, const char* name,
+                     Result (Printer::*program)(int, std::string_view))
+{
+    const std::string text = textOf(name);
+    if (index < 1 || index > most || !lengthWithin(text, 1, 19) || withoutControls(text) != text)
+        return refuse(function, "index 1 to " + std::to_string(most) + "; name: 1 to 19 characters");
+    return perform(function, Access::Change, [&](Printer& p) { return (p.*program)(index, text); });
+}
+
+int32_t setNumber(const char* function, int32_t value, Result (Printer::*program)(int64_t))
+{
+    return perform(function, Access::Change, [&](Printer& p) { return (p.*program)(value); });
+}
+
+int32_t nameCurrency(const char* function, const char* name, bool plural, size_t most)
+{
+    const std::string text = textOf(name);
+    if (!lengthWithin(text, 1, most) || withoutControls(text) != text)
+        return refuse(function, "the currency's name: 1 to " + std::to_string(most) + " characters");
+    return perform(function, Access::Change, [&](Printer& p) { return p.setCurrencyName(plural, text); });
+}
+
+} // namespace
+
+int32_t Tarvonix_FI_NomeiaDepartamento(int32_t indice, const char* nome)
+{
+    return nameRegister(__func__, indice, kDepartments, nome, &Printer::nameDepartment);
+}
+
+int32_t Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(int32_t indice, const char* nome)
+{
+    return nameRegister(__func__, indice, kNonFiscalTotalisers, nome, &Printer::nameNonFiscalTotaliser);
+}
+
+int32_t Tarvonix_FI_ProgramaAliquota(const char* aliquota, int32_t tipo)
+{
+    const std::string rate = textOf(aliquota);
+    if (rate.size() != 4 || !isAllDigits(rate) || (tipo != 0 && tipo != 1))
+        return refuse(__func__, "the rate: four digits (1800 is 18,00%); the kind: 0 ICMS, 1 ISS");
+    return perform(__func__, Access::Change, [&](Printer& p) { return p.programTaxRate(std::stoll(rate), tipo == 1); });
+}
+
+int32_t Tarvonix_FI_ProgramaArredondamento(void)
+{
+    return perform(__func__, Access::Change, [](Printer& p) { return p.setTruncation(false); });
+}
+
+int32_t Tarvonix_FI_ProgramaTruncamento(void)
+{
+    return perform(__func__, Access::Change, [](Printer& p) { return p.setTruncation(true); });
+}
+
+int32_t Tarvonix_FI_EspacoEntreLinhas(int32_t espacos) { return setNumber(__func__, espacos, &Printer::setLineSpacing); }
+int32_t Tarvonix_FI_ForcaImpactoAgulhas(int32_t forca) { return setNumber(__func__, forca, &Printer::setNeedleForce); }
+int32_t Tarvonix_FI_LinhasEntreCupons(int32_t linhas) { return setNumber(__func__, linhas, &Printer::setLinesBetweenCoupons); }
+
+int32_t Tarvonix_FI_ResetaImpressora(void)
+{
+    return perform(__func__, Access::Change, [](Printer& p) { return p.reset(); });
+}
+
+int32_t Tarvonix_FI_ProgramaMoedaSingular(const char* moeda) { return nameCurrency(__func__, moeda, false, 19); }
+int32_t Tarvonix_FI_ProgramaMoedaPlural(const char* moeda) { return nameCurrency(__func__, moeda, true, 22); }
+
+// ---- information ----------------------------------------------------------------
+
+int32_t Tarvonix_FI_RetornoImpressora(int32_t* ack, int32_t* st1, int32_t* st2) { return lastStatus(ack, st1, st2); }
+
+int32_t Tarvonix_FI_RetornoAliquotas(char* aliquotas)
+{
+    return Call(__func__, Access::Query).query([](const Printer& p) { return p.taxRates(false); }, aliquotas, 80);
+}
+
+int32_t Tarvonix_FI_VerificaAliquotasIss(char* aliquotas)
+{
+    return Call(__func__, Access::Query).query([](const Printer& p) { return p.taxRates(true); }, aliquotas, 80);
+}
+
+int32_t Tarvonix_FI_Cancelamentos(char* valor) { return ask(__func__, valor, 15, &Printer::cancellations); }
+int32_t Tarvonix_FI_DadosUltimaReducao(char* dados) { return ask(__func__, dados, 632, &Printer::lastReduction); }
+
+int32_t Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
+{
+    std::string time;
+    const int32_t result = Call(__func__, Access::Query).query([&time](const Printer& p) {
+        time = p.timeNow();
+        return p.dateNow() + " " + time;
+    }, data, 7);
+    // The date's buffer took the first six characters; the time follows the blank.
+    if (result == code::kExecuted && hora)
+        time.copy(hora, 6);
+    return result;
+}
+
+int32_t Tarvonix_FI_DataMovimento(char* data) { return ask(__func__, data, 7, &Printer::movementDate); }
+int32_t Tarvonix_FI_VerificaDepartamentos(char* departamentos) { return ask(__func__, departamentos, 1020, &Printer::departments); }
+int32_t Tarvonix_FI_Descontos(char* valor) { return ask(__func__, valor, 15, &Printer::discounts); }
+
+int32_t Tarvonix_FI_FlagsFiscais(int32_t* flag)
+{
+    int32_t flags = 0;
+    Call call(__func__, Access::Query);
+    const int32_t result = call.run([&](Printer& p) {
+        flags = p.fiscalFlags();
+        call.answer(std::to_string(flags));
+        return Result::ok();
+    });
+    if (flag && result == code::kExecuted)
+        *flag = flags;
+    return result;
+}
+
+int32_t Tarvonix_FI_VerificaFormasPagamento(char* formas) { return ask(__func__, formas, 3016, &Printer::paymentForms); }
+int32_t Tarvonix_FI_GrandeTotal(char* valor) { return ask(__func__, valor, 19, &Printer::grandTotal); }
+int32_t Tarvonix_FI_NumeroCuponsCancelados(char* numero) { return ask(__func__, numero, 5, &Printer::cancelledCoupons); }
+int32_t Tarvonix_FI_NumeroReducoes(char* numero) { return ask(__func__, numero, 5, &Printer::reductions); }
+int32_t Tarvonix_FI_NumeroSerie(char* numero) { return ask(__func__, numero, 16, &Printer::serialNumber); }
+int32_t Tarvonix_FI_NumeroCupom(char* numero) { return ask(__func__, numero, 7, &Printer::couponNumber); }
+int32_t Tarvonix_FI_UltimoItemVendido(char* numero) { return ask(__func__, numero, 5, &Printer::lastItem); }
+int32_t Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos) { return ask(__func__, recebimentos, 2201, &Printer::nonFiscalTotals); }
+int32_t Tarvonix_FI_SubTotal(char* valor) { return ask(__func__, valor, 15, &Printer::subtotal); }
+int32_t Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores) { return ask(__func__, totalizadores, 446, &Printer::partialTotals); }
+int32_t Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices) { return ask(__func__, indices, 49, &Printer::issRateIndexes); }
+
+int32_t Tarvonix_FI_ImprimeConfiguracoesImpressora(void)
+{
+    return perform(__func__, Access::Print, [](Printer& p) { return p.printConfiguration(); });
+}
+
+int32_t Tarvonix_FI_ImprimeDepartamentos(void)
+{
+    return perform(__func__, Access::Print, [](Printer& p) { return p.printDepartments(); });
+}
+
+// ---- the cash drawer -----------------------------------------------------------
+
+int32_t Tarvonix_FI_AcionaGaveta(void)
+{
+    return perform(__func__, Access::Change, [](Printer& p) { return p.openDrawer(); });
+}
+
+int32_t Tarvonix_FI_VerificaEstadoGaveta(int16_t* estado)
+{
+    bool open = false;
+    Call call(__func__, Access::Query);
+    const Drawer forced = call.settings() ? call.settings()->conditions.drawer : Drawer::Auto;
+    const int32_t result = call.run([&](Printer& p) {
+        open = forced == Drawer::Auto ? p.drawerOpen() : forced == Drawer::Open;
+        call.answer(open ? "1" : "0");
+        return Result::ok();
+    });
+    if (estado && result == code::kExecuted)
+        *estado = open ? 1 : 0;
+    return result;
+}

@@ -1,0 +1,79 @@
+// Functions whose printer operations are not emulated yet: non-fiscal
+// documents, cheques, passenger tickets and restaurant tables. Until they
+// are, each still goes through the settings, the conditions and the answer
+// files, and then answers "executed" with a clean status without changing
+// the printer's state.
+#include "Call.h"
+#include "Ondrixal.h"
+
+using namespace ondrixal;
+
+namespace {
+
+int32_t notEmulatedYet(const char* function)
+{
+    Call call(function, Access::Query);
+    return call.run([&call](Printer&) {
+        call.answer("(not emulated yet: answered as executed)");
+        return Result::ok();
+    });
+}
+
+} // namespace
+
+int32_t Tarvonix_FI_FechaCupomResumido(const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_AbreBilhetePassagem(const char*, const char*, const char*, const char*, const char*, const char*,
+                                        const char*, const char*, const char*, const char*, const char*, const char*)
+{
+    return notEmulatedYet(__func__);
+}
+int32_t Tarvonix_FI_Autenticacao(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_RelatorioGerencial(const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_FechaRelatorioGerencial(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_RecebimentoNaoFiscal(const char*, const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char*, const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_Sangria(const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_Suprimento(const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_MapaResumo(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_RelatorioTipo60Analitico(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_RelatorioTipo60Mestre(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_ImprimeCheque(const char*, const char*, const char*, const char*, const char*, const char*)
+{
+    return notEmulatedYet(__func__);
+}
+int32_t Tarvonix_FI_CancelaImpressaoCheque(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FI_VerificaStatusCheque(int16_t* status)
+{
+    const int32_t result = notEmulatedYet(__func__);
+    if (status && result == 1)
+        *status = 1; // "OK": no cheque being printed
+    return result;
+}
+int32_t Tarvonix_FI_IncluiCidadeFavorecido(const char*, const char*) { return notEmulatedYet(__func__); }
+
+int32_t Tarvonix_FIR_RegistraVenda(const char*, const char*, const char*, const char*, const char*, const char*,
+                                   const char*, const char*)
+{
+    return notEmulatedYet(__func__);
+}
+int32_t Tarvonix_FIR_CancelaVenda(const char*, const char*, const char*, const char*, const char*, const char*,
+                                  const char*, const char*)
+{
+    return notEmulatedYet(__func__);
+}
+int32_t Tarvonix_FIR_TransferenciaItem(const char*, const char*, const char*, const char*, const char*, const char*,
+                                       const char*, const char*, const char*)
+{
+    return notEmulatedYet(__func__);
+}
+int32_t Tarvonix_FIR_ConferenciaMesa(const char*, const char*, const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_TransferenciaMesa(const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_AbreCupomRestaurante(const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_ContaDividida(const char*, const char*, const char*) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_ImprimeCardapio(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_CardapioPelaSerial(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_RelatorioMesasAbertas(int16_t) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_RelatorioMesasAbertasSerial(void) { return notEmulatedYet(__func__); }
+int32_t Tarvonix_FIR_RegistroVendaSerial(const char*) { return notEmulatedYet(__func__); }

@@ -1,0 +1,220 @@
+#include "Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace ondrixal {
+
+namespace {
+
+const char* const kIniName = "Ondrixal.ini";
+
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Section and key names are case-insensitive; lines starting with ';' or '#'
+// are comments.
+Sections parseIni(const std::string& text)
+{
+    Sections sections;
+    std::string section;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = lowered(trimmed(line.substr(1, line.size() - 2)));
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            sections[section][lowered(trimmed(line.substr(0, equals)))] = trimmed(line.substr(equals + 1));
+    }
+    return sections;
+}
+
+class Values {
+public:
+    explicit Values(Sections sections) : sections_(std::move(sections)) {}
+
+    std::string text(const char* section, const char* key, const std::string& fallback = {}) const
+    {
+        const auto s = sections_.find(lowered(section));
+        if (s == sections_.end())
+            return fallback;
+        const auto k = s->second.find(lowered(key));
+        return k == s->second.end() || k->second.empty() ? fallback : k->second;
+    }
+    int64_t number(const char* section, const char* key, int64_t fallback) const
+    {
+        const std::string value = text(section, key);
+        char* end = nullptr;
+        const long long number = std::strtoll(value.c_str(), &end, 10);
+        return value.empty() || *end != '\0' ? fallback : number;
+    }
+    bool yes(const char* section, const char* key) const
+    {
+        const std::string value = lowered(text(section, key));
+        return value == "yes" || value == "sim" || value == "1" || value == "true" || value == "on";
+    }
+    std::string choice(const char* section, const char* key) const { return lowered(text(section, key)); }
+
+private:
+    Sections sections_;
+};
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string home() { return environment("HOME"); }
+
+std::string xdgDataHome()
+{
+    const std::string value = environment("XDG_DATA_HOME");
+    return value.empty() ? home() + "/.local/share" : value;
+}
+
+std::string xdgConfigHome()
+{
+    const std::string value = environment("XDG_CONFIG_HOME");
+    return value.empty() ? home() + "/.config" : value;
+}
+
+std::vector<std::string> xdgConfigDirs()
+{
+    std::string value = environment("XDG_CONFIG_DIRS");
+    if (value.empty())
+        value = "/etc/xdg";
+    std::vector<std::string> dirs;
+    std::istringstream parts(value);
+    for (std::string dir; std::getline(parts, dir, ':');)
+        if (!dir.empty())
+            dirs.push_back(dir);
+    return dirs;
+}
+
+std::string programDir()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string exe(path, static_cast<size_t>(length));
+    return exe.substr(0, exe.rfind('/'));
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string resolved(const std::string& path, const std::string& base)
+{
+    return path.empty() || path[0] == '/' ? path : base + "/" + path;
+}
+
+bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+
+Conditions conditionsOf(const Values& v)
+{
+    Conditions c;
+    c.powerOff = v.choice("Conditions", "Power") == "off";
+    c.replyLost = v.yes("Conditions", "ReplyLost");
+    c.busy = v.yes("Conditions", "Busy");
+    c.noisyLine = v.yes("Conditions", "NoisyLine");
+    c.mechanismError = v.yes("Conditions", "MechanismError");
+    c.cmosError = v.yes("Conditions", "CmosError");
+    const std::string paper = v.choice("Conditions", "Paper");
+    c.paper = paper == "low" ? Paper::Low : paper == "out" ? Paper::Out : Paper::Ok;
+    const std::string drawer = v.choice("Conditions", "Drawer");
+    c.drawer = drawer == "open" ? Drawer::Open : drawer == "closed" ? Drawer::Closed : Drawer::Auto;
+    return c;
+}
+
+Machine machineOf(const Values& v)
+{
+    Machine m;
+    m.identity.serialNumber = v.text("Identity", "SerialNumber", "OX0000000000001");
+    m.identity.owner = v.text("Identity", "Owner");
+    m.identity.address = v.text("Identity", "Address");
+    m.identity.cnpj = v.text("Identity", "CNPJ");
+    m.identity.ie = v.text("Identity", "IE");
+    m.thermalHead = v.choice("Printer", "PrintHead") == "thermal";
+    m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity);
+    m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds);
+    return m;
+}
+
+} // namespace
+
+std::optional<std::string> findIni()
+{
+    std::vector<std::string> candidates = {kIniName, programDir() + "/" + kIniName,
+                                           xdgConfigHome() + "/ondrixal/" + kIniName};
+    for (const std::string& dir : xdgConfigDirs())
+        candidates.push_back(dir + "/ondrixal/" + kIniName);
+    for (const std::string& path : candidates)
+        if (readable(path))
+            return path;
+    return std::nullopt;
+}
+
+Settings parseSettings(const std::string& iniText, const std::string& iniDir)
+{
+    const Values v(parseIni(iniText));
+    Settings s;
+    const std::string stateDir = v.text("Paths", "StateDir");
+    s.stateDirIsDefault = stateDir.empty();
+    s.stateDir = s.stateDirIsDefault ? xdgDataHome() + "/ondrixal" : resolved(stateDir, iniDir);
+    s.outputDir = resolved(v.text("Paths", "OutputDir"), iniDir);
+    if (s.outputDir.empty())
+        s.outputDir = s.stateDir;
+    s.paperRoll = resolved(v.text("Paths", "PaperRoll"), iniDir);
+    if (s.paperRoll.empty())
+        s.paperRoll = s.stateDir + "/Bobina.txt";
+    s.lockTimeoutMs = v.number("Printer", "LockTimeoutMs", s.lockTimeoutMs);
+    s.clockOffsetSeconds = v.number("Printer", "ClockOffsetDays", 0) * 86400 + v.number("Printer", "ClockOffsetSeconds", 0);
+    s.machine = machineOf(v);
+    s.conditions = conditionsOf(v);
+    return s;
+}
+
+std::optional<Settings> loadSettings()
+{
+    const std::optional<std::string> path = findIni();
+    if (!path)
+        return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    Settings settings = parseSettings(text.str(), directoryOf(*path));
+    settings.iniPath = *path;
+    return settings;
+}
+
+} // namespace ondrixal

@@ -1,0 +1,51 @@
+// Ondrixal.ini: where it is looked up, and what it says. It is read again on
+// every call, so a user can change the emulated conditions while the program
+// runs.
+#pragma once
+
+#include "Printer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ondrixal {
+
+enum class Paper { Ok, Low, Out };
+enum class Drawer { Auto, Open, Closed };
+
+// Faults and situations a user sets to see how the program copes.
+struct Conditions {
+    bool powerOff = false;       // every call: -6
+    bool replyLost = false;      // the command takes effect, the call returns 0
+    bool busy = false;           // the printer refuses every command outright: ACK 21
+    bool noisyLine = false;      // commands arrive garbled: not executed
+    bool mechanismError = false; // printing commands are not executed
+    bool cmosError = false;      // commands that change the state are not executed
+    Paper paper = Paper::Ok;
+    Drawer drawer = Drawer::Auto;
+};
+
+struct Settings {
+    std::string iniPath;
+    std::string stateDir;
+    bool stateDirIsDefault = true; // the default directory is created; a named one must exist
+    std::string outputDir;         // Status.txt and Retorno.txt
+    std::string paperRoll;
+    int64_t lockTimeoutMs = 3000;
+    int64_t clockOffsetSeconds = 0;
+    Machine machine;
+    Conditions conditions;
+};
+
+// The first Ondrixal.ini found: in the working directory, beside the
+// program, in $XDG_CONFIG_HOME/ondrixal, then in each of $XDG_CONFIG_DIRS.
+std::optional<std::string> findIni();
+
+// Nothing when no readable Ondrixal.ini is found.
+std::optional<Settings> loadSettings();
+
+// Exposed for tests: the settings of one ini text, paths relative to `iniDir`.
+Settings parseSettings(const std::string& iniText, const std::string& iniDir);
+
+} // namespace ondrixal

@@ -1,0 +1,33 @@
+// Where the printer's date and time come from; tests inject their own.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace ondrixal {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since the epoch.
+    virtual int64_t now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    explicit SystemClock(int64_t offsetSeconds = 0) : offset_(offsetSeconds) {}
+    int64_t now() const override { return static_cast<int64_t>(std::time(nullptr)) + offset_; }
+
+private:
+    int64_t offset_;
+};
+
+// A moment of the printer's clock, in local time.
+struct LocalTime {
+    int32_t date = 0; // yyyymmdd
+    int32_t time = 0; // hhmmss
+};
+
+LocalTime localTimeOf(int64_t secondsSinceEpoch);
+
+} // namespace ondrixal

@@ -1,0 +1,35 @@
+// The paper roll's layout: 48 columns of UTF-8 text, one document after
+// another, separated by the programmed number of blank lines.
+#pragma once
+
+#include "Money.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ondrixal {
+
+std::string dateText(int32_t yyyymmdd); // "21/12/2026"
+std::string timeText(int32_t hhmmss);   // "09:30:00"
+std::string sixDigitDate(int32_t yyyymmdd); // "211226"
+std::string sixDigitTime(int32_t hhmmss);   // "093000"
+
+// The lines of one printout.
+class Sheet {
+public:
+    // Long lines are broken at 48 columns.
+    void line(std::string_view text);
+    void rule() { line(std::string(48, '-')); }
+    void centre(std::string_view text);
+    void amount(std::string_view label, Cents cents);
+    void blank(int64_t count);
+    bool empty() const { return lines_.empty(); }
+    std::string text() const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+} // namespace ondrixal

@@ -1,0 +1,445 @@
+// The printer's common rules (the fiscal day, documents) and the coupon.
+#include "Printer.h"
+
+#include "Text.h"
+
+#include <algorithm>
+
+namespace ondrixal {
+
+Cents Coupon::itemsTotal() const
+{
+    Cents sum = 0;
+    for (const Item& item : items)
+        sum += item.cancelled ? 0 : item.net();
+    return sum;
+}
+
+Cents Coupon::paid() const
+{
+    Cents sum = 0;
+    for (const Payment& p : payments)
+        sum += p.amount;
+    return sum;
+}
+
+Cents Coupon::paidWith(int form) const
+{
+    Cents sum = 0;
+    for (const Payment& p : payments)
+        sum += p.form == form ? p.amount : 0;
+    return sum;
+}
+
+int Coupon::liveItems() const
+{
+    return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& i) { return !i.cancelled; }));
+}
+
+Printer::Printer(PrinterState& state, const Clock& clock, const Machine& machine)
+    : state_(state), clock_(clock), machine_(machine)
+{
+}
+
+LocalTime Printer::now() const { return localTimeOf(clock_.now() + state_.clockAdjustSeconds); }
+
+// ---- the fiscal day -------------------------------------------------------
+
+Result Printer::nothingOpen() const
+{
+    if (state_.coupon)
+        return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
+    return Result::ok();
+}
+
+Result Printer::noMovement() const
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    if (state_.movementDate != 0)
+        return Result::refused(0, 0, "the fiscal day has movement: allowed only after the Z reduction");
+    return Result::ok();
+}
+
+Result Printer::fiscalDocumentAllowed() const
+{
+    const Identity& id = machine_.identity;
+    if (id.cnpj.empty() || id.ie.empty())
+        return Result::refused(0, st2::kOwnerNotProgrammed, "the owner's CNPJ or IE is not programmed");
+    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+        return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
+    const int32_t date = today();
+    const int32_t lastDate = state_.fiscalMemory.empty() ? 0 : state_.fiscalMemory.back().date;
+    if (date < std::max({state_.movementDate, state_.reducedOnDate, lastDate}))
+        return Result::refused(st1::kClockError, 0, "the clock is behind the last fiscal date");
+    if (state_.reducedOnDate == date)
+        return Result::refused(0, 0, "a Z reduction was made today: no more fiscal documents until tomorrow");
+    if (state_.movementDate != 0 && state_.movementDate < date)
+        return Result::refused(0, 0, "the fiscal day of " + dateText(state_.movementDate) + " is still open: a Z reduction is due");
+    return nothingOpen();
+}
+
+void Printer::openDayIfNeeded()
+{
+    if (state_.movementDate == 0)
+        state_.movementDate = today();
+}
+
+// ---- documents ------------------------------------------------------------
+
+void Printer::beginDocument(const char* title)
+{
+    ++state_.coo;
+    const Identity& id = machine_.identity;
+    sheet_.centre(id.owner);
+    if (!id.address.empty())
+        sheet_.centre(id.address);
+    sheet_.line("CNPJ: " + id.cnpj);
+    sheet_.line("IE: " + id.ie);
+    sheet_.rule();
+    const LocalTime moment = now();
+    sheet_.line(spread(dateText(moment.date) + " " + timeText(moment.time), "COO: " + digits(state_.coo, 6), kPaperColumns));
+    sheet_.centre(title);
+    sheet_.rule();
+}
+
+void Printer::endDocument()
+{
+    sheet_.rule();
+    sheet_.line(spread("ONDRIXAL EMULADO", "FAB: " + machine_.identity.serialNumber, kPaperColumns));
+    sheet_.blank(state_.settings.linesBetweenCoupons);
+}
+
+// ---- the coupon ------------------------------------------------------------
+
+Result Printer::openCoupon(std::string_view buyerId)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    openDayIfNeeded();
+    beginDocument("CUPOM FISCAL");
+    Coupon coupon;
+    coupon.coo = state_.coo;
+    coupon.buyerId = std::string(buyerId);
+    if (!coupon.buyerId.empty()) {
+        sheet_.line("CPF/CNPJ consumidor: " + coupon.buyerId);
+        sheet_.rule();
+    }
+    sheet_.line("ITEM CÓDIGO DESCRIÇÃO");
+    sheet_.line(spread("QTD. UN. VL.UNIT ST", "VL.ITEM", kPaperColumns));
+    state_.coupon = coupon;
+    return Result::ok();
+}
+
+Result Printer::resolveRate(const std::string& rate, std::string& taxKey) const
+{
+    if (rate == kSubstitution || rate == kExempt || rate == kNotLevied) {
+        taxKey = rate;
+        return Result::ok();
+    }
+    if (rate.size() == 2 && isAllDigits(rate)) {
+        const int index = std::stoi(rate);
+        if (index < 1 || index > static_cast<int>(state_.taxRates.size()))
+            return Result::refused(0, st2::kRateNotProgrammed, "tax rate " + rate + " is not programmed");
+        taxKey = rate;
+        return Result::ok();
+    }
+    if (rate.size() == 4 && isAllDigits(rate)) {
+        const int64_t value = std::stoll(rate);
+        for (size_t i = 0; i < state_.taxRates.size(); ++i)
+            if (state_.taxRates[i].hundredths == value) {
+                taxKey = digits(static_cast<int64_t>(i) + 1, 2);
+                return Result::ok();
+            }
+    }
+    return Result::failed(code::kRateNotProgrammed, "no programmed tax rate answers to '" + rate + "'");
+}
+
+std::string Printer::taxLabel(const std::string& taxKey) const
+{
+    if (!isAllDigits(taxKey))
+        return taxKey;
+    const TaxRate& rate = state_.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)];
+    return (rate.iss ? "S" : "T") + formatPercent(rate.hundredths) + "%";
+}
+
+void Printer::printItem(const Item& item)
+{
+    sheet_.line(digits(item.number, 3) + " " + item.code + " " + item.description);
+    const bool whole = item.quantity % 1000 == 0;
+    const std::string quantity = whole ? std::to_string(item.quantity / 1000) : formatMills(item.quantity);
+    const std::string price = item.priceDecimals == 3 ? formatMills(item.unitPrice) : formatMoney(item.unitPrice / 10);
+    const std::string unit = item.unit.empty() ? "UN" : item.unit;
+    sheet_.line(spread("    " + quantity + " " + unit + " x " + price + " " + taxLabel(item.taxKey), formatMoney(item.gross), kPaperColumns));
+    if (item.discount > 0)
+        sheet_.amount("    desconto sobre item", -item.discount);
+    if (item.increase > 0)
+        sheet_.amount("    acréscimo sobre item", item.increase);
+}
+
+Result Printer::priceItem(const ItemSale& sale, Item& item) const
+{
+    const bool truncate = state_.settings.truncate;
+    int64_t exactValue = 0; // in millionths
+    if (__builtin_mul_overflow(sale.quantity, sale.unitPrice, &exactValue) || exactValue / 10000 > kMaxItemValue)
+        return Result::refused(0, st2::kParameterType, "the item's value is beyond what the printer totals");
+    item.gross = scaleDown(exactValue, 10000, truncate);
+    item.discount = sale.discountKind == AmountKind::Percent ? scaleDown(item.gross * sale.discount, 10000, truncate) : sale.discount;
+    item.increase = sale.increase;
+    if (item.gross <= 0)
+        return Result::refused(0, st2::kParameterType, "the item's value is zero");
+    if (item.discount >= item.gross)
+        return Result::refused(0, 0, "the discount is not smaller than the item's value");
+    return Result::ok();
+}
+
+// Adds an item's net value to its rate's and department's totals (sign 1),
+// or takes it out again (sign -1).
+void Printer::bookItem(const Item& item, int sign)
+{
+    state_.day.byTaxKey[item.taxKey] += sign * item.net();
+    if (item.department > 0) {
+        Named& department = state_.departments[static_cast<size_t>(item.department - 1)];
+        department.total += sign * item.net();
+        department.count += sign;
+    }
+}
+
+Result Printer::sellItem(ItemSale sale)
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
+        return Result::refused(0, 0, state_.coupon ? "the coupon's closing has started" : "no fiscal coupon is open");
+    Item item;
+    if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
+        return rate;
+    if (Result priced = priceItem(sale, item); !priced.executed())
+        return priced;
+    Coupon& coupon = *state_.coupon;
+    item.number = static_cast<int>(coupon.items.size()) + 1;
+    item.code = sale.code;
+    item.description = state_.nextDescription.empty() ? sale.description : state_.nextDescription;
+    item.unit = state_.nextUnit.empty() ? sale.unit : state_.nextUnit;
+    item.quantity = sale.quantity;
+    item.unitPrice = sale.unitPrice;
+    item.priceDecimals = sale.priceDecimals;
+    item.department = sale.department;
+    state_.nextDescription.clear();
+    state_.nextUnit.clear();
+
+    state_.grandTotal += item.gross;
+    state_.day.gross += item.gross;
+    state_.day.discounts += item.discount;
+    state_.day.increases += item.increase;
+    bookItem(item, 1);
+    printItem(item);
+    coupon.items.push_back(item);
+    return Result::ok();
+}
+
+Result Printer::extendNextDescription(std::string_view description)
+{
+    state_.nextDescription = std::string(description);
+    return Result::ok();
+}
+
+Result Printer::useUnitForNextItem(std::string_view unit)
+{
+    state_.nextUnit = std::string(unit);
+    return Result::ok();
+}
+
+void Printer::cancelItemLines(Item& item)
+{
+    item.cancelled = true;
+    state_.day.cancellations += item.net();
+    bookItem(item, -1);
+    sheet_.amount("CANCELAMENTO DO ITEM " + digits(item.number, 3), -item.net());
+}
+
+Result Printer::cancelLastItem()
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
+        return Result::refused(0, 0, "no coupon is taking items");
+    std::vector<Item>& items = state_.coupon->items;
+    if (items.empty() || items.back().cancelled)
+        return Result::refused(0, st2::kCancelNotAllowed, "the previous item is already cancelled or there is none");
+    cancelItemLines(items.back());
+    return Result::ok();
+}
+
+Result Printer::cancelItem(int number)
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
+        return Result::refused(0, 0, "no coupon is taking items");
+    std::vector<Item>& items = state_.coupon->items;
+    if (number < 1 || number > static_cast<int>(items.size()) || items[static_cast<size_t>(number - 1)].cancelled)
+        return Result::refused(0, st2::kCancelNotAllowed, "item " + std::to_string(number) + " does not exist or is already cancelled");
+    cancelItemLines(items[static_cast<size_t>(number - 1)]);
+    return Result::ok();
+}
+
+bool Printer::couponCancellable() const
+{
+    if (state_.coupon)
+        return true;
+    const auto& last = state_.lastCoupon;
+    return last && !last->cancelled && last->coo == state_.coo && state_.movementDate != 0;
+}
+
+void Printer::reverseCoupon(Coupon& coupon)
+{
+    for (const Item& item : coupon.items)
+        if (!item.cancelled)
+            bookItem(item, -1);
+    for (const Payment& p : coupon.payments)
+        state_.paymentForms[static_cast<size_t>(p.form)].total -= p.amount;
+    if (coupon.changeForm >= 0)
+        state_.paymentForms[static_cast<size_t>(coupon.changeForm)].total += coupon.change();
+    state_.day.cancellations += coupon.total();
+    state_.day.cancelledCoupons += 1;
+    coupon.cancelled = true;
+}
+
+Result Printer::cancelCoupon()
+{
+    if (!couponCancellable())
+        return Result::refused(0, st2::kCancelNotAllowed, "no open coupon, and the last one can no longer be cancelled");
+    if (state_.coupon) {
+        reverseCoupon(*state_.coupon);
+        sheet_.rule();
+        sheet_.centre("CUPOM FISCAL CANCELADO");
+        sheet_.amount("TOTAL CANCELADO", state_.coupon->total());
+        endDocument();
+        state_.lastCoupon = std::move(state_.coupon);
+        state_.coupon.reset();
+        return Result::ok();
+    }
+    Coupon& last = *state_.lastCoupon;
+    reverseCoupon(last);
+    beginDocument("CANCELAMENTO DE CUPOM FISCAL");
+    sheet_.line("COO do cupom cancelado: " + digits(last.coo, 6));
+    sheet_.amount("VALOR CANCELADO", last.total());
+    endDocument();
+    return Result::ok();
+}
+
+Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t value)
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
+        return Result::refused(0, 0, state_.coupon ? "the coupon's closing has already started" : "no fiscal coupon is open");
+    Coupon& coupon = *state_.coupon;
+    if (coupon.liveItems() == 0)
+        return Result::refused(0, 0, "the coupon has no item");
+    const Cents subtotal = coupon.itemsTotal();
+    const Cents amount = kind == AmountKind::Percent ? scaleDown(subtotal * value, 10000, state_.settings.truncate) : value;
+    if (adjustment == Adjustment::Discount && amount >= subtotal)
+        return Result::refused(0, 0, "the discount is not smaller than the subtotal");
+    coupon.adjustment = adjustment == Adjustment::Discount ? -amount : amount;
+    (adjustment == Adjustment::Discount ? state_.day.discounts : state_.day.increases) += amount;
+    coupon.phase = CouponPhase::Totalised;
+    sheet_.rule();
+    sheet_.amount("SUBTOTAL " + state_.settings.currencySymbol + "$", subtotal);
+    if (amount > 0)
+        sheet_.amount(adjustment == Adjustment::Discount ? "DESCONTO" : "ACRÉSCIMO", coupon.adjustment);
+    sheet_.amount("TOTAL " + state_.settings.currencySymbol + "$", coupon.total());
+    return Result::ok();
+}
+
+int Printer::findForm(std::string_view form) const
+{
+    const auto sameName = [form](const Named& f) {
+        return std::equal(f.name.begin(), f.name.end(), form.begin(), form.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    const auto found = std::find_if(state_.paymentForms.begin(), state_.paymentForms.end(), sameName);
+    return found == state_.paymentForms.end() ? -1 : static_cast<int>(found - state_.paymentForms.begin());
+}
+
+int Printer::findOrAddForm(std::string_view form)
+{
+    const int found = findForm(form);
+    if (found >= 0 || static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
+        return found;
+    state_.paymentForms.push_back(Named{std::string(form), 0, 0});
+    return static_cast<int>(state_.paymentForms.size()) - 1;
+}
+
+Result Printer::pay(std::string_view formName, Cents amount)
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Totalised)
+        return Result::refused(0, 0, state_.coupon ? "payments are taken after the closing starts and until the total is paid" : "no fiscal coupon is open");
+    if (amount <= 0)
+        return Result::refused(0, st2::kParameterType, "the amount paid is zero");
+    const int form = findOrAddForm(formName);
+    if (form < 0)
+        return Result::refused(0, 0, "the payment form table is full");
+    Coupon& coupon = *state_.coupon;
+    coupon.payments.push_back(Payment{form, amount});
+    Named& named = state_.paymentForms[static_cast<size_t>(form)];
+    named.total += amount;
+    named.count += 1;
+    sheet_.amount(named.name, amount);
+    if (coupon.paid() >= coupon.total()) {
+        coupon.phase = CouponPhase::Paid;
+        coupon.changeForm = form;
+        named.total -= coupon.change();
+    }
+    return Result::ok();
+}
+
+Result Printer::finishClosing(std::string_view message)
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Paid)
+        return Result::refused(0, 0, state_.coupon ? "the coupon is not paid yet" : "no fiscal coupon is open");
+    std::vector<std::string> lines = wrapped(message, kPaperColumns);
+    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+        lines.pop_back(); // a memo's closing line break prints nothing
+    if (lines.size() > 8)
+        return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
+    Coupon& coupon = *state_.coupon;
+    if (coupon.change() > 0)
+        sheet_.amount("TROCO " + state_.settings.currencySymbol + "$", coupon.change());
+    sheet_.rule();
+    for (const std::string& line : lines)
+        sheet_.line(line);
+    endDocument();
+    state_.lastCoupon = std::move(state_.coupon);
+    state_.coupon.reset();
+    return Result::ok();
+}
+
+Cents Printer::heldBy(const Coupon& coupon, int form) const
+{
+    return coupon.paidWith(form) - (coupon.changeForm == form ? coupon.change() : 0);
+}
+
+Result Printer::movePayment(std::string_view fromName, std::string_view toName, Cents amount)
+{
+    if (state_.coupon && state_.coupon->phase == CouponPhase::Selling)
+        return Result::refused(0, 0, "the coupon's payments have not started");
+    const bool open = state_.coupon.has_value();
+    if (!open && !couponCancellable())
+        return Result::refused(0, 0, "no coupon in payment, and the last coupon can no longer be changed");
+    Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;
+    const int from = findForm(fromName);
+    if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
+        return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
+    const int to = findOrAddForm(toName);
+    if (to < 0)
+        return Result::refused(0, 0, "the payment form table is full");
+    coupon.payments.push_back(Payment{from, -amount});
+    coupon.payments.push_back(Payment{to, amount});
+    state_.paymentForms[static_cast<size_t>(from)].total -= amount;
+    state_.paymentForms[static_cast<size_t>(to)].total += amount;
+    if (!open)
+        beginDocument("ESTORNO DE FORMA DE PAGAMENTO");
+    sheet_.line("ESTORNO " + state_.paymentForms[static_cast<size_t>(from)].name + " -> " + state_.paymentForms[static_cast<size_t>(to)].name);
+    sheet_.amount("VALOR", amount);
+    if (!open) {
+        sheet_.line("COO do cupom: " + digits(coupon.coo, 6));
+        endDocument();
+    }
+    return Result::ok();
+}
+
+} // namespace ondrixal

@@ -1,0 +1,157 @@
+// The emulated fiscal printer: commands that check the printer's state,
+// change it and print. The caller loads the state, runs one command and
+// saves the state; the printer itself touches no file.
+#pragma once
+
+#include "Clock.h"
+#include "Layout.h"
+#include "Result.h"
+#include "State.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ondrixal {
+
+// The printer's identity, as printed in every document's header.
+struct Identity {
+    std::string serialNumber;
+    std::string owner;
+    std::string address;
+    std::string cnpj;
+    std::string ie;
+};
+
+// Facts of the emulated machine that come from its settings, not its memory.
+struct Machine {
+    Identity identity;
+    bool thermalHead = false;         // no needles: the needle force command does not exist
+    int64_t fiscalMemoryCapacity = 1825; // Z records the fiscal memory can hold
+    int64_t drawerOpenSeconds = 10;   // how long an opened drawer reads open
+};
+
+enum class Adjustment { Increase, Discount };
+enum class AmountKind { Value, Percent };
+
+// One item as the driver's callers describe it, arguments already parsed.
+struct ItemSale {
+    std::string code;
+    std::string description;
+    std::string rate; // the caller's text: index, value or fixed code
+    Mills quantity = 0;
+    Mills unitPrice = 0;
+    int priceDecimals = 2;
+    AmountKind discountKind = AmountKind::Value;
+    int64_t discount = 0; // cents, or hundredths of a percent
+    Cents increase = 0;
+    int department = 0;
+    std::string unit;
+};
+
+class Printer {
+public:
+    Printer(PrinterState& state, const Clock& clock, const Machine& machine);
+
+    // What the last commands printed on the paper roll, and sent by the serial line.
+    std::string printed() const { return sheet_.text(); }
+    const std::string& serialOutput() const { return serial_; }
+
+    // The coupon
+    Result openCoupon(std::string_view buyerId);
+    Result sellItem(ItemSale sale);
+    Result extendNextDescription(std::string_view description);
+    Result useUnitForNextItem(std::string_view unit);
+    Result cancelLastItem();
+    Result cancelItem(int number);
+    Result cancelCoupon();
+    Result startClosing(Adjustment adjustment, AmountKind kind, int64_t value);
+    Result pay(std::string_view form, Cents amount);
+    Result finishClosing(std::string_view message);
+    Result movePayment(std::string_view fromForm, std::string_view toForm, Cents amount);
+
+    // The fiscal day and its readings
+    Result readingX(bool bySerial);
+    Result reductionZ();
+    Result setClock(int32_t date, int32_t time);
+    Result openDay(Cents supply, std::string_view form);
+    Result fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial);
+    Result fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial);
+    Result supply(Cents amount, std::string_view form);
+
+    // Programming
+    Result setCurrencySymbol(std::string_view symbol);
+    Result setCurrencyName(bool plural, std::string_view name);
+    Result toggleSummerTime();
+    Result nameDepartment(int index, std::string_view name);
+    Result nameNonFiscalTotaliser(int index, std::string_view name);
+    Result programTaxRate(int64_t hundredths, bool iss);
+    Result setTruncation(bool truncate);
+    Result setLineSpacing(int64_t dots);
+    Result setLinesBetweenCoupons(int64_t lines);
+    Result setNeedleForce(int64_t level);
+    Result reset();
+    Result printConfiguration();
+    Result printDepartments();
+    Result openDrawer();
+
+    // Queries: answers in the layouts of the driver's documentation.
+    std::string taxRates(bool issOnly) const;
+    std::string issRateIndexes() const;
+    std::string cancellations() const;
+    std::string discounts() const;
+    std::string lastReduction() const;
+    std::string dateNow() const;
+    std::string timeNow() const;
+    std::string movementDate() const;
+    std::string departments() const;
+    int32_t fiscalFlags() const;
+    std::string paymentForms() const;
+    std::string grandTotal() const;
+    std::string cancelledCoupons() const;
+    std::string reductions() const;
+    std::string serialNumber() const;
+    std::string couponNumber() const;
+    std::string lastItem() const;
+    std::string nonFiscalTotals() const;
+    std::string subtotal() const;
+    std::string partialTotals() const;
+    bool drawerOpen() const;
+
+private:
+    LocalTime now() const;
+    int32_t today() const { return now().date; }
+
+    Result fiscalDocumentAllowed() const;
+    Result nothingOpen() const;
+    Result noMovement() const;
+    Result printingAllowed() const;
+    void openDayIfNeeded();
+    bool couponCancellable() const;
+
+    void beginDocument(const char* title);
+    void endDocument();
+    Result priceItem(const ItemSale& sale, Item& item) const;
+    void bookItem(const Item& item, int sign);
+    void printItem(const Item& item);
+    void cancelItemLines(Item& item);
+    void reverseCoupon(Coupon& coupon);
+    Result resolveRate(const std::string& rate, std::string& taxKey) const;
+    std::string taxLabel(const std::string& taxKey) const;
+    int findOrAddForm(std::string_view form);
+    int findForm(std::string_view form) const;
+    Cents heldBy(const Coupon& coupon, int form) const;
+
+    void printDayTotals(const DayTotals& totals, Cents grandTotal);
+    Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
+    void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
+    void zeroDay();
+
+    PrinterState& state_;
+    const Clock& clock_;
+    const Machine& machine_;
+    Sheet sheet_;
+    std::string serial_;
+};
+
+} // namespace ondrixal

@@ -1,0 +1,115 @@
+// Programming the printer: tax rates, names, the currency and print settings.
+#include "Printer.h"
+
+#include "Text.h"
+
+namespace ondrixal {
+
+Result Printer::setCurrencySymbol(std::string_view symbol)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    std::string trimmed(symbol);
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    state_.settings.currencySymbol = trimmed;
+    return Result::ok();
+}
+
+Result Printer::setCurrencyName(bool plural, std::string_view name)
+{
+    (plural ? state_.settings.currencyPlural : state_.settings.currencySingular) = std::string(name);
+    return Result::ok();
+}
+
+Result Printer::toggleSummerTime()
+{
+    if (Result quiet = noMovement(); !quiet.executed())
+        return quiet;
+    state_.settings.summerTime = !state_.settings.summerTime;
+    state_.clockAdjustSeconds += state_.settings.summerTime ? 3600 : -3600;
+    return Result::ok();
+}
+
+Result Printer::nameDepartment(int index, std::string_view name)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    state_.departments[static_cast<size_t>(index - 1)].name = std::string(name);
+    return Result::ok();
+}
+
+Result Printer::nameNonFiscalTotaliser(int index, std::string_view name)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    state_.nonFiscal[static_cast<size_t>(index - 1)].name = std::string(name);
+    return Result::ok();
+}
+
+Result Printer::programTaxRate(int64_t hundredths, bool iss)
+{
+    if (Result quiet = noMovement(); !quiet.executed())
+        return quiet;
+    if (hundredths <= 0)
+        return Result::refused(0, st2::kParameterType, "a tax rate of zero");
+    if (static_cast<int>(state_.taxRates.size()) >= kMaxTaxRates)
+        return Result::refused(0, st2::kRateTableFull, "all 16 tax rates are programmed");
+    state_.taxRates.push_back(TaxRate{iss, hundredths});
+    return Result::ok();
+}
+
+Result Printer::setTruncation(bool truncate)
+{
+    if (Result quiet = noMovement(); !quiet.executed())
+        return quiet;
+    state_.settings.truncate = truncate;
+    return Result::ok();
+}
+
+Result Printer::setLineSpacing(int64_t dots)
+{
+    if (dots < 0 || dots > 255)
+        return Result::refused(0, st2::kParameterType, "line spacing goes from 0 to 255");
+    state_.settings.lineSpacing = dots;
+    return Result::ok();
+}
+
+Result Printer::setLinesBetweenCoupons(int64_t lines)
+{
+    if (lines < 0 || lines > 99)
+        return Result::refused(0, st2::kParameterType, "lines between coupons go from 0 to 99");
+    state_.settings.linesBetweenCoupons = lines;
+    return Result::ok();
+}
+
+Result Printer::setNeedleForce(int64_t level)
+{
+    if (machine_.thermalHead)
+        return Result::refused(st1::kUnknownCommand, 0, "a thermal print head has no needles");
+    if (level < 0 || level > 2)
+        return Result::refused(0, st2::kParameterType, "the needle force is 0, 1 or 2");
+    state_.settings.needleForce = level;
+    return Result::ok();
+}
+
+Result Printer::reset()
+{
+    ++state_.cro;
+    state_.nextDescription.clear();
+    state_.nextUnit.clear();
+    state_.drawerOpenedAt = 0;
+    return Result::ok();
+}
+
+Result Printer::openDrawer()
+{
+    state_.drawerOpenedAt = clock_.now();
+    return Result::ok();
+}
+
+bool Printer::drawerOpen() const
+{
+    return state_.drawerOpenedAt != 0 && clock_.now() - state_.drawerOpenedAt < machine_.drawerOpenSeconds;
+}
+
+} // namespace ondrixal

@@ -1,0 +1,242 @@
+// The fiscal day's readings and reductions, and the fiscal memory.
+#include "Printer.h"
+
+#include "Text.h"
+
+#include <ctime>
+
+namespace ondrixal {
+
+namespace {
+
+Cents netSales(const DayTotals& t) { return t.gross - t.cancellations - t.discounts + t.increases; }
+
+} // namespace
+
+void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
+{
+    sheet_.line("TOTALIZADORES");
+    sheet_.amount("  GRANDE TOTAL", grandTotal);
+    sheet_.amount("  VENDA BRUTA", totals.gross);
+    sheet_.amount("  CANCELAMENTOS", totals.cancellations);
+    sheet_.amount("  DESCONTOS", totals.discounts);
+    sheet_.amount("  ACRÉSCIMOS", totals.increases);
+    sheet_.amount("  VENDA LÍQUIDA", netSales(totals));
+    sheet_.line(spread("  CUPONS CANCELADOS", digits(totals.cancelledCoupons, 4), kPaperColumns));
+    sheet_.line("TOTAIS POR ALÍQUOTA");
+    for (size_t i = 0; i < state_.taxRates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        const auto found = totals.byTaxKey.find(key);
+        sheet_.amount("  " + key + " " + taxLabel(key), found == totals.byTaxKey.end() ? 0 : found->second);
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied}) {
+        const auto found = totals.byTaxKey.find(key);
+        sheet_.amount(std::string("  ") + key, found == totals.byTaxKey.end() ? 0 : found->second);
+    }
+}
+
+Result Printer::readingX(bool bySerial)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    Sheet kept = std::move(sheet_);
+    sheet_ = Sheet{};
+    if (!bySerial)
+        beginDocument("LEITURA X");
+    sheet_.line("CONTADORES");
+    sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
+    if (state_.movementDate != 0)
+        sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
+    printDayTotals(state_.day, state_.grandTotal);
+    sheet_.line("MEIOS DE PAGAMENTO");
+    for (const Named& form : state_.paymentForms)
+        sheet_.amount("  " + form.name, form.total);
+    sheet_.amount("  SUPRIMENTOS", state_.day.supplies);
+    sheet_.amount("  SANGRIAS", state_.day.withdrawals);
+    if (bySerial) {
+        serial_ += "LEITURA X\n" + sheet_.text();
+        sheet_ = std::move(kept);
+        return Result::ok();
+    }
+    endDocument();
+    return Result::ok();
+}
+
+void Printer::zeroDay()
+{
+    state_.day = DayTotals{};
+    for (Named& n : state_.departments)
+        n.total = n.count = 0;
+    for (Named& n : state_.nonFiscal)
+        n.total = n.count = 0;
+    for (Named& n : state_.paymentForms)
+        n.total = n.count = 0;
+}
+
+Result Printer::reductionZ()
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+        return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
+    const LocalTime moment = now();
+    if (state_.reducedOnDate == moment.date && state_.movementDate == 0)
+        return Result::refused(0, 0, "a Z reduction was already made today");
+    beginDocument("REDUÇÃO Z");
+    ZRecord record;
+    record.crz = ++state_.crz;
+    record.coo = state_.coo;
+    record.cro = state_.cro;
+    record.movementDate = state_.movementDate != 0 ? state_.movementDate : moment.date;
+    record.date = moment.date;
+    record.time = moment.time;
+    record.grandTotal = state_.grandTotal;
+    record.totals = state_.day;
+    sheet_.line("MOVIMENTO DO DIA: " + dateText(record.movementDate));
+    sheet_.line("  COO: " + digits(record.coo, 6) + "  CRZ: " + digits(record.crz, 4) + "  CRO: " + digits(record.cro, 4));
+    printDayTotals(record.totals, record.grandTotal);
+    sheet_.line("MEIOS DE PAGAMENTO");
+    for (const Named& form : state_.paymentForms)
+        sheet_.amount("  " + form.name, form.total);
+    endDocument();
+    state_.fiscalMemory.push_back(record);
+    state_.reducedOnDate = record.movementDate;
+    state_.movementDate = 0;
+    state_.lastCoupon.reset();
+    zeroDay();
+    return Result::ok();
+}
+
+Result Printer::setClock(int32_t date, int32_t time)
+{
+    std::tm parts{};
+    parts.tm_year = date / 10000 - 1900;
+    parts.tm_mon = date / 100 % 100 - 1;
+    parts.tm_mday = date % 100;
+    parts.tm_hour = time / 10000;
+    parts.tm_min = time / 100 % 100;
+    parts.tm_sec = time % 100;
+    parts.tm_isdst = -1;
+    const std::time_t wanted = std::mktime(&parts);
+    if (wanted == static_cast<std::time_t>(-1))
+        return Result::refused(0, st2::kParameterType, "not a date and time");
+    state_.clockAdjustSeconds = static_cast<int64_t>(wanted) - clock_.now();
+    return Result::ok();
+}
+
+Result Printer::supply(Cents amount, std::string_view formName)
+{
+    if (amount <= 0)
+        return Result::refused(0, st2::kParameterType, "the supply's amount is zero");
+    const int form = findOrAddForm(formName.empty() ? "Dinheiro" : formName);
+    if (form < 0)
+        return Result::refused(0, 0, "the payment form table is full");
+    beginDocument("COMPROVANTE NÃO FISCAL");
+    sheet_.amount("SUPRIMENTO", amount);
+    sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, amount);
+    endDocument();
+    state_.day.supplies += amount;
+    state_.paymentForms[static_cast<size_t>(form)].total += amount;
+    return Result::ok();
+}
+
+Result Printer::openDay(Cents amount, std::string_view form)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    if (state_.movementDate != 0)
+        return Result::refused(0, 0, "the fiscal day is already open");
+    openDayIfNeeded();
+    readingX(false);
+    return amount > 0 ? supply(amount, form) : Result::ok();
+}
+
+void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range)
+{
+    Sheet kept = std::move(sheet_);
+    sheet_ = Sheet{};
+    if (!bySerial)
+        beginDocument("LEITURA DA MEMÓRIA FISCAL");
+    sheet_.line(range);
+    sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
+    Cents sum = 0;
+    for (const ZRecord* z : records) {
+        sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
+        sum += netSales(z->totals);
+    }
+    sheet_.rule();
+    sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
+    sheet_.amount("TOTAL DO PERÍODO", sum);
+    sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
+    if (bySerial) {
+        serial_ += "LEITURA DA MEMÓRIA FISCAL\n" + sheet_.text();
+        sheet_ = std::move(kept);
+        return;
+    }
+    endDocument();
+}
+
+Result Printer::readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    std::vector<const ZRecord*> records;
+    for (const ZRecord& z : state_.fiscalMemory)
+        if (inRange(z))
+            records.push_back(&z);
+    printRecords(records, bySerial, range);
+    return Result::ok();
+}
+
+Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
+{
+    if (from > to)
+        return Result::refused(0, st2::kParameterType, "the first date is after the last");
+    return readFiscalMemory([=](const ZRecord& z) { return z.movementDate >= from && z.movementDate <= to; }, bySerial,
+                            "PERÍODO: " + dateText(from) + " a " + dateText(to));
+}
+
+Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
+{
+    if (from > to)
+        return Result::refused(0, st2::kParameterType, "the first reduction is after the last");
+    return readFiscalMemory([=](const ZRecord& z) { return z.crz >= from && z.crz <= to; }, bySerial,
+                            "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
+}
+
+Result Printer::printConfiguration()
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    const PrinterSettings& s = state_.settings;
+    beginDocument("CONFIGURAÇÕES DA IMPRESSORA");
+    sheet_.line(spread("Símbolo da moeda", s.currencySymbol + "$", kPaperColumns));
+    sheet_.line(spread("Moeda no singular", s.currencySingular, kPaperColumns));
+    sheet_.line(spread("Moeda no plural", s.currencyPlural, kPaperColumns));
+    sheet_.line(spread("Horário de verão", s.summerTime ? "SIM" : "NÃO", kPaperColumns));
+    sheet_.line(spread("Cálculo do item", s.truncate ? "TRUNCAMENTO" : "ARREDONDAMENTO", kPaperColumns));
+    sheet_.line(spread("Espaço entre linhas", std::to_string(s.lineSpacing), kPaperColumns));
+    sheet_.line(spread("Linhas entre cupons", std::to_string(s.linesBetweenCoupons), kPaperColumns));
+    static const char* const kForces[] = {"FRACO", "MÉDIO", "FORTE"};
+    sheet_.line(spread("Força das agulhas", kForces[s.needleForce], kPaperColumns));
+    sheet_.line("Alíquotas programadas:");
+    for (size_t i = 0; i < state_.taxRates.size(); ++i)
+        sheet_.line("  " + digits(static_cast<int64_t>(i) + 1, 2) + " " + taxLabel(digits(static_cast<int64_t>(i) + 1, 2)));
+    endDocument();
+    return Result::ok();
+}
+
+Result Printer::printDepartments()
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    beginDocument("DEPARTAMENTOS");
+    for (size_t i = 0; i < state_.departments.size(); ++i) {
+        const Named& d = state_.departments[i];
+        sheet_.amount(digits(static_cast<int64_t>(i) + 1, 2) + " " + (d.name.empty() ? "(sem nome)" : d.name), d.total);
+    }
+    endDocument();
+    return Result::ok();
+}
+
+} // namespace ondrixal

@@ -1,0 +1,151 @@
+// The emulated printer's whole fiscal state: everything a real printer keeps
+// in its working and fiscal memory. It is saved as one file after every
+// command that changes it.
+#pragma once
+
+#include "Money.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ondrixal {
+
+constexpr int kMaxTaxRates = 16;
+constexpr int kDepartments = 20;
+constexpr int kNonFiscalTotalisers = 30;
+constexpr int kMaxPaymentForms = 50;
+constexpr int kPaperColumns = 48;
+constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
+
+// Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
+inline const char* const kSubstitution = "FF";
+inline const char* const kExempt = "II";
+inline const char* const kNotLevied = "NN";
+
+struct TaxRate {
+    bool iss = false;
+    int64_t hundredths = 0; // 1800 is 18,00 %
+};
+
+struct Named {
+    std::string name;
+    Cents total = 0;
+    int64_t count = 0;
+};
+
+struct Item {
+    int number = 0;
+    std::string code;
+    std::string description;
+    std::string taxKey;
+    std::string unit;
+    Mills quantity = 0;
+    Mills unitPrice = 0;
+    int priceDecimals = 2;
+    Cents gross = 0;
+    Cents discount = 0;
+    Cents increase = 0;
+    int department = 0; // 1..20, 0 for none
+    bool cancelled = false;
+
+    Cents net() const { return gross - discount + increase; }
+};
+
+struct Payment {
+    int form = 0; // index into PrinterState::paymentForms
+    Cents amount = 0;
+};
+
+enum class CouponPhase { Selling = 0, Totalised = 1, Paid = 2 };
+
+struct Coupon {
+    int64_t coo = 0;
+    std::string buyerId;
+    CouponPhase phase = CouponPhase::Selling;
+    std::vector<Item> items;
+    Cents adjustment = 0; // increase (> 0) or discount (< 0) on the subtotal
+    std::vector<Payment> payments;
+    int changeForm = -1; // the form whose payment the change came out of
+    bool cancelled = false;
+
+    Cents itemsTotal() const;
+    Cents total() const { return itemsTotal() + adjustment; }
+    Cents paid() const;
+    Cents change() const { return paid() > total() ? paid() - total() : 0; }
+    Cents paidWith(int form) const;
+    int liveItems() const;
+};
+
+// The day's running totals, zeroed by the Z reduction.
+struct DayTotals {
+    Cents gross = 0;         // every item sold, before discounts
+    Cents cancellations = 0; // items and coupons cancelled
+    Cents discounts = 0;
+    Cents increases = 0;
+    std::map<std::string, Cents> byTaxKey; // net of item discounts and increases
+    int64_t cancelledCoupons = 0;
+    Cents supplies = 0;
+    Cents withdrawals = 0;
+};
+
+// One fiscal memory record, written by each Z reduction.
+struct ZRecord {
+    int64_t crz = 0;
+    int64_t coo = 0;
+    int64_t cro = 0;
+    int32_t movementDate = 0; // yyyymmdd
+    int32_t date = 0;         // yyyymmdd of the reduction itself
+    int32_t time = 0;         // hhmmss
+    Cents grandTotal = 0;
+    DayTotals totals;
+};
+
+struct PrinterSettings {
+    std::string currencySymbol = "R";
+    std::string currencySingular = "Real";
+    std::string currencyPlural = "Reais";
+    bool summerTime = false;
+    bool truncate = false;
+    int64_t lineSpacing = 0;
+    int64_t linesBetweenCoupons = 8;
+    int64_t needleForce = 0;
+};
+
+struct PrinterState {
+    int64_t coo = 0;        // last document number used
+    int64_t crz = 0;        // Z reductions made
+    int64_t cro = 1;        // operation restarts
+    Cents grandTotal = 0;   // never decreases
+    int64_t clockAdjustSeconds = 0; // the printer's clock against the computer's
+
+    std::vector<TaxRate> taxRates;
+    std::array<Named, kDepartments> departments;
+    std::array<Named, kNonFiscalTotalisers> nonFiscal;
+    std::vector<Named> paymentForms{Named{"Dinheiro", 0, 0}};
+    PrinterSettings settings;
+
+    int32_t movementDate = 0;  // yyyymmdd of the open fiscal day; 0: none open
+    int32_t reducedOnDate = 0; // yyyymmdd on which a Z closed fiscal documents
+    DayTotals day;
+
+    std::optional<Coupon> coupon;     // the coupon being made
+    std::optional<Coupon> lastCoupon; // the last closed coupon, for its cancelling
+    std::string nextDescription;      // applies to the next item sold
+    std::string nextUnit;
+
+    int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
+
+    std::vector<ZRecord> fiscalMemory;
+
+    // The paper roll as the printer last left it: its length in bytes once
+    // the last printout is on it, and that printout, so that a printout cut
+    // off by a crash is finished on the next call.
+    int64_t paperLength = 0;
+    std::string lastPrintout;
+};
+
+} // namespace ondrixal

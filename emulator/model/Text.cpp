@@ -1,0 +1,168 @@
+#include "Text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ondrixal {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned ones.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Decodes one UTF-8 character at `at`, moving `at` past it; bad bytes give '?'.
+char32_t nextCodePoint(std::string_view text, size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (lead >= 0x80 && extra == 0)
+        return U'?';
+    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (at >= text.size() || !isContinuation(static_cast<unsigned char>(text[at])))
+            return U'?';
+        code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    return code;
+}
+
+char cp1252ByteOf(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    for (size_t i = 0; i < kCp1252High.size(); ++i)
+        if (kCp1252High[i] == code && code != 0)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+size_t byteOffsetOfColumn(std::string_view utf8, size_t columns)
+{
+    size_t at = 0;
+    for (size_t seen = 0; at < utf8.size() && seen < columns; ++seen)
+        nextCodePoint(utf8, at);
+    return at;
+}
+
+} // namespace
+
+std::string utf8FromCp1252(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t code = byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
+        appendUtf8(out, code == 0 ? U'?' : code);
+    }
+    return out;
+}
+
+std::string cp1252FromUtf8(std::string_view text)
+{
+    std::string out;
+    for (size_t at = 0; at < text.size();)
+        out += cp1252ByteOf(nextCodePoint(text, at));
+    return out;
+}
+
+size_t columnsOf(std::string_view utf8)
+{
+    size_t count = 0;
+    for (const char c : utf8)
+        count += isContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
+    return count;
+}
+
+std::string firstColumns(std::string_view utf8, size_t columns)
+{
+    return std::string(utf8.substr(0, byteOffsetOfColumn(utf8, columns)));
+}
+
+std::string padRight(std::string_view utf8, size_t columns)
+{
+    const size_t used = columnsOf(utf8);
+    return std::string(utf8) + std::string(used < columns ? columns - used : 0, ' ');
+}
+
+std::string padLeft(std::string_view utf8, size_t columns)
+{
+    const size_t used = columnsOf(utf8);
+    return std::string(used < columns ? columns - used : 0, ' ') + std::string(utf8);
+}
+
+std::string centred(std::string_view utf8, size_t columns)
+{
+    const size_t used = columnsOf(utf8);
+    return used >= columns ? std::string(utf8) : std::string((columns - used) / 2, ' ') + std::string(utf8);
+}
+
+std::string spread(std::string_view left, std::string_view right, size_t columns)
+{
+    const size_t used = columnsOf(left) + columnsOf(right);
+    return std::string(left) + std::string(used < columns ? columns - used : 1, ' ') + std::string(right);
+}
+
+std::string withoutControls(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return out;
+}
+
+std::vector<std::string> wrapped(std::string_view utf8, size_t columns)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= utf8.size()) {
+        size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        std::string_view paragraph = utf8.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.remove_suffix(1);
+        std::string rest = withoutControls(paragraph);
+        while (columnsOf(rest) > columns) {
+            const size_t limit = byteOffsetOfColumn(rest, columns);
+            const size_t blank = rest.rfind(' ', limit);
+            const size_t cut = blank != std::string::npos && blank > 0 ? blank : limit;
+            lines.push_back(rest.substr(0, cut));
+            rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+        }
+        lines.push_back(rest);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool isAllDigits(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace ondrixal

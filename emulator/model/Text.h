@@ -1,0 +1,36 @@
+// Text helpers: the driver's callers speak Windows-1252, the emulator keeps
+// and prints UTF-8, and the paper roll is laid out in fixed columns.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ondrixal {
+
+std::string utf8FromCp1252(std::string_view text);
+// Characters with no Windows-1252 form become '?'.
+std::string cp1252FromUtf8(std::string_view text);
+
+// Number of characters (code points) of a UTF-8 text.
+size_t columnsOf(std::string_view utf8);
+// The first `columns` characters of a UTF-8 text.
+std::string firstColumns(std::string_view utf8, size_t columns);
+
+std::string padRight(std::string_view utf8, size_t columns);
+std::string padLeft(std::string_view utf8, size_t columns);
+std::string centred(std::string_view utf8, size_t columns);
+// `left` and `right` on one line, `columns` wide, the gap filled with blanks.
+std::string spread(std::string_view left, std::string_view right, size_t columns);
+
+// Control characters (line breaks included) become blanks, so that a caller's
+// text can never add lines or fields of its own to a printout or a file.
+std::string withoutControls(std::string_view text);
+
+// Breaks a text into lines of at most `columns` characters, at blanks where
+// it can; line breaks in the text start a new line.
+std::vector<std::string> wrapped(std::string_view utf8, size_t columns);
+
+bool isAllDigits(std::string_view text);
+
+} // namespace ondrixal

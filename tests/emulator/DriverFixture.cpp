@@ -1,0 +1,86 @@
+#include "DriverFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ondrixal::test {
+
+std::ostream& operator<<(std::ostream& out, const Triple& t)
+{
+    return out << t.ack << "," << t.st1 << "," << t.st2;
+}
+
+void DriverTest::SetUp()
+{
+    char pattern[] = "/tmp/ondrixal-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    previousDir_ = cwd;
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    // No other Ondrixal.ini may be found than the test's own.
+    setenv("XDG_CONFIG_HOME", path("config").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", path("config-dirs").c_str(), 1);
+    setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+    mkdir(path("state").c_str(), 0755);
+    writeIni();
+}
+
+void DriverTest::TearDown()
+{
+    ASSERT_EQ(chdir(previousDir_.c_str()), 0);
+    const std::string command = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+void DriverTest::writeIni(const std::string& extra)
+{
+    write("Ondrixal.ini",
+          "[Paths]\nStateDir=state\n"
+          "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
+          "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
+          "[Printer]\nLockTimeoutMs=200\n" + extra);
+}
+
+std::string DriverTest::read(const std::string& relative) const
+{
+    std::ifstream in(path(relative), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void DriverTest::write(const std::string& relative, const std::string& text) const
+{
+    std::ofstream(path(relative), std::ios::binary) << text;
+}
+
+Triple DriverTest::status() const
+{
+    Triple t;
+    Tarvonix_FI_RetornoImpressora(&t.ack, &t.st1, &t.st2);
+    return t;
+}
+
+std::string DriverTest::couponNumber() const
+{
+    char number[7] = {};
+    EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), 1);
+    return number;
+}
+
+void DriverTest::sellCoupon(const char* value)
+{
+    ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, value, "$", "0,00"), 1);
+    ASSERT_EQ(Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"), 1);
+    ASSERT_EQ(Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", value), 1);
+    ASSERT_EQ(Tarvonix_FI_TerminaFechamentoCupom("Obrigado"), 1);
+    ASSERT_EQ(status(), (Triple{6, 0, 0}));
+}
+
+} // namespace ondrixal::test

@@ -1,0 +1,43 @@
+// A scratch working directory with its own Ondrixal.ini and state directory,
+// for tests that call libOndrixal.so through its C functions.
+#pragma once
+
+#include "Ondrixal.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace ondrixal::test {
+
+struct Triple {
+    int32_t ack = -1;
+    int32_t st1 = -1;
+    int32_t st2 = -1;
+    bool operator==(const Triple& o) const { return ack == o.ack && st1 == o.st1 && st2 == o.st2; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Triple& t);
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes Ondrixal.ini in the working directory: the identity and state
+    // directory of every test, then `extra` lines (sections of their own).
+    void writeIni(const std::string& extra = {});
+    std::string path(const std::string& relative) const { return dir_ + "/" + relative; }
+    std::string read(const std::string& relative) const;
+    void write(const std::string& relative, const std::string& text) const;
+
+    Triple status() const;
+    std::string couponNumber() const;
+    // One whole coupon of one item of `value` ("12,34"), paid in cash.
+    void sellCoupon(const char* value);
+
+private:
+    std::string dir_;
+    std::string previousDir_;
+};
+
+} // namespace ondrixal::test

@@ -1,0 +1,389 @@
+// libOndrixal.so through its C functions: settings, arguments, the emulated
+// conditions, the state and answer files.
+#include "DriverFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ondrixal::test {
+namespace {
+
+using Driver = DriverTest;
+
+TEST_F(Driver, WithoutIniEveryCallGivesMinusFour)
+{
+    ASSERT_EQ(unlink(path("Ondrixal.ini").c_str()), 0);
+    char number[7] = {};
+    int32_t ack = 0;
+    EXPECT_EQ(Tarvonix_FI_AbreCupom(""), -4);
+    EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), -4);
+    EXPECT_EQ(Tarvonix_FI_VendeItem("", "", "", "", "", 0, "", "", ""), -4);
+    EXPECT_EQ(Tarvonix_FI_RetornoImpressora(&ack, &ack, &ack), -4);
+    EXPECT_EQ(Tarvonix_FI_Autenticacao(), -4);
+    EXPECT_FALSE(access(path("state/Status.txt").c_str(), F_OK) == 0);
+}
+
+std::string serialNumber()
+{
+    char serial[16] = {};
+    return Tarvonix_FI_NumeroSerie(serial) == 1 ? serial : "(none)";
+}
+
+TEST_F(Driver, IniIsLookedUpInTheWorkingThenTheConfigurationDirectories)
+{
+    const std::string ini = read("Ondrixal.ini");
+    const auto iniWithSerial = [&](const std::string& serial) {
+        std::string text = "[Paths]\nStateDir=" + path("state") + "\n" + ini.substr(ini.find("[Identity]"));
+        return text.replace(text.find("OX0000000000042"), 15, serial);
+    };
+    setenv("XDG_CONFIG_DIRS", (path("none") + ":" + path("system")).c_str(), 1);
+    for (const char* dir : {"config", "config/ondrixal", "system", "system/ondrixal"})
+        mkdir(path(dir).c_str(), 0755);
+    write("system/ondrixal/Ondrixal.ini", iniWithSerial("SYSTEM"));
+    write("config/ondrixal/Ondrixal.ini", iniWithSerial("USER"));
+    EXPECT_EQ(serialNumber(), "OX0000000000042");
+    ASSERT_EQ(unlink(path("Ondrixal.ini").c_str()), 0);
+    EXPECT_EQ(serialNumber(), "USER");
+    ASSERT_EQ(unlink(path("config/ondrixal/Ondrixal.ini").c_str()), 0);
+    EXPECT_EQ(serialNumber(), "SYSTEM");
+    chmod(path("system/ondrixal/Ondrixal.ini").c_str(), 0444); // read-only is enough
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
+}
+
+TEST_F(Driver, DefaultStateDirectoryIsCreatedUnderXdgDataHome)
+{
+    writeIni("[Paths]\nStateDir=\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
+    EXPECT_NE(read("data/ondrixal/Bobina.txt").find("LEITURA X"), std::string::npos);
+    EXPECT_EQ(read("data/ondrixal/Status.txt"), "6,0,0\n");
+}
+
+struct BadCall {
+    const char* what;
+    int32_t (*call)();
+};
+
+TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
+{
+    ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    const BadCall calls[] = {
+        {"unit value with a dot", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1,000", 2, "1.00", "$", "0,00"); }},
+        {"whole quantity with decimals", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "I", "1,5", 2, "1,00", "$", "0,00"); }},
+        {"three decimals for two places", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,001", "$", "0,00"); }},
+        {"four decimal places", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 4, "1,00", "$", "0,00"); }},
+        {"empty description", [] { return Tarvonix_FI_VendeItem("1", "", "FF", "F", "1", 2, "1,00", "$", "0,00"); }},
+        {"code of 14 characters", [] { return Tarvonix_FI_VendeItem("12345678901234", "A", "FF", "F", "1", 2, "1,00", "$", "0,00"); }},
+        {"discount kind #", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,00", "#", "0,00"); }},
+        {"percentage of 100", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,00", "%", "100,00"); }},
+        {"department 21", [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "0", "0", "21", "UN"); }},
+        {"increase and discount", [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "0,10", "0,10", "01", "UN"); }},
+        {"empty increase", [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "", "0", "01", "UN"); }},
+        {"item number with letters", [] { return Tarvonix_FI_CancelaItemGenerico("0a1"); }},
+        {"closing kind X", [] { return Tarvonix_FI_IniciaFechamentoCupom("X", "$", "0,00"); }},
+        {"payment form of 17 characters", [] { return Tarvonix_FI_EfetuaFormaPagamento("12345678901234567", "1,00"); }},
+        {"payment amount empty", [] { return Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", ""); }},
+        {"unit of three letters", [] { return Tarvonix_FI_UsaUnidadeMedida("KGS"); }},
+        {"description of 201 characters", [] { return Tarvonix_FI_AumentaDescricaoItem(std::string(201, 'a').c_str()); }},
+        {"rate with its comma", [] { return Tarvonix_FI_ProgramaAliquota("18,00", 0); }},
+        {"rate kind 2", [] { return Tarvonix_FI_ProgramaAliquota("1800", 2); }},
+        {"department index 0", [] { return Tarvonix_FI_NomeiaDepartamento(0, "Bebidas"); }},
+        {"department name empty", [] { return Tarvonix_FI_NomeiaDepartamento(1, ""); }},
+        {"currency symbol blank", [] { return Tarvonix_FI_AlteraSimboloMoeda(" "); }},
+        {"currency plural of 23", [] { return Tarvonix_FI_ProgramaMoedaPlural(std::string(23, 'R').c_str()); }},
+        {"date 31/13", [] { return Tarvonix_FI_LeituraMemoriaFiscalData("31132026", "01012027"); }},
+        {"date with slashes", [] { return Tarvonix_FI_LeituraMemoriaFiscalData("01/12/26", "311226"); }},
+        {"reduction of five digits", [] { return Tarvonix_FI_LeituraMemoriaFiscalReducao("00001", "2"); }},
+        {"Z date without its time", [] { return Tarvonix_FI_ReducaoZ("211226", ""); }},
+        {"day opened with no amount", [] { return Tarvonix_FI_AberturaDoDia("", ""); }},
+    };
+    for (const BadCall& c : calls) {
+        EXPECT_EQ(c.call(), -2) << c.what;
+        EXPECT_NE(read("state/Retorno.txt").find("Retorno: -2"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(couponNumber(), "000001");
+}
+
+TEST_F(Driver, RateTheDriverCannotFindGivesMinusThree)
+{
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
+    ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    EXPECT_EQ(Tarvonix_FI_VendeItem("1", "A", "2500", "I", "1", 2, "1,00", "$", "0,00"), -3);
+    EXPECT_EQ(Tarvonix_FI_VendeItem("1", "A", "1800", "I", "1", 2, "1,00", "$", "0,00"), 1);
+    EXPECT_EQ(Tarvonix_FI_VendeItem("1", "A", "ff", "I", "1", 2, "1,00", "$", "0,00"), 1);
+}
+
+struct ConditionCase {
+    const char* conditions;
+    int32_t printingCode; // of a printing command (an X reading)
+    Triple printing;
+    Triple query;         // the status after a query (the coupon number)
+    bool printed;
+};
+
+class Condition : public DriverTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(Condition, ShowsAsThePrinterWould)
+{
+    const ConditionCase& c = GetParam();
+    writeIni(std::string("[Conditions]\n") + c.conditions + "\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), c.printingCode);
+    if (c.printingCode == 1 || c.printingCode == 0) {
+        EXPECT_EQ(status(), c.printing);
+    }
+    char number[7] = {};
+    const int32_t queried = Tarvonix_FI_NumeroCupom(number);
+    if (queried == 1) {
+        EXPECT_EQ(status(), c.query);
+    }
+    writeIni();
+    EXPECT_EQ(couponNumber(), c.printed ? "000001" : "000000");
+}
+
+const ConditionCase kConditions[] = {
+    {"Power=off", -6, {}, {}, false},
+    {"ReplyLost=yes", 0, {6, 0, 0}, {6, 0, 0}, true},
+    {"Busy=yes", 1, {21, 0, 0}, {21, 0, 0}, false},
+    {"NoisyLine=yes", 1, {6, 8, 1}, {6, 8, 1}, false},
+    {"MechanismError=yes", 1, {6, 16, 1}, {6, 16, 0}, false},
+    {"CmosError=yes", 1, {6, 0, 33}, {6, 0, 32}, false},
+    {"Paper=low", 1, {6, 64, 0}, {6, 64, 0}, true},
+    {"Paper=out", 1, {6, 128, 1}, {6, 128, 0}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Emulated, Condition, ::testing::ValuesIn(kConditions));
+
+TEST_F(Driver, PortErrorsWhenTheStateDirectoryIsMissingOrLocked)
+{
+    writeIni("[Paths]\nStateDir=nowhere\nOutputDir=.\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
+    EXPECT_NE(read("Retorno.txt").find("does not exist"), std::string::npos);
+    writeIni("[Paths]\nStateDir=nowhere\n"); // the answer files would live there too
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
+    writeIni();
+    const int fd = open(path("state/estado.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
+    close(fd);
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
+}
+
+TEST_F(Driver, AnswerFilesThatCannotBeWrittenGiveMinusEightAndNothingIsDone)
+{
+    write("afile", "");
+    writeIni("[Paths]\nOutputDir=afile\n"); // a file where a directory should be
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -8);
+    writeIni("[Paths]\nOutputDir=missing\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -8);
+    writeIni();
+    EXPECT_EQ(couponNumber(), "000000");
+}
+
+TEST_F(Driver, APaperRollThatCannotBeWrittenIsAPrinterError)
+{
+    writeIni("[Paths]\nPaperRoll=missing/Bobina.txt\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
+    EXPECT_EQ(status(), (Triple{6, 16, 1}));
+    EXPECT_EQ(couponNumber(), "000000");
+}
+
+TEST_F(Driver, APrintoutCutOffByACrashIsFinishedOnTheNextCall)
+{
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    const std::string whole = read("state/Bobina.txt");
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    const std::string both = read("state/Bobina.txt");
+    write("state/Bobina.txt", whole); // as if killed after the commit, before printing
+    EXPECT_EQ(couponNumber(), "000002");
+    EXPECT_EQ(read("state/Bobina.txt"), both);
+    write("state/Bobina.txt", "a roll changed by hand\n");
+    EXPECT_EQ(couponNumber(), "000002");
+    EXPECT_EQ(read("state/Bobina.txt"), "a roll changed by hand\n");
+}
+
+TEST_F(Driver, ADamagedStateIsNeverOverwritten)
+{
+    sellCoupon("1,00");
+    std::string saved = read("state/estado.dat");
+    saved[saved.size() / 2] ^= 1;
+    write("state/estado.dat", saved);
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
+    EXPECT_NE(read("state/Retorno.txt").find("cannot be used"), std::string::npos);
+    EXPECT_EQ(read("state/estado.dat"), saved);
+    write("state/estado.dat", "ONDRIXAL-STATE 99\n");
+    char number[7] = {};
+    EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), -1);
+    EXPECT_NE(read("state/Retorno.txt").find("unknown state file version"), std::string::npos);
+}
+
+TEST_F(Driver, AStateThatCannotBeSavedIsNotReportedAsDone)
+{
+    sellCoupon("1,00");
+    const std::string saved = read("state/estado.dat");
+    const std::string roll = read("state/Bobina.txt");
+    ASSERT_EQ(mkdir(path("state/estado.dat.tmp").c_str(), 0755), 0); // the commit cannot write its temporary file
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
+    EXPECT_NE(read("state/Retorno.txt").find("cannot create"), std::string::npos);
+    EXPECT_EQ(read("state/estado.dat"), saved);
+    EXPECT_EQ(read("state/Bobina.txt"), roll);
+    ASSERT_EQ(rmdir(path("state/estado.dat.tmp").c_str()), 0);
+    EXPECT_EQ(couponNumber(), "000001");
+}
+
+TEST_F(Driver, ALostReplyIsRecordedAsTheDriverSawIt)
+{
+    writeIni("[Conditions]\nReplyLost=yes\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 0);
+    EXPECT_EQ(read("state/Status.txt"), "0,0,0\n");
+    EXPECT_NE(read("state/Retorno.txt").find("Retorno: 0\nMotivo: the printer's reply was lost"), std::string::npos);
+    EXPECT_NE(read("state/Bobina.txt").find("LEITURA X"), std::string::npos);
+}
+
+TEST_F(Driver, StatusAndReplyFilesDescribeTheLastCall)
+{
+    EXPECT_EQ(couponNumber(), "000000");
+    EXPECT_EQ(read("state/Status.txt"), "6,0,0\n");
+    EXPECT_EQ(read("state/Retorno.txt"), "Funcao: Tarvonix_FI_NumeroCupom\nRetorno: 1\nStatus: 6,0,0\nResposta:\n000000\n");
+    EXPECT_EQ(Tarvonix_FI_CancelaCupom(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 5}));
+    EXPECT_EQ(read("state/Status.txt"), "6,0,5\n");
+    EXPECT_NE(read("state/Retorno.txt").find("Motivo: "), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_LeituraXSerial(), 1);
+    EXPECT_NE(read("state/Retorno.txt").find("Resposta:\nLEITURA X\n"), std::string::npos);
+    EXPECT_EQ(read("state/Bobina.txt"), ""); // the serial reading prints nothing
+}
+
+TEST_F(Driver, TextsCrossInWindows1252AndThePaperRollIsUtf8)
+{
+    ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    ASSERT_EQ(Tarvonix_FI_VendeItem("1", "Sab\xE3o", "NN", "I", "2", 2, "1,50", "$", "0,00"), 1);
+    ASSERT_EQ(Tarvonix_FI_IniciaFechamentoCupom("A", "%", "10,00"), 1);
+    ASSERT_EQ(Tarvonix_FI_EfetuaFormaPagamento("Cart\xE3o", "3,30"), 1);
+    ASSERT_EQ(Tarvonix_FI_TerminaFechamentoCupom("Volte\r\nsempre\r\n"), 1);
+    EXPECT_NE(read("state/Bobina.txt").find("001 1 Sabão\n"), std::string::npos);
+    EXPECT_NE(read("state/Bobina.txt").find("Volte\nsempre\n-----"), std::string::npos);
+    char forms[3016] = {};
+    ASSERT_EQ(Tarvonix_FI_VerificaFormasPagamento(forms), 1);
+    EXPECT_NE(std::string(forms).find("Cart\xE3o          00000000000330"), std::string::npos);
+    char subtotal[15] = {};
+    ASSERT_EQ(Tarvonix_FI_SubTotal(subtotal), 1);
+    EXPECT_STREQ(subtotal, "00000000000000");
+}
+
+TEST_F(Driver, QueriesAnswerFromTheState)
+{
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("0500", 1), 1);
+    sellCoupon("12,34");
+    char text[632] = {};
+    EXPECT_EQ(Tarvonix_FI_RetornoAliquotas(text), 1);
+    EXPECT_STREQ(text, "1800,0500");
+    EXPECT_EQ(Tarvonix_FI_VerificaIndiceAliquotasIss(text), 1);
+    EXPECT_STREQ(text, "02");
+    char serial[16] = {};
+    EXPECT_EQ(Tarvonix_FI_NumeroSerie(serial), 1);
+    EXPECT_STREQ(serial, "OX0000000000042");
+    char total[19] = {};
+    EXPECT_EQ(Tarvonix_FI_GrandeTotal(total), 1);
+    EXPECT_STREQ(total, "000000000000001234");
+    char date[7] = {}, time[7] = {};
+    EXPECT_EQ(Tarvonix_FI_DataHoraImpressora(date, time), 1);
+    EXPECT_EQ(std::string(date).size(), 6u);
+    EXPECT_EQ(std::string(time).size(), 6u);
+    int32_t flags = -1;
+    EXPECT_EQ(Tarvonix_FI_FlagsFiscais(&flags), 1);
+    EXPECT_EQ(flags, 32); // the last coupon may still be cancelled
+    ASSERT_EQ(Tarvonix_FI_FechamentoDoDia(), 1);
+    EXPECT_EQ(Tarvonix_FI_DadosUltimaReducao(text), 1);
+    EXPECT_EQ(std::string(text).substr(0, 12), "0001,000002,");
+    EXPECT_EQ(Tarvonix_FI_FlagsFiscais(&flags), 1);
+    EXPECT_EQ(flags, 8);
+}
+
+// Every query's answer, one a line.
+std::string everyAnswer()
+{
+    std::string all;
+    char text[3016];
+    const auto add = [&](int32_t code) { all += std::to_string(code) + " " + text + "\n"; };
+    int32_t (*const textQueries[])(char*) = {
+        Tarvonix_FI_RetornoAliquotas, Tarvonix_FI_VerificaAliquotasIss, Tarvonix_FI_Cancelamentos,
+        Tarvonix_FI_DadosUltimaReducao, Tarvonix_FI_DataMovimento, Tarvonix_FI_VerificaDepartamentos,
+        Tarvonix_FI_Descontos, Tarvonix_FI_VerificaFormasPagamento, Tarvonix_FI_GrandeTotal,
+        Tarvonix_FI_NumeroCuponsCancelados, Tarvonix_FI_NumeroReducoes, Tarvonix_FI_NumeroSerie,
+        Tarvonix_FI_NumeroCupom, Tarvonix_FI_UltimoItemVendido, Tarvonix_FI_VerificaRecebimentoNaoFiscal,
+        Tarvonix_FI_SubTotal, Tarvonix_FI_VerificaTotalizadoresParciais, Tarvonix_FI_VerificaIndiceAliquotasIss};
+    for (const auto query : textQueries) {
+        std::fill(std::begin(text), std::end(text), '\0');
+        add(query(text));
+    }
+    int32_t flags = 0;
+    all += std::to_string(Tarvonix_FI_FlagsFiscais(&flags)) + " " + std::to_string(flags) + "\n";
+    return all;
+}
+
+TEST_F(Driver, TheStateFileAloneHoldsThePrinter)
+{
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
+    ASSERT_EQ(Tarvonix_FI_NomeiaDepartamento(3, "Bebidas"), 1);
+    sellCoupon("12,34");
+    ASSERT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);
+    writeIni("[Printer]\nClockOffsetDays=1\n");
+    ASSERT_EQ(Tarvonix_FI_AbreCupom("111.222.333-96"), 1);
+    ASSERT_EQ(Tarvonix_FI_VendeItemDepartamento("2", "Suco", "01", "4,500", "2", "0", "0,50", "03", "LT"), 1);
+    const std::string answers = everyAnswer();
+    ASSERT_EQ(std::system(("cp -r '" + path("state") + "' '" + path("copy") + "'").c_str()), 0);
+    writeIni("[Paths]\nStateDir=copy\n[Printer]\nClockOffsetDays=1\n");
+    EXPECT_EQ(everyAnswer(), answers);
+    EXPECT_NE(answers.find("Bebidas             00000000000850"), std::string::npos);
+}
+
+TEST_F(Driver, ClockOffsetMovesToTheNextDay)
+{
+    sellCoupon("1,00");
+    writeIni("[Printer]\nClockOffsetDays=1\n");
+    EXPECT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 1})); // yesterday's Z is due
+    EXPECT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);
+    EXPECT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+}
+
+TEST_F(Driver, OwnerWithoutTaxNumbersCannotIssueCoupons)
+{
+    writeIni();
+    std::string ini = read("Ondrixal.ini");
+    ini.replace(ini.find("CNPJ="), 23, "CNPJ=");
+    write("Ondrixal.ini", ini);
+    EXPECT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 3}));
+}
+
+TEST_F(Driver, DrawerOpensAndASettingCanCloseIt)
+{
+    int16_t drawer = -1;
+    EXPECT_EQ(Tarvonix_FI_VerificaEstadoGaveta(&drawer), 1);
+    EXPECT_EQ(drawer, 0);
+    EXPECT_EQ(Tarvonix_FI_AcionaGaveta(), 1);
+    EXPECT_EQ(Tarvonix_FI_VerificaEstadoGaveta(&drawer), 1);
+    EXPECT_EQ(drawer, 1);
+    writeIni("[Conditions]\nDrawer=closed\n");
+    EXPECT_EQ(Tarvonix_FI_VerificaEstadoGaveta(&drawer), 1);
+    EXPECT_EQ(drawer, 0);
+}
+
+TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
+{
+    int16_t cheque = 0;
+    EXPECT_EQ(Tarvonix_FI_RelatorioGerencial("texto"), 1);
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    EXPECT_EQ(couponNumber(), "000000");
+}
+
+} // namespace
+} // namespace ondrixal::test

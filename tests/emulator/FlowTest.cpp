@@ -1,0 +1,96 @@
+// Whole flows against the paper roll they print, line for line.
+#include "Bench.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace ondrixal::test {
+namespace {
+
+// Compares with tests/emulator/golden/<name>.txt; with ONDRIXAL_WRITE_GOLDEN=1
+// in the environment it writes the file instead, for a reviewed change of layout.
+void expectGolden(const std::string& name, const std::string& actual)
+{
+    const std::string path = std::string(ONDRIXAL_GOLDEN_DIR) + "/" + name + ".txt";
+    if (std::getenv("ONDRIXAL_WRITE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << path;
+    std::ostringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(actual, expected.str()) << "differs from " << path;
+}
+
+class Flow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bench.programRates();
+        bench.run([](Printer& p) { return p.setLinesBetweenCoupons(1); });
+    }
+    void expectOk(const std::function<Result(Printer&)>& command)
+    {
+        const Result r = bench.run(command);
+        ASSERT_TRUE(r.executed()) << r.reason;
+    }
+    void sellRiceAndSoap()
+    {
+        expectOk([](Printer& p) { return p.openCoupon("123.456.789-09"); });
+        expectOk([](Printer& p) { return p.sellItem(itemSale("01", 2000, 21900)); });
+        ItemSale soap = itemSale("II", 1500, 3990, 50);
+        soap.code = "12";
+        soap.description = "Sabao em barra";
+        soap.priceDecimals = 2;
+        soap.unit = "KG";
+        expectOk([&](Printer& p) { return p.sellItem(soap); });
+    }
+    Bench bench;
+};
+
+TEST_F(Flow, CouponWithTwoItemsADiscountTwoPaymentsAndChange)
+{
+    sellRiceAndSoap();
+    expectOk([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 235); });
+    expectOk([](Printer& p) { return p.pay("Cartao", 3000); });
+    expectOk([](Printer& p) { return p.pay("Dinheiro", 5000); });
+    expectOk([](Printer& p) { return p.finishClosing("Obrigado. Volte Sempre."); });
+    expectGolden("coupon", bench.paper);
+}
+
+TEST_F(Flow, CancelledCoupon)
+{
+    sellRiceAndSoap();
+    expectOk([](Printer& p) { return p.cancelLastItem(); });
+    expectOk([](Printer& p) { return p.cancelCoupon(); });
+    expectGolden("cancelled-coupon", bench.paper);
+}
+
+TEST_F(Flow, XReadingAndZReduction)
+{
+    bench.saleOf(1990);
+    bench.paper.clear();
+    expectOk([](Printer& p) { return p.readingX(false); });
+    expectOk([](Printer& p) { return p.reductionZ(); });
+    expectGolden("x-and-z", bench.paper);
+}
+
+TEST_F(Flow, FiscalMemoryByDatesAndByReductions)
+{
+    for (const Cents amount : {1000, 2050, 330}) {
+        bench.saleOf(amount);
+        expectOk([](Printer& p) { return p.reductionZ(); });
+        bench.clock.at += kDay;
+    }
+    bench.paper.clear();
+    expectOk([](Printer& p) { return p.fiscalMemoryByDate(20261222, 20261231, false); });
+    expectOk([](Printer& p) { return p.fiscalMemoryByReduction(1, 2, true); });
+    expectGolden("fiscal-memory-printed", bench.paper);
+    expectGolden("fiscal-memory-serial", bench.serial);
+}
+
+} // namespace
+} // namespace ondrixal::test

@@ -1,0 +1,359 @@
+// The printer model's rules: which command each state accepts or refuses,
+// with which status bits, and the arithmetic and counters behind them.
+#include "Bench.h"
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+namespace ondrixal::test {
+namespace {
+
+using Setup = std::function<void(Bench&)>;
+using Command = std::function<Result(Printer&)>;
+
+void ratesProgrammed(Bench& b) { b.programRates(); }
+void couponSelling(Bench& b) { b.programRates(); b.openCoupon(); b.sell("FF", 1000, 10000); }
+void couponTotalised(Bench& b)
+{
+    couponSelling(b);
+    b.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+}
+void couponPaid(Bench& b) { couponTotalised(b); b.run([](Printer& p) { return p.pay("Dinheiro", 1000); }); }
+void lastCouponClosed(Bench& b) { b.programRates(); b.saleOf(1000); }
+void reducedToday(Bench& b) { lastCouponClosed(b); b.run([](Printer& p) { return p.reductionZ(); }); }
+void dayLeftOpen(Bench& b) { lastCouponClosed(b); b.clock.at += kDay; }
+void clockBehind(Bench& b) { lastCouponClosed(b); b.clock.at -= kDay; }
+void rateTableFull(Bench& b)
+{
+    for (int i = 1; i <= kMaxTaxRates; ++i)
+        b.run([i](Printer& p) { return p.programTaxRate(100 * i, false); });
+}
+void ownerUnknown(Bench& b) { b.machine.identity.cnpj.clear(); }
+void memoryFull(Bench& b) { b.machine.fiscalMemoryCapacity = 0; }
+void thermalHead(Bench& b) { b.machine.thermalHead = true; }
+
+Command sale(const char* rate, Cents discount = 0)
+{
+    return [=](Printer& p) { return p.sellItem(itemSale(rate, 1000, 10000, discount)); };
+}
+
+struct Case {
+    const char* situation;
+    Setup setup;
+    Command command;
+    int32_t code;
+    uint8_t st1;
+    uint8_t st2;
+};
+
+constexpr uint8_t kNo = st2::kNotExecuted;
+
+class StateOperation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StateOperation, AnswersAsAPrinterWould)
+{
+    const Case& c = GetParam();
+    Bench bench;
+    c.setup(bench);
+    const Result r = bench.run(c.command);
+    EXPECT_EQ(r.code, c.code) << r.reason;
+    EXPECT_EQ(r.st1, c.st1) << r.reason;
+    EXPECT_EQ(r.st2, c.st2) << r.reason;
+    EXPECT_EQ(r.ack, kAck);
+}
+
+const Case kCases[] = {
+    {"a coupon opens on a fresh printer", ratesProgrammed, [](Printer& p) { return p.openCoupon("123.456.789-09"); }, 1, 0, 0},
+    {"a second coupon while one is open", couponSelling, [](Printer& p) { return p.openCoupon(""); }, 1, st1::kCouponOpen, kNo},
+    {"an item with no coupon open", ratesProgrammed, sale("FF"), 1, 0, kNo},
+    {"an item by a programmed index", couponSelling, sale("01"), 1, 0, 0},
+    {"an item by a programmed value", couponSelling, sale("0500"), 1, 0, 0},
+    {"an item exempt", couponSelling, sale("II"), 1, 0, 0},
+    {"an item by an index not programmed", couponSelling, sale("07"), 1, 0, st2::kRateNotProgrammed | kNo},
+    {"an item by a value not programmed", couponSelling, sale("1234"), -3, 0, 0},
+    {"an item by an unknown code", couponSelling, sale("XY"), -3, 0, 0},
+    {"an item worth more than the printer totals", couponSelling, [](Printer& p) { return p.sellItem(itemSale("FF", 9999999, 999999999999)); }, 1, 0, st2::kParameterType | kNo},
+    {"an item whose discount is its whole value", couponSelling, sale("FF", 1000), 1, 0, kNo},
+    {"an item after the closing started", couponTotalised, sale("FF"), 1, 0, kNo},
+    {"a payment before the closing started", couponSelling, [](Printer& p) { return p.pay("Dinheiro", 100); }, 1, 0, kNo},
+    {"a payment of zero", couponTotalised, [](Printer& p) { return p.pay("Dinheiro", 0); }, 1, 0, st2::kParameterType | kNo},
+    {"a payment after the total is paid", couponPaid, [](Printer& p) { return p.pay("Dinheiro", 100); }, 1, 0, kNo},
+    {"the closing started twice", couponTotalised, [](Printer& p) { return p.startClosing(Adjustment::Increase, AmountKind::Value, 0); }, 1, 0, kNo},
+    {"a discount of the whole subtotal", couponSelling, [](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 1000); }, 1, 0, kNo},
+    {"the closing ended before payment", couponTotalised, [](Printer& p) { return p.finishClosing(""); }, 1, 0, kNo},
+    {"the closing ended with a message of 9 lines", couponPaid, [](Printer& p) { return p.finishClosing("1\n2\n3\n4\n5\n6\n7\n8\n9"); }, 1, st1::kParameterCount, kNo},
+    {"the previous item cancelled", couponSelling, [](Printer& p) { return p.cancelLastItem(); }, 1, 0, 0},
+    {"an item that does not exist cancelled", couponSelling, [](Printer& p) { return p.cancelItem(2); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"a coupon cancelled with none ever made", ratesProgrammed, [](Printer& p) { return p.cancelCoupon(); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"the open coupon cancelled", couponPaid, [](Printer& p) { return p.cancelCoupon(); }, 1, 0, 0},
+    {"the last coupon cancelled", lastCouponClosed, [](Printer& p) { return p.cancelCoupon(); }, 1, 0, 0},
+    {"the last coupon cancelled after a reduction", reducedToday, [](Printer& p) { return p.cancelCoupon(); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"an X reading with a coupon open", couponSelling, [](Printer& p) { return p.readingX(false); }, 1, st1::kCouponOpen, kNo},
+    {"a Z reduction with a coupon open", couponSelling, [](Printer& p) { return p.reductionZ(); }, 1, st1::kCouponOpen, kNo},
+    {"a coupon after today's Z", reducedToday, [](Printer& p) { return p.openCoupon(""); }, 1, 0, kNo},
+    {"a second Z on the same day", reducedToday, [](Printer& p) { return p.reductionZ(); }, 1, 0, kNo},
+    {"an X reading after today's Z", reducedToday, [](Printer& p) { return p.readingX(false); }, 1, 0, 0},
+    {"a coupon with yesterday's day still open", dayLeftOpen, [](Printer& p) { return p.openCoupon(""); }, 1, 0, kNo},
+    {"the Z due from yesterday", dayLeftOpen, [](Printer& p) { return p.reductionZ(); }, 1, 0, 0},
+    {"a coupon with the clock behind the last document", clockBehind, [](Printer& p) { return p.openCoupon(""); }, 1, st1::kClockError, kNo},
+    {"a coupon with the owner's CNPJ missing", ownerUnknown, [](Printer& p) { return p.openCoupon(""); }, 1, 0, st2::kOwnerNotProgrammed | kNo},
+    {"a coupon with the fiscal memory full", memoryFull, [](Printer& p) { return p.openCoupon(""); }, 1, 0, st2::kFiscalMemoryFull | kNo},
+    {"a Z with the fiscal memory full", memoryFull, [](Printer& p) { return p.reductionZ(); }, 1, 0, st2::kFiscalMemoryFull | kNo},
+    {"a 17th tax rate", rateTableFull, [](Printer& p) { return p.programTaxRate(1700, false); }, 1, 0, st2::kRateTableFull | kNo},
+    {"a tax rate of zero", ratesProgrammed, [](Printer& p) { return p.programTaxRate(0, false); }, 1, 0, st2::kParameterType | kNo},
+    {"a tax rate with the day in movement", lastCouponClosed, [](Printer& p) { return p.programTaxRate(700, false); }, 1, 0, kNo},
+    {"a tax rate after today's Z", reducedToday, [](Printer& p) { return p.programTaxRate(700, false); }, 1, 0, 0},
+    {"truncation with the day in movement", lastCouponClosed, [](Printer& p) { return p.setTruncation(true); }, 1, 0, kNo},
+    {"summer time with the day in movement", lastCouponClosed, [](Printer& p) { return p.toggleSummerTime(); }, 1, 0, kNo},
+    {"a department named with a coupon open", couponSelling, [](Printer& p) { return p.nameDepartment(1, "Bebidas"); }, 1, st1::kCouponOpen, kNo},
+    {"the needle force on a thermal head", thermalHead, [](Printer& p) { return p.setNeedleForce(1); }, 1, st1::kUnknownCommand, kNo},
+    {"a needle force out of range", ratesProgrammed, [](Printer& p) { return p.setNeedleForce(3); }, 1, 0, st2::kParameterType | kNo},
+    {"a line spacing out of range", ratesProgrammed, [](Printer& p) { return p.setLineSpacing(256); }, 1, 0, st2::kParameterType | kNo},
+    {"the day opened twice", lastCouponClosed, [](Printer& p) { return p.openDay(1000, ""); }, 1, 0, kNo},
+    {"the day opened after its Z", reducedToday, [](Printer& p) { return p.openDay(1000, ""); }, 1, 0, kNo},
+    {"a payment moved with no coupon", ratesProgrammed, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
+    {"a payment moved while the coupon takes items", couponSelling, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
+    {"a payment moved within the coupon being paid", couponPaid, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 400); }, 1, 0, 0},
+    {"more moved than the form paid", lastCouponClosed, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 1001); }, 1, 0, st2::kParameterType | kNo},
+    {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StateOperation, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
+{
+    for (const Case& c : kCases) {
+        Bench bench;
+        c.setup(bench);
+        const std::string before = encodeState(bench.state);
+        const Result r = bench.run(c.command);
+        if (!r.executed()) {
+            EXPECT_EQ(encodeState(bench.state), before) << c.situation;
+        }
+    }
+}
+
+TEST(Model, ItemValueIsRoundedOrTruncatedAsProgrammed)
+{
+    // 1,500 x 0,333 = 0,4995: 0,50 rounded, 0,49 truncated.
+    for (const bool truncate : {false, true}) {
+        Bench bench;
+        bench.run([truncate](Printer& p) { return p.setTruncation(truncate); });
+        bench.openCoupon();
+        ItemSale sale = itemSale("FF", 1500, 333);
+        sale.priceDecimals = 3;
+        ASSERT_TRUE(bench.run([&](Printer& p) { return p.sellItem(sale); }).executed());
+        EXPECT_EQ(bench.ask(&Printer::subtotal), truncate ? "00000000000049" : "00000000000050");
+    }
+}
+
+TEST(Model, PercentDiscountsAreExactCents)
+{
+    Bench bench;
+    bench.openCoupon();
+    ItemSale sale = itemSale("FF", 3000, 3330); // 3 x 3,33 = 9,99
+    sale.discountKind = AmountKind::Percent;
+    sale.discount = 1000; // 10,00% of 9,99 = 0,999 -> 1,00
+    ASSERT_TRUE(bench.run([&](Printer& p) { return p.sellItem(sale); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::subtotal), "00000000000899");
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.startClosing(Adjustment::Increase, AmountKind::Percent, 1050); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::subtotal), "00000000000993"); // + 10,50% of 8,99 = 0,94395 -> 0,94
+    EXPECT_EQ(bench.ask(&Printer::discounts), "00000000000100");
+}
+
+TEST(Model, PaymentsCoverTheTotalAndTheChangeComesOutOfTheLastForm)
+{
+    Bench bench;
+    bench.openCoupon();
+    bench.sell("FF", 1000, 25000);
+    bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.pay("Cartao", 1000); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 3, 3); // open, payments started
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.pay("Dinheiro", 2000); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.finishClosing("Volte sempre"); }).executed());
+    const std::string forms = bench.ask(&Printer::paymentForms);
+    EXPECT_EQ(forms, padRight("Dinheiro", 16) + "00000000001500," + padRight("Cartao", 16) + "00000000001000");
+}
+
+TEST(Model, NextDescriptionAndUnitApplyToOneItemOnly)
+{
+    Bench bench;
+    bench.openCoupon();
+    bench.run([](Printer& p) { return p.extendNextDescription("Arroz agulhinha tipo 1, pacote de cinco quilos"); });
+    bench.run([](Printer& p) { return p.useUnitForNextItem("KG"); });
+    bench.sell("FF", 1000, 1000);
+    bench.sell("FF", 1000, 1000);
+    const auto& items = bench.state.coupon->items;
+    EXPECT_EQ(items[0].description, "Arroz agulhinha tipo 1, pacote de cinco quilos");
+    EXPECT_EQ(items[0].unit, "KG");
+    EXPECT_EQ(items[1].description, "Arroz tipo 1");
+    EXPECT_EQ(items[1].unit, "");
+}
+
+TEST(Model, CancellingKeepsTheGrandTotalAndCountsTheCancellation)
+{
+    Bench bench;
+    bench.saleOf(1000);
+    bench.openCoupon();
+    bench.sell("FF", 1000, 5000);
+    bench.sell("FF", 1000, 3000);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelItem(1); }).executed());
+    EXPECT_EQ(bench.run([](Printer& p) { return p.cancelItem(1); }).st2, st2::kCancelNotAllowed | kNo);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelCoupon(); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::grandTotal), "000000000000001800");
+    EXPECT_EQ(bench.ask(&Printer::cancellations), "00000000000800");
+    EXPECT_EQ(bench.ask(&Printer::cancelledCoupons), "0001");
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000002");
+    EXPECT_EQ(bench.state.day.byTaxKey["FF"], 1000);
+    EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 32, 0); // the cancelled coupon cannot be cancelled again
+}
+
+TEST(Model, ReductionRecordsTheDayAndStartsAFreshOne)
+{
+    Bench bench;
+    bench.programRates();
+    bench.saleOf(1000);
+    bench.openCoupon();
+    bench.sell("01", 2000, 10000);
+    bench.closeWith("Dinheiro", 2000);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
+    ASSERT_EQ(bench.state.fiscalMemory.size(), 1u);
+    const ZRecord& z = bench.state.fiscalMemory.back();
+    EXPECT_EQ(z.crz, 1);
+    EXPECT_EQ(z.coo, 3);
+    EXPECT_EQ(z.movementDate, 20261221);
+    EXPECT_EQ(z.grandTotal, 3000);
+    EXPECT_EQ(z.totals.gross, 3000);
+    EXPECT_EQ(z.totals.byTaxKey.at("01"), 2000);
+    EXPECT_EQ(bench.ask(&Printer::partialTotals).substr(0, 14), "00000000000000");
+    EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 8, 8);
+    EXPECT_EQ(bench.ask(&Printer::movementDate), "000000");
+    bench.clock.at += kDay;
+    EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 8, 0);
+    bench.saleOf(500);
+    EXPECT_EQ(bench.ask(&Printer::movementDate), "221226");
+    EXPECT_EQ(bench.ask(&Printer::grandTotal), "000000000000003500");
+}
+
+TEST(Model, AReductionDueFromYesterdayLetsTodaySell)
+{
+    Bench bench;
+    bench.saleOf(1000);
+    bench.clock.at += kDay;
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
+    EXPECT_EQ(bench.state.fiscalMemory.back().movementDate, 20261221);
+    EXPECT_EQ(bench.state.fiscalMemory.back().date, 20261222);
+    bench.openCoupon();
+}
+
+TEST(Model, OpeningTheDayReadsXAndSuppliesTheCash)
+{
+    Bench bench;
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.openDay(1000, ""); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000002"); // the X, then the supply
+    EXPECT_EQ(bench.state.day.supplies, 1000);
+    EXPECT_EQ(bench.state.paymentForms[0].total, 1000);
+    EXPECT_EQ(bench.ask(&Printer::movementDate), "211226");
+}
+
+TEST(Model, PaymentMovedBetweenFormsOfTheLastCoupon)
+{
+    Bench bench;
+    bench.saleOf(1000);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.movePayment("dinheiro", "Cartao", 400); }).executed());
+    EXPECT_EQ(bench.state.paymentForms[0].total, 600);
+    EXPECT_EQ(bench.state.paymentForms[1].total, 400);
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000002");
+}
+
+TEST(Model, SummerTimeMovesTheClockAnHour)
+{
+    Bench bench;
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.toggleSummerTime(); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::timeNow), "110000");
+    EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 4, 4);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.toggleSummerTime(); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::timeNow), "100000");
+}
+
+TEST(Model, DrawerReadsOpenForItsSeconds)
+{
+    Bench bench;
+    EXPECT_FALSE(bench.ask(&Printer::drawerOpen));
+    bench.run([](Printer& p) { return p.openDrawer(); });
+    EXPECT_TRUE(bench.ask(&Printer::drawerOpen));
+    bench.clock.at += bench.machine.drawerOpenSeconds;
+    EXPECT_FALSE(bench.ask(&Printer::drawerOpen));
+}
+
+// The longest answer of each list query fits the caller's buffer, terminator included.
+TEST(Model, FullTablesFitTheQueryBuffers)
+{
+    Bench bench;
+    for (int i = 1; i <= kMaxTaxRates; ++i)
+        bench.run([i](Printer& p) { return p.programTaxRate(100 * i, i % 2 == 0); });
+    for (int i = 1; i <= kDepartments; ++i)
+        bench.run([i](Printer& p) { return p.nameDepartment(i, "Departamento longo"); });
+    for (int i = 1; i <= kNonFiscalTotalisers; ++i)
+        bench.run([i](Printer& p) { return p.nameNonFiscalTotaliser(i, "Recebimento longo"); });
+    bench.openCoupon();
+    bench.sell("FF", 1000, 10000);
+    bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+    for (int i = 1; i < kMaxPaymentForms; ++i)
+        bench.run([i](Printer& p) { return p.pay("Forma numero " + digits(i, 3), 1); });
+    EXPECT_EQ(bench.state.paymentForms.size(), static_cast<size_t>(kMaxPaymentForms));
+    bench.run([](Printer& p) { return p.reductionZ(); });
+    const std::pair<std::string (Printer::*)() const, size_t> queries[] = {
+        {&Printer::issRateIndexes, 49}, {&Printer::lastReduction, 632}, {&Printer::departments, 1020},
+        {&Printer::paymentForms, 3016}, {&Printer::nonFiscalTotals, 2201}, {&Printer::partialTotals, 446},
+        {&Printer::grandTotal, 19}, {&Printer::couponNumber, 7}, {&Printer::cancellations, 15}};
+    for (const auto& [query, capacity] : queries)
+        EXPECT_LT(bench.ask(query).size(), capacity);
+    Printer printer(bench.state, bench.clock, bench.machine);
+    EXPECT_EQ(printer.taxRates(false).size(), 79u);
+}
+
+TEST(Model, StateFileRefusesDamageAndUnknownVersions)
+{
+    Bench bench;
+    bench.saleOf(1234);
+    const std::string text = encodeState(bench.state);
+    EXPECT_EQ(encodeState(decodeState(text)), text);
+    std::string damaged = text;
+    damaged[damaged.find("grandTotal 1234") + 11] = '9';
+    EXPECT_THROW(decodeState(damaged), StateFileError);
+    EXPECT_THROW(decodeState(text.substr(0, text.size() / 2)), StateFileError);
+    std::string newer = text;
+    newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE 2");
+    EXPECT_THROW(decodeState(newer), StateFileError);
+    EXPECT_THROW(decodeState(""), StateFileError);
+    PrinterState inconsistent = bench.state; // whole, but pointing outside its own tables
+    inconsistent.lastCoupon->payments.push_back(Payment{99, 100});
+    EXPECT_THROW(decodeState(encodeState(inconsistent)), StateFileError);
+}
+
+TEST(Money, ParsesTheDecimalCommaExactly)
+{
+    EXPECT_EQ(parseDecimal("10,00", 2), 1000);
+    EXPECT_EQ(parseDecimal("10,5", 2), 1050);
+    EXPECT_EQ(parseDecimal("7", 3), 7000);
+    for (const char* bad : {"", ",5", "1,", "1.5", "-1", " 1", "1,234", "1,2,3", "abc"})
+        EXPECT_FALSE(parseDecimal(bad, 2)) << bad;
+    EXPECT_FALSE(parseDecimal("12345", 0, 4));
+    EXPECT_EQ(formatMoney(123456789), "1.234.567,89");
+    EXPECT_EQ(formatMoney(-5), "-0,05");
+}
+
+TEST(TextLayout, ConvertsWindows1252AndWrapsAtTheColumns)
+{
+    EXPECT_EQ(utf8FromCp1252("Cart\xE3o \x80"), "Cartão €");
+    EXPECT_EQ(cp1252FromUtf8("Cartão €"), "Cart\xE3o \x80");
+    const auto lines = wrapped("uma linha de texto bem comprida que passa das quarenta e oito colunas", 48);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(columnsOf(lines[0]), 48u);
+    EXPECT_EQ(wrapped("a\r\nb", 48), (std::vector<std::string>{"a", "b"}));
+}
+
+} // namespace
+} // namespace ondrixal::test

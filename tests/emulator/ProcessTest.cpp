@@ -1,0 +1,153 @@
+// More than one process: the state lock, and a process killed at random
+// moments while it works.
+#include "DriverFixture.h"
+#include "StateFile.h"
+
+#include <algorithm>
+#include <csignal>
+#include <poll.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ondrixal::test {
+namespace {
+
+using Processes = DriverTest;
+
+PrinterState savedState(const std::string& text) { return decodeState(text); }
+
+// The child's work: X readings, each a document of its own.
+[[noreturn]] void readX(int count)
+{
+    int failures = 0;
+    for (int i = 0; i < count; ++i)
+        failures += Tarvonix_FI_LeituraX() == 1 ? 0 : 1;
+    _exit(failures);
+}
+
+TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
+{
+    writeIni("[Printer]\nLockTimeoutMs=10000\n");
+    constexpr int kEach = 15;
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            readX(kEach);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(couponNumber(), "0000" + std::to_string(2 * kEach));
+}
+
+// Sells coupon after coupon, and reports each coupon's number and the grand
+// total through `report` once the driver has answered.
+[[noreturn]] void sellForever(int report)
+{
+    if (Tarvonix_FI_AbreCupom("") == 1) {
+        int32_t ack = 0, st1 = 0, st2 = 0;
+        Tarvonix_FI_RetornoImpressora(&ack, &st1, &st2);
+        if (st1 & 2) // a coupon left open by the killed process before
+            Tarvonix_FI_CancelaCupom();
+    }
+    for (;;) {
+        Tarvonix_FI_AbreCupom("");
+        Tarvonix_FI_VendeItem("1", "Item", "FF", "I", "1", 2, "1,00", "$", "0,00");
+        Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00");
+        Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00");
+        if (Tarvonix_FI_TerminaFechamentoCupom("") != 1)
+            continue;
+        char coo[7] = {}, total[19] = {};
+        Tarvonix_FI_NumeroCupom(coo);
+        Tarvonix_FI_GrandeTotal(total);
+        const std::string line = std::string(coo) + " " + total + "\n";
+        if (write(report, line.data(), line.size()) < 0)
+            _exit(1);
+    }
+}
+
+struct Answered {
+    int64_t coo = 0;
+    int64_t grandTotal = 0;
+};
+
+Answered lastAnswered(const std::string& reports, Answered previous)
+{
+    size_t start = 0;
+    for (size_t end; (end = reports.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = reports.substr(start, end - start);
+        const Answered next{std::stoll(line.substr(0, 6)), std::stoll(line.substr(7))};
+        EXPECT_GT(next.coo, previous.coo);
+        EXPECT_GT(next.grandTotal, previous.grandTotal);
+        previous = next;
+    }
+    return previous;
+}
+
+// Everything the child reported until its end of the pipe closed; the first
+// report is awaited (10 s at most) before the child is killed at a random
+// moment, so that every round kills a process in the middle of its work.
+std::string reportsOfKilledChild(pid_t child, int readEnd, std::mt19937& random)
+{
+    std::string reports;
+    char buffer[4096];
+    pollfd ready{readEnd, POLLIN, 0};
+    if (poll(&ready, 1, 10000) == 1) {
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+        reports.append(buffer, static_cast<size_t>(std::max<ssize_t>(n, 0)));
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (ssize_t n; (n = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+        reports.append(buffer, static_cast<size_t>(n));
+    return reports;
+}
+
+// The documents' numbers on the paper roll, which must run 1, 2, 3...;
+// answers the last one, or -1 at the first out of its place.
+int64_t cooHeadersOn(const std::string& roll)
+{
+    int64_t expected = 1;
+    for (size_t at = roll.find("COO: "); at != std::string::npos; at = roll.find("COO: ", at + 1), ++expected)
+        if (std::stoll(roll.substr(at + 5, 6)) != expected)
+            return -1;
+    return expected - 1;
+}
+
+TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
+{
+    std::mt19937 random(20261221);
+    Answered answered;
+    for (int round = 0; round < 12; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            sellForever(pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        const std::string reports = reportsOfKilledChild(child, pipeEnds[0], random);
+        close(pipeEnds[0]);
+        ASSERT_FALSE(reports.empty()) << "round " << round << ": the child answered nothing";
+        answered = lastAnswered(reports, answered);
+
+        couponNumber(); // the next call finishes a printout the kill cut off
+        const PrinterState state = savedState(read("state/estado.dat"));
+        EXPECT_GE(state.coo, answered.coo);
+        EXPECT_LE(state.coo, answered.coo + 2); // documents whose answer the kill cut off
+        EXPECT_GE(state.grandTotal, answered.grandTotal);
+        EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
+        EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";
+    }
+}
+
+} // namespace
+} // namespace ondrixal::test
