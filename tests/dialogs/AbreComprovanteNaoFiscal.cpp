@@ -4,68 +4,65 @@
 
 #include "dialogs/AbreComprovanteNaoFiscal.h"
 
-#include <QTest>
-
 using namespace GuiTest;
+
+namespace {
+
+QString abertura(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(%1)").arg(arguments);
+}
+
+// The coupon number and the amount start empty.
+const QString kAberturaInicial = abertura(R"("Cartao", "", "")");
+
+} // namespace
 
 class VoucherOpeningDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"AbreComprovantenoFiscalVinculado1",
+                         AbreCompNaoFiscal,
+                         AbreCompNaoFiscal->Button1,
+                         AbreCompNaoFiscal->Button2,
+                         "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado",
+                         "Abertura do Comprovante não Fiscal Vinculado",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    void init() { dialog_.Restart(); }
 
-    void cleanup() { designed_.Restore(); }
-
-    // Each row retypes the fields in the form's order (payment form, coupon
-    // number, amount), or keeps the designed defaults when it types nothing.
-    // The driver takes the amount before the coupon number.
+    // The payment form goes first, then the amount, then the coupon number,
+    // although the form shows the coupon number above the amount.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("defaults: the number and the amount start empty")
-            << QStringList{} << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao\", \"\", \"\")";
-        QTest::newRow("amount before coupon number")
-            << QStringList{"Visa", "000123", "25,50"}
-            << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Visa\", \"25,50\", \"000123\")";
-        QTest::newRow("typing stops at 16, 6 and 18 characters")
-            << QStringList{"Cartão de Débito X", "1234567", "1234567890123456,789"}
-            << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cart\\xE3o de D\\xE9bito\", "
-               "\"1234567890123456,7\", \"123456\")";
-        QTest::newRow("emptied payment form") << QStringList{"", "1", "2"}
-                                               << "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"\", \"2\", \"1\")";
+        OkColumns();
+        QTest::newRow("designed fields") << "" << "" << QStringList() << kAberturaInicial;
+        QTest::newRow("coupon number goes third") << "Edit2" << "000123" << QStringList()
+                                                  << abertura(R"("Cartao", "", "000123")");
+        QTest::newRow("amount goes second") << "Edit3" << "25,50" << QStringList()
+                                            << abertura(R"("Cartao", "25,50", "")");
+        QTest::newRow("payment form emptied") << "Edit1" << "" << QStringList() << abertura(R"("", "", "")");
+        QTest::newRow("payment form stops at 16") << "Edit1" << "Cartão de Débito X" << QStringList()
+                                                  << abertura(R"("Cart\xE3o de D\xE9bito", "", "")");
+        QTest::newRow("coupon number stops at 6") << "Edit2" << "1234567" << QStringList()
+                                                  << abertura(R"("Cartao", "", "123456")");
+        QTest::newRow("amount stops at 18") << "Edit3" << "1234567890123456,789" << QStringList()
+                                            << abertura(R"("Cartao", "1234567890123456,7", "")");
     }
 
-    void ok()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, call);
-        const Outcome outcome = Press("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1, [&] {
-            Retype({AbreCompNaoFiscal->Edit1, AbreCompNaoFiscal->Edit2, AbreCompNaoFiscal->Edit3}, typed);
-        });
-        QCOMPARE(outcome.calls, QStringList{call});
-        QVERIFY(outcome.boxes.isEmpty());
-        QVERIFY(outcome.open);
-    }
+    void ok() { dialog_.CheckOk(); }
 
-    // A refusal too leaves the dialog open; the next OK tries again.
-    void refusalKeepsTheDialogOpen()
-    {
-        RecordingDriver::SetStatus({21, 0, 0});
-        ExpectEachPressRepeats("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button1,
-                               "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(\"Cartao\", \"\", \"\")",
-                               {"Abertura do Comprovante não Fiscal Vinculado",
-                                "Status da impressora: 21 \n Comando não executado"});
-    }
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kAberturaInicial); }
 
-    void cancelClosesWithoutACall()
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kAberturaInicial); }
+
+    void cancelarKeepsWhatWasTyped()
     {
-        ExpectClosesWithoutACall("AbreComprovantenoFiscalVinculado1", AbreCompNaoFiscal->Button2);
+        QCOMPARE(AbreCompNaoFiscal->Button2->text(), QString("&Cancelar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit3", "9,90", {}, abertura(R"("Cartao", "9,90", "")"));
     }
 
     void tabOrder()
@@ -74,9 +71,6 @@ private slots:
         Run("AbreComprovantenoFiscalVinculado1", [&] { order = TabOrder(AbreCompNaoFiscal->Edit1); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
-
-private:
-    const DesignedState designed_{AbreCompNaoFiscal};
 };
 
 GUI_TEST_MAIN(VoucherOpeningDialog)

@@ -4,8 +4,6 @@
 
 #include "dialogs/LeituraMemFiscal.h"
 
-#include <QTest>
-
 using namespace GuiTest;
 
 namespace {
@@ -15,6 +13,16 @@ const QString kPorReducao = QStringLiteral("Leitura da Memória Fiscal por Redu�
 const QString kPorDataSerial = QStringLiteral("Leitura da Memória Fiscal por Data pela Serial");
 const QString kPorReducaoSerial = QStringLiteral("Leitura da Memória Fiscal por Redução pela Serial");
 const QString kErroComunicacao = QStringLiteral("Erro de comunicação com a impressora");
+
+QString data(const QString& inicio, const QString& fim)
+{
+    return QStringLiteral("Tarvonix_FI_LeituraMemoriaFiscalData(\"%1\", \"%2\")").arg(inicio, fim);
+}
+
+QString reducao(const QString& inicio, const QString& fim)
+{
+    return QStringLiteral("Tarvonix_FI_LeituraMemoriaFiscalReducao(\"%1\", \"%2\")").arg(inicio, fim);
+}
 
 const QStringList kDates{"Label1", "Label2", "MaskEdit1", "MaskEdit2"};
 const QStringList kReductions{"Label3", "Label4", "Edit1", "Edit2"};
@@ -32,11 +40,9 @@ QStringList shownFields()
 // Types a range into the pair of fields that is shown.
 void typeRange(const QStringList& range)
 {
-    TLeituraMemoriaFiscal* dialog = LeituraMemoriaFiscal;
-    if (dialog->MaskEdit1->Visible())
-        Retype({dialog->MaskEdit1, dialog->MaskEdit2}, range);
-    else
-        Retype({dialog->Edit1, dialog->Edit2}, range);
+    const bool porData = LeituraMemoriaFiscal->MaskEdit1->Visible();
+    Fill(LeituraMemoriaFiscal, porData ? "MaskEdit1" : "Edit1", range[0]);
+    Fill(LeituraMemoriaFiscal, porData ? "MaskEdit2" : "Edit2", range[1]);
 }
 
 } // namespace
@@ -44,14 +50,23 @@ void typeRange(const QStringList& range)
 class FiscalMemoryReadingDialog : public QObject {
     Q_OBJECT
 
-private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    const Dialog porData_{"LeituraMemData1",
+                          LeituraMemoriaFiscal,
+                          LeituraMemoriaFiscal->Button1,
+                          LeituraMemoriaFiscal->Button2,
+                          "Tarvonix_FI_LeituraMemoriaFiscalData",
+                          kPorData,
+                          OnSuccess::StaysOpen};
+    const Dialog porReducaoSerial_{"LeituraMemReducaoSerial1",
+                                   LeituraMemoriaFiscal,
+                                   LeituraMemoriaFiscal->Button1,
+                                   LeituraMemoriaFiscal->Button2,
+                                   "Tarvonix_FI_LeituraMemoriaFiscalReducao",
+                                   kPorReducaoSerial,
+                                   OnSuccess::StaysOpen};
 
-    void cleanup() { designed_.Restore(); }
+private slots:
+    void init() { porData_.Restart(); }
 
     // The rows run in this order, so each command follows one of the other
     // kind: the fields of the previous command are hidden again. Each reading
@@ -110,16 +125,6 @@ private slots:
         QVERIFY(outcome.open);
     }
 
-    void emptyDatesPassEmptyTexts()
-    {
-        const Outcome outcome = Press("LeituraMemData1", LeituraMemoriaFiscal->Button1, [] {
-            LeituraMemoriaFiscal->MaskEdit1->clear();
-            LeituraMemoriaFiscal->MaskEdit2->clear();
-        });
-        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_LeituraMemoriaFiscalData(\"\", \"\")"});
-        QVERIFY(outcome.boxes.isEmpty());
-    }
-
     // A reading takes the pair of its caption, even while the other pair is
     // the one on show.
     void readsThePairOfItsCaption_data()
@@ -131,10 +136,10 @@ private slots:
 
         QTest::newRow("dates while the reductions show")
             << "LeituraMemData1" << "LeituraMemReducao1" << kPorData
-            << "Tarvonix_FI_LeituraMemoriaFiscalData(\"01022026\", \"28022026\")";
+            << data("01022026", "28022026");
         QTest::newRow("reductions while the dates show")
             << "LeituraMemReducao1" << "LeituraMemDataSerial1" << kPorReducaoSerial
-            << "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0007\", \"0009\")";
+            << reducao("0007", "0009");
     }
 
     void readsThePairOfItsCaption()
@@ -175,17 +180,18 @@ private slots:
         QVERIFY(outcome.open);
     }
 
-    void secondOkStartsTheSameReadingAgain()
-    {
-        RecordingDriver::SetReturn("Tarvonix_FI_LeituraMemoriaFiscalReducao", 0);
-        ExpectEachPressRepeats("LeituraMemReducaoSerial1", LeituraMemoriaFiscal->Button1,
-                               "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"0001\", \"0002\")",
-                               {kPorReducaoSerial, kErroComunicacao});
-    }
+    // Whatever the outcome, the dialog stays open; shown here on the reading
+    // by reduction by serial, which reports under its own caption.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { porReducaoSerial_.CheckOutcome(reducao("0001", "0002")); }
 
-    void cancelClosesWithoutACall()
+    // Untouched date fields pass empty texts.
+    void secondOkRepeats() { porData_.CheckSecondOkRepeats(data("", "")); }
+
+    void cancelarKeepsWhatWasTyped()
     {
-        ExpectClosesWithoutACall("LeituraMemDataSerial1", LeituraMemoriaFiscal->Button2);
+        QCOMPARE(LeituraMemoriaFiscal->Button2->text(), QString("&Cancelar"));
+        porData_.CheckCloseKeepsWhatWasTyped("MaskEdit1", "01012026", {}, data("01012026", ""));
     }
 
     // The mask takes digits only, in its places; a reduction at most four
@@ -198,10 +204,10 @@ private slots:
 
         QTest::newRow("reductions stop at four characters")
             << "LeituraMemReducao1" << QStringList{"12345", "000099"}
-            << "Tarvonix_FI_LeituraMemoriaFiscalReducao(\"1234\", \"0000\")";
+            << reducao("1234", "0000");
         QTest::newRow("dates take digits only")
             << "LeituraMemData1" << QStringList{"0a1b1c2d2026", "31.12.2026"}
-            << "Tarvonix_FI_LeituraMemoriaFiscalData(\"01122026\", \"31122026\")";
+            << data("01122026", "31122026");
     }
 
     void typingLimits()
@@ -237,9 +243,6 @@ private slots:
         });
         QCOMPARE(walked, order);
     }
-
-private:
-    const DesignedState designed_{LeituraMemoriaFiscal};
 };
 
 GUI_TEST_MAIN(FiscalMemoryReadingDialog)

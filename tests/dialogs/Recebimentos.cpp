@@ -3,75 +3,63 @@
 
 #include "dialogs/Recebimentos.h"
 
-#include <QTest>
-
 using namespace GuiTest;
+
+namespace {
+
+QString recebimento(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FI_RecebimentoNaoFiscal(%1)").arg(arguments);
+}
+
+const QString kRecebimentoInicial = recebimento(R"("01", "Dinheiro", "50,00")");
+
+} // namespace
 
 class NonFiscalReceiptDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"RecebimentonoFiscal1",
+                         RecebimentosNaoFiscais,
+                         RecebimentosNaoFiscais->Button1,
+                         RecebimentosNaoFiscais->Button2,
+                         "Tarvonix_FI_RecebimentoNaoFiscal",
+                         "Recebimento não Fiscal",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    void init() { dialog_.Restart(); }
 
-    void cleanup() { designed_.Restore(); }
-
-    // Each row retypes the three fields (index, payment form, amount), or
-    // keeps the designed defaults when it types nothing.
+    // Index, payment form and amount go in that order, as typed.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("defaults") << QStringList{}
-                                  << "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")";
-        QTest::newRow("emptied fields pass empty texts")
-            << QStringList{"", "", ""} << "Tarvonix_FI_RecebimentoNaoFiscal(\"\", \"\", \"\")";
-        QTest::newRow("typing stops at 2, 16 and 18 characters")
-            << QStringList{"123", "Cartao de Credito!", "1234567890123456,789"}
-            << "Tarvonix_FI_RecebimentoNaoFiscal(\"12\", \"Cartao de Credito\", \"1234567890123456,7\")";
-        QTest::newRow("texts as typed, blanks and all")
-            << QStringList{" 1", " Vale ", "abc"} << "Tarvonix_FI_RecebimentoNaoFiscal(\" 1\", \" Vale \", \"abc\")";
+        OkColumns();
+        QTest::newRow("designed fields") << "" << "" << QStringList() << kRecebimentoInicial;
+        QTest::newRow("index") << "Edit1" << "02" << QStringList() << recebimento(R"("02", "Dinheiro", "50,00")");
+        QTest::newRow("payment form") << "Edit2" << " Vale " << QStringList()
+                                      << recebimento(R"("01", " Vale ", "50,00")");
+        QTest::newRow("amount") << "Edit3" << "abc" << QStringList() << recebimento(R"("01", "Dinheiro", "abc")");
+        QTest::newRow("index emptied") << "Edit1" << "" << QStringList() << recebimento(R"("", "Dinheiro", "50,00")");
+        QTest::newRow("index stops at 2") << "Edit1" << "123" << QStringList()
+                                          << recebimento(R"("12", "Dinheiro", "50,00")");
+        QTest::newRow("payment form stops at 16") << "Edit2" << "Cartão de Crédito" << QStringList()
+                                                  << recebimento(R"("01", "Cart\xE3o de Cr\xE9dit", "50,00")");
+        QTest::newRow("amount stops at 18") << "Edit3" << "1234567890123456,789" << QStringList()
+                                            << recebimento(R"("01", "Dinheiro", "1234567890123456,7")");
     }
 
-    void ok()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, call);
-        TRecebimentosNaoFiscais* dialog = RecebimentosNaoFiscais;
-        const Outcome outcome = Press("RecebimentonoFiscal1", dialog->Button1,
-                                      [&] { Retype({dialog->Edit1, dialog->Edit2, dialog->Edit3}, typed); });
-        QCOMPARE(outcome.calls, QStringList{call});
-        QVERIFY(outcome.boxes.isEmpty());
-        QVERIFY(outcome.open);
-    }
+    void ok() { dialog_.CheckOk(); }
 
-    // A failure leaves the dialog open; the next OK registers the same
-    // receipt again.
-    void failureKeepsTheDialogOpen()
-    {
-        RecordingDriver::SetReturn("Tarvonix_FI_RecebimentoNaoFiscal", 0);
-        ExpectEachPressRepeats("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button1,
-                               "Tarvonix_FI_RecebimentoNaoFiscal(\"01\", \"Dinheiro\", \"50,00\")",
-                               {"Recebimento não Fiscal", "Erro de comunicação com a impressora"});
-    }
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kRecebimentoInicial); }
 
-    void closeWithoutACall()
-    {
-        ExpectClosesWithoutACall("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2);
-    }
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kRecebimentoInicial); }
 
-    // The dialog keeps what the operator left in it for the next opening.
-    void closedDialogKeepsWhatWasTyped()
+    void fecharKeepsWhatWasTyped()
     {
-        Press("RecebimentonoFiscal1", RecebimentosNaoFiscais->Button2,
-              [] { Retype({RecebimentosNaoFiscais->Edit2}, {"Cheque"}); });
-        QString shown;
-        Run("RecebimentonoFiscal1", [&] { shown = RecebimentosNaoFiscais->Edit2->Text(); });
-        QCOMPARE(shown, QString("Cheque"));
+        QCOMPARE(RecebimentosNaoFiscais->Button2->text(), QString("&Fechar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "Cheque", {}, recebimento(R"("01", "Cheque", "50,00")"));
     }
 
     void tabOrder()
@@ -80,9 +68,6 @@ private slots:
         Run("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
-
-private:
-    const DesignedState designed_{RecebimentosNaoFiscais};
 };
 
 GUI_TEST_MAIN(NonFiscalReceiptDialog)

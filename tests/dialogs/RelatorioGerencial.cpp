@@ -3,63 +3,62 @@
 
 #include "dialogs/RelatorioGerencial.h"
 
-#include <QTest>
-
 using namespace GuiTest;
+
+namespace {
+
+QString relatorio(const QString& text)
+{
+    return QStringLiteral("Tarvonix_FI_RelatorioGerencial(\"%1\")").arg(text);
+}
+
+const QString kRelatorioInicial = relatorio("Texto a ser impresso no relat\\xF3rio");
+
+} // namespace
 
 class ManagementReportDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"RelatrioGerencial1",
+                         RelatorioGerencial1,
+                         RelatorioGerencial1->Button1,
+                         RelatorioGerencial1->Button2,
+                         "Tarvonix_FI_RelatorioGerencial",
+                         "Relatório Gerencial",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    void init() { dialog_.Restart(); }
 
-    void cleanup() { designed_.Restore(); }
-
-    // Each row retypes the memo line by line, or keeps the designed text when
-    // it types nothing.
+    // The memo's lines reach the driver as one text, joined by CR LF.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QString>("text"); // as the driver receives it, escaped
-
-        QTest::newRow("designed text") << QStringList{} << "Texto a ser impresso no relat\\xF3rio";
-        QTest::newRow("lines joined by CR LF") << QStringList{"Linha um", "", "Linha três "}
-                                               << "Linha um\\r\\n\\r\\nLinha tr\\xEAs ";
-        QTest::newRow("a last empty line") << QStringList{"Fim", ""} << "Fim\\r\\n";
-        QTest::newRow("emptied") << QStringList{""} << "";
-        QTest::newRow("typing stops at 618 characters") << QStringList{QString(620, 'a')} << QString(618, 'a');
+        OkColumns();
+        QTest::newRow("designed text") << "" << "" << QStringList() << kRelatorioInicial;
+        QTest::newRow("lines joined by CR LF") << "Memo1" << "Linha um\n\nLinha três " << QStringList()
+                                               << relatorio("Linha um\\r\\n\\r\\nLinha tr\\xEAs ");
+        QTest::newRow("a last empty line") << "Memo1" << "Fim\n" << QStringList() << relatorio("Fim\\r\\n");
+        QTest::newRow("emptied") << "Memo1" << "" << QStringList() << relatorio("");
+        QTest::newRow("stops at 618 characters") << "Memo1" << QString(620, 'a') << QStringList()
+                                                 << relatorio(QString(618, 'a'));
         QTest::newRow("a line break counts as two characters")
-            << QStringList{QString(300, 'a'), QString(400, 'b')}
-            << QString(300, 'a') + "\\r\\n" + QString(316, 'b');
+            << "Memo1" << QString(300, 'a') + "\n" + QString(400, 'b') << QStringList()
+            << relatorio(QString(300, 'a') + "\\r\\n" + QString(316, 'b'));
     }
 
-    void ok()
+    void ok() { dialog_.CheckOk(); }
+
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kRelatorioInicial); }
+
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kRelatorioInicial); }
+
+    void fecharKeepsWhatWasTyped()
     {
-        QFETCH(QStringList, lines);
-        QFETCH(QString, text);
-        const Outcome outcome = Press("RelatrioGerencial1", RelatorioGerencial1->Button1, [&] {
-            if (!lines.isEmpty())
-                Retype(RelatorioGerencial1->Memo1, lines);
-        });
-        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_RelatorioGerencial(\"" + text + "\")"});
-        QVERIFY(outcome.boxes.isEmpty());
-        QVERIFY(outcome.open);
+        QCOMPARE(RelatorioGerencial1->Button2->text(), QString("&Fechar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Memo1", "Caixa 1", {}, relatorio("Caixa 1"));
     }
-
-    // A failure leaves the dialog open; the next OK sends the same text again.
-    void failureKeepsTheDialogOpen()
-    {
-        RecordingDriver::SetReturn("Tarvonix_FI_RelatorioGerencial", -2);
-        ExpectEachPressRepeats("RelatrioGerencial1", RelatorioGerencial1->Button1,
-                               "Tarvonix_FI_RelatorioGerencial(\"Texto a ser impresso no relat\\xF3rio\")",
-                               {"Relatório Gerencial", "Parâmetro inválido na função"});
-    }
-
-    void closeWithoutACall() { ExpectClosesWithoutACall("RelatrioGerencial1", RelatorioGerencial1->Button2); }
 
     // Tab leaves the memo instead of going into its text.
     void tabOrder()
@@ -73,9 +72,6 @@ private slots:
         QCOMPARE(order, (QStringList{"Memo1", "Button1", "Button2"}));
         QCOMPARE(text, QString("Texto a ser impresso no relatório"));
     }
-
-private:
-    const DesignedState designed_{RelatorioGerencial1};
 };
 
 GUI_TEST_MAIN(ManagementReportDialog)

@@ -3,54 +3,56 @@
 
 #include "dialogs/Sangria.h"
 
-#include <QTest>
-
 using namespace GuiTest;
+
+namespace {
+
+QString sangria(const QString& amount)
+{
+    return QStringLiteral("Tarvonix_FI_Sangria(\"%1\")").arg(amount);
+}
+
+const QString kSangriaInicial = sangria("100,00");
+
+} // namespace
 
 class CashWithdrawalDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"Sangria1",
+                         Sangrias,
+                         Sangrias->Button1,
+                         Sangrias->Button2,
+                         "Tarvonix_FI_Sangria",
+                         "Sangria",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    void init() { dialog_.Restart(); }
 
-    void cleanup() { designed_.Restore(); }
-
-    // An empty `typed` keeps the designed amount.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("amount");
-
-        QTest::newRow("default") << QStringList{} << "100,00";
-        QTest::newRow("emptied") << QStringList{""} << "";
-        QTest::newRow("no length limit") << QStringList{QString(40, '9') + ",00"} << QString(40, '9') + ",00";
-        QTest::newRow("as typed") << QStringList{" 1.000,5x"} << " 1.000,5x";
+        OkColumns();
+        QTest::newRow("designed amount") << "" << "" << QStringList() << kSangriaInicial;
+        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << sangria("");
+        QTest::newRow("no length limit") << "Edit1" << QString(40, '9') + ",00" << QStringList()
+                                         << sangria(QString(40, '9') + ",00");
+        QTest::newRow("as typed") << "Edit1" << " 1.000,5x" << QStringList() << sangria(" 1.000,5x");
     }
 
-    void ok()
+    void ok() { dialog_.CheckOk(); }
+
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kSangriaInicial); }
+
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kSangriaInicial); }
+
+    void cancelarKeepsWhatWasTyped()
     {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, amount);
-        const Outcome outcome = Press("Sangria1", Sangrias->Button1, [&] { Retype({Sangrias->Edit1}, typed); });
-        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_Sangria(\"" + amount + "\")"});
-        QVERIFY(outcome.boxes.isEmpty());
-        QVERIFY(outcome.open);
+        QCOMPARE(Sangrias->Button2->text(), QString("&Cancelar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "20,00", {}, sangria("20,00"));
     }
-
-    // A failure leaves the dialog open; the next OK registers the same
-    // withdrawal again.
-    void failureKeepsTheDialogOpen()
-    {
-        RecordingDriver::SetReturn("Tarvonix_FI_Sangria", -5);
-        ExpectEachPressRepeats("Sangria1", Sangrias->Button1, "Tarvonix_FI_Sangria(\"100,00\")",
-                               {"Sangria", "Erro ao tentar abrir a porta de comunicação"});
-    }
-
-    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Sangria1", Sangrias->Button2); }
 
     void tabOrder()
     {
@@ -58,9 +60,6 @@ private slots:
         Run("Sangria1", [&] { order = TabOrder(Sangrias->Edit1); });
         QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2"}));
     }
-
-private:
-    const DesignedState designed_{Sangrias};
 };
 
 GUI_TEST_MAIN(CashWithdrawalDialog)

@@ -3,60 +3,60 @@
 
 #include "dialogs/Suprimento.h"
 
-#include <QTest>
-
 using namespace GuiTest;
+
+namespace {
+
+QString suprimento(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FI_Suprimento(%1)").arg(arguments);
+}
+
+const QString kSuprimentoInicial = suprimento(R"("100,00", "Dinheiro")");
+
+} // namespace
 
 class CashSupplyDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"Suprimento1",
+                         Suprimentos,
+                         Suprimentos->Button1,
+                         Suprimentos->Button2,
+                         "Tarvonix_FI_Suprimento",
+                         "Suprimento",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    void init() { dialog_.Restart(); }
 
-    void cleanup() { designed_.Restore(); }
-
-    // Each row retypes the amount and the payment form, or keeps the designed
-    // defaults when it types nothing.
+    // The amount goes first, then the payment form.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("defaults, amount first") << QStringList{}
-                                                 << "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")";
-        QTest::newRow("typing stops at 18 and 16 characters")
-            << QStringList{"1234567890123456,789", "Vale Alimentação X"}
-            << "Tarvonix_FI_Suprimento(\"1234567890123456,7\", \"Vale Alimenta\\xE7\\xE3o\")";
-        QTest::newRow("emptied fields pass empty texts") << QStringList{"", ""}
-                                                          << "Tarvonix_FI_Suprimento(\"\", \"\")";
+        OkColumns();
+        QTest::newRow("designed fields") << "" << "" << QStringList() << kSuprimentoInicial;
+        QTest::newRow("amount") << "Edit1" << "5,00" << QStringList() << suprimento(R"("5,00", "Dinheiro")");
+        QTest::newRow("payment form") << "Edit2" << "Cheque" << QStringList() << suprimento(R"("100,00", "Cheque")");
+        QTest::newRow("amount emptied") << "Edit1" << "" << QStringList() << suprimento(R"("", "Dinheiro")");
+        QTest::newRow("amount stops at 18") << "Edit1" << "1234567890123456,789" << QStringList()
+                                            << suprimento(R"("1234567890123456,7", "Dinheiro")");
+        QTest::newRow("payment form stops at 16") << "Edit2" << "Vale Alimentação X" << QStringList()
+                                                  << suprimento(R"("100,00", "Vale Alimenta\xE7\xE3o")");
     }
 
-    void ok()
+    void ok() { dialog_.CheckOk(); }
+
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kSuprimentoInicial); }
+
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kSuprimentoInicial); }
+
+    void cancelarKeepsWhatWasTyped()
     {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, call);
-        const Outcome outcome = Press("Suprimento1", Suprimentos->Button1,
-                                      [&] { Retype({Suprimentos->Edit1, Suprimentos->Edit2}, typed); });
-        QCOMPARE(outcome.calls, QStringList{call});
-        QVERIFY(outcome.boxes.isEmpty());
-        QVERIFY(outcome.open);
+        QCOMPARE(Suprimentos->Button2->text(), QString("&Cancelar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "Vale", {}, suprimento(R"("100,00", "Vale")"));
     }
-
-    // A failure leaves the dialog open; the next OK registers the same supply
-    // again.
-    void failureKeepsTheDialogOpen()
-    {
-        RecordingDriver::SetReturn("Tarvonix_FI_Suprimento", 0);
-        ExpectEachPressRepeats("Suprimento1", Suprimentos->Button1,
-                               "Tarvonix_FI_Suprimento(\"100,00\", \"Dinheiro\")",
-                               {"Suprimento", "Erro de comunicação com a impressora"});
-    }
-
-    void cancelClosesWithoutACall() { ExpectClosesWithoutACall("Suprimento1", Suprimentos->Button2); }
 
     void tabOrder()
     {
@@ -64,9 +64,6 @@ private slots:
         Run("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1); });
         QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
-
-private:
-    const DesignedState designed_{Suprimentos};
 };
 
 GUI_TEST_MAIN(CashSupplyDialog)

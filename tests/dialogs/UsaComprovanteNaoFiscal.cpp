@@ -4,57 +4,58 @@
 
 #include "dialogs/UsaComprovanteNaoFiscal.h"
 
-#include <QTest>
-
 using namespace GuiTest;
 
 namespace {
-const QString kTextoInicial = QStringLiteral("Texto Texto  Texto Texto Texto Texto Texto Texto ");
+
+QString impressao(const QString& text)
+{
+    return QStringLiteral("Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"%1\")").arg(text);
 }
+
+// 49 characters: a double blank after the second word and a blank at the end.
+const QString kImpressaoInicial = impressao("Texto Texto  Texto Texto Texto Texto Texto Texto ");
+
+} // namespace
 
 class VoucherUseDialog : public QObject {
     Q_OBJECT
 
+    // Reported as the printing, not under the dialog's caption.
+    const Dialog dialog_{"UsaComprovantenoFiscalVinculado1",
+                         UsaCompNaoFiscal,
+                         UsaCompNaoFiscal->Button1,
+                         UsaCompNaoFiscal->Button2,
+                         "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado",
+                         "Impressão do Comprovante não Fiscal Vinculado",
+                         OnSuccess::StaysOpen};
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
+    void init() { dialog_.Restart(); }
 
-    void cleanup() { designed_.Restore(); }
-
-    // An empty `typed` keeps the designed text.
     void ok_data()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("designed text, its double and trailing blanks kept") << QStringList{} << kTextoInicial;
-        QTest::newRow("emptied") << QStringList{""} << "";
-        QTest::newRow("typing stops at 618 characters") << QStringList{QString(619, 'x')} << QString(618, 'x');
-        QTest::newRow("as typed") << QStringList{" 1,00 "} << " 1,00 ";
+        OkColumns();
+        QTest::newRow("designed text, its blanks kept") << "" << "" << QStringList() << kImpressaoInicial;
+        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << impressao("");
+        QTest::newRow("as typed") << "Edit1" << " Válido até 31/12 " << QStringList()
+                                  << impressao(" V\\xE1lido at\\xE9 31/12 ");
+        QTest::newRow("stops at 618 characters") << "Edit1" << QString(619, 'x') << QStringList()
+                                                 << impressao(QString(618, 'x'));
     }
 
-    void ok()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QString, text);
-        const Outcome outcome = Press("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
-                                      [&] { Retype({UsaCompNaoFiscal->Edit1}, typed); });
-        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + text + "\")"});
-        QVERIFY(outcome.boxes.isEmpty());
-        QVERIFY(outcome.open);
-    }
+    void ok() { dialog_.CheckOk(); }
 
-    // The report's title is the printing, not the dialog's caption. The
-    // dialog stays open, and the next OK prints the same text again.
-    void failureIsReportedAsThePrinting()
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kImpressaoInicial); }
+
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kImpressaoInicial); }
+
+    void cancelarKeepsWhatWasTyped()
     {
-        RecordingDriver::SetReturn("Tarvonix_FI_UsaComprovanteNaoFiscalVinculado", 0);
-        ExpectEachPressRepeats("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button1,
-                               "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(\"" + kTextoInicial + "\")",
-                               {"Impressão do Comprovante não Fiscal Vinculado", "Erro de comunicação com a impressora"});
+        QCOMPARE(UsaCompNaoFiscal->Button2->text(), QString("&Cancelar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "Linha", {}, impressao("Linha"));
     }
 
     // Unlike the other dialogs it is not centred: it opens at its designed place.
@@ -65,20 +66,12 @@ private slots:
         QCOMPARE(place, QPoint(260, 273));
     }
 
-    void cancelClosesWithoutACall()
-    {
-        ExpectClosesWithoutACall("UsaComprovantenoFiscalVinculado1", UsaCompNaoFiscal->Button2);
-    }
-
     void tabOrder()
     {
         QStringList order;
         Run("UsaComprovantenoFiscalVinculado1", [&] { order = TabOrder(UsaCompNaoFiscal->Edit1); });
         QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2"}));
     }
-
-private:
-    const DesignedState designed_{UsaCompNaoFiscal};
 };
 
 GUI_TEST_MAIN(VoucherUseDialog)

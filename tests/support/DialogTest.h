@@ -11,10 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
 #include <QList>
 #include <QPair>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -59,26 +57,6 @@ inline Outcome Press(const QString& menuItem, QAbstractButton* button, const std
     return outcome;
 }
 
-// The closing button closes the dialog, and nothing is called or shown.
-inline void ExpectClosesWithoutACall(const QString& menuItem, QAbstractButton* closing)
-{
-    const Outcome outcome = Press(menuItem, closing);
-    QVERIFY(!outcome.open);
-    QVERIFY(outcome.calls.isEmpty());
-    QVERIFY(outcome.boxes.isEmpty());
-}
-
-// OK pressed twice in a dialog that stays open whatever the outcome: each
-// press makes the same call and shows the same report.
-inline void ExpectEachPressRepeats(const QString& menuItem, QAbstractButton* ok, const QString& call,
-                                   const Box& report)
-{
-    const Outcome outcome = Press(menuItem, ok, [ok] { Click(ok); });
-    QVERIFY(outcome.open);
-    QCOMPARE(outcome.calls, (QStringList{call, call}));
-    QCOMPARE(outcome.boxes, (QList<Box>{report, report}));
-}
-
 // The names of the controls that Tab reaches from `first`, `first` included,
 // until the focus comes back to it.
 inline QStringList TabOrder(QWidget* first)
@@ -94,30 +72,6 @@ inline QStringList TabOrder(QWidget* first)
             break;
     }
     return visited;
-}
-
-// Empties each field and types the text at its place in `typed` key by
-// key; an empty `typed` leaves the fields as they stand.
-inline void Retype(const QList<QLineEdit*>& fields, const QStringList& typed)
-{
-    if (typed.isEmpty())
-        return;
-    Q_ASSERT(typed.size() == fields.size());
-    for (qsizetype field = 0; field < fields.size(); ++field) {
-        fields[field]->clear();
-        Type(fields[field], typed[field]);
-    }
-}
-
-// Empties a memo and types its lines key by key, with Enter between them.
-inline void Retype(QPlainTextEdit* memo, const QStringList& lines)
-{
-    memo->clear();
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        if (line > 0)
-            QTest::keyClick(memo, Qt::Key_Return);
-        Type(memo, lines[line]);
-    }
 }
 
 // What a dialog's fields and choices held when it was created. The forms
