@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -48,8 +49,12 @@ bool TForm::hasBorderIcon(const char* icon) const
 
 void TForm::placeOnScreen()
 {
+    // The whole window is placed, its frame included: its native window is
+    // made first, so that the frame's size is known where the platform tells.
+    winId();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QString position = property("Position").toString();
-    QRect frame = frameGeometry();
+    QRect frame(frameGeometry().topLeft(), size().grownBy(margins));
     if (position == QLatin1String("poMainFormCenter") && Application && Application->MainForm() &&
         Application->MainForm() != this) {
         frame.moveCenter(Application->MainForm()->frameGeometry().center());
@@ -106,7 +111,8 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    if (modalLoop_)
+    // Hiding ends ShowModal; a window manager's own hiding (spontaneous) does not.
+    if (modalLoop_ && !event->spontaneous())
         modalLoop_->quit();
 }
 
@@ -199,6 +205,9 @@ void TApplication::Guard(const std::function<void()>& handler)
         ShowException(exception);
     } catch (const std::exception& exception) {
         ShowException(exception);
+    } catch (...) {
+        // Qt's event loop must see no exception at all.
+        showError(Title(), QStringLiteral("Exceção desconhecida"));
     }
 }
 
