@@ -32,6 +32,15 @@
 #include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
+#include "RegistraVenda.h"
+#include "TransferenciaItem.h"
+#include "ConferenciaMesa.h"
+#include "TransferenciaMesa.h"
+#include "AbreCupomRestaurante.h"
+#include "ContaDividida.h"
+#include "FechaCupomResumido.h"
+#include "RelatorioMesaAberta.h"
+#include "LeituraRegVendaSerial.h"
 
 #include "gui/Forms.h"
 
@@ -69,6 +78,15 @@ void CreateForms(TApplication& application)
     application.CreateForm(InclusaoCidadeFavorecido);
 
     // Restaurante dialogs
+    application.CreateForm(RegistroVenda);
+    application.CreateForm(TransferenciaItens);
+    application.CreateForm(ConferenciaMesas);
+    application.CreateForm(TransferenciaMesas);
+    application.CreateForm(AberturaCupomRestaurante);
+    application.CreateForm(FechamentoContaDividida);
+    application.CreateForm(FechaCupomResumido1);
+    application.CreateForm(RelatorioMesasAbertas);
+    application.CreateForm(RegistroVendaSerial);
 }
 
 int RunProgram(int& argc, char** argv)

@@ -30,6 +30,15 @@
 #include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
+#include "RegistraVenda.h"
+#include "TransferenciaItem.h"
+#include "ConferenciaMesa.h"
+#include "TransferenciaMesa.h"
+#include "AbreCupomRestaurante.h"
+#include "ContaDividida.h"
+#include "FechaCupomResumido.h"
+#include "RelatorioMesaAberta.h"
+#include "LeituraRegVendaSerial.h"
 
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -215,10 +224,20 @@ void TPrincipal::connectMenu()
     OnClick(IncluiCidadeFavorecido1, this, &TPrincipal::IncluiCidadeFavorecido1Click);
 
     // Restaurante
+    OnClick(RegistraVenda1, this, &TPrincipal::RegistraVenda1Click);
+    OnClick(CancelaVenda1, this, &TPrincipal::CancelaVenda1Click);
+    OnClick(ConferenciaMesa1, this, &TPrincipal::ConferenciaMesa1Click);
+    OnClick(TransferenciaItens1, this, &TPrincipal::TransferenciaItens1Click);
+    OnClick(TransferenciaMesa1, this, &TPrincipal::TransferenciaMesa1Click);
+    OnClick(AbreCupom2, this, &TPrincipal::AbreCupom2Click);
+    OnClick(FechaCupomcomContaDividida1, this, &TPrincipal::FechaCupomcomContaDividida1Click);
+    OnClick(FechaCupomResumidoRest1, this, &TPrincipal::FechaCupomResumidoRest1Click);
     OnClick(CancelaCupomRest2, this, &TPrincipal::CancelaCupomRest2Click);
     OnClick(ImprimeCardapio1, this, &TPrincipal::ImprimeCardapio1Click);
     OnClick(LeituraCardapioSerial1, this, &TPrincipal::LeituraCardapioSerial1Click);
+    OnClick(RelatorioMesasAbertas1, this, &TPrincipal::RelatorioMesasAbertas1Click);
     OnClick(RelatorioSerialMesasAbertas1, this, &TPrincipal::RelatorioSerialMesasAbertas1Click);
+    OnClick(LeituraRegistrosVendasSerial1, this, &TPrincipal::LeituraRegistrosVendasSerial1Click);
 }
 
 // ---------------------------------------------------------------- Cupom Fiscal
@@ -719,6 +738,60 @@ void TPrincipal::StatusCheque1Click(TObject*)
 }
 
 // ---------------------------------------------------------------- Restaurante
+
+// Registering and cancelling share one dialog: the caption written here picks
+// the operation, afresh on every opening.
+void TPrincipal::RegistraVenda1Click(TObject*)
+{
+    RegistroVenda->SetCaption("Registro de Venda");
+    RegistroVenda->ShowModal();
+}
+
+void TPrincipal::CancelaVenda1Click(TObject*)
+{
+    RegistroVenda->SetCaption("Cancelamento de Venda");
+    RegistroVenda->ShowModal();
+}
+
+void TPrincipal::ConferenciaMesa1Click(TObject*)
+{
+    ConferenciaMesas->ShowModal();
+}
+
+void TPrincipal::TransferenciaItens1Click(TObject*)
+{
+    TransferenciaItens->ShowModal();
+}
+
+void TPrincipal::TransferenciaMesa1Click(TObject*)
+{
+    TransferenciaMesas->ShowModal();
+}
+
+void TPrincipal::AbreCupom2Click(TObject*)
+{
+    AberturaCupomRestaurante->ShowModal();
+}
+
+void TPrincipal::FechaCupomcomContaDividida1Click(TObject*)
+{
+    FechamentoContaDividida->ShowModal();
+}
+
+void TPrincipal::FechaCupomResumidoRest1Click(TObject*)
+{
+    FechaCupomResumido1->ShowModal();
+}
+
+void TPrincipal::RelatorioMesasAbertas1Click(TObject*)
+{
+    RelatorioMesasAbertas->ShowModal();
+}
+
+void TPrincipal::LeituraRegistrosVendasSerial1Click(TObject*)
+{
+    RegistroVendaSerial->ShowModal();
+}
 
 void TPrincipal::CancelaCupomRest2Click(TObject*)
 {
