@@ -14,6 +14,13 @@
 #include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+#include "AbreComprovanteNaoFiscal.h"
+#include "LeituraMemFiscal.h"
+#include "Recebimentos.h"
+#include "RelatorioGerencial.h"
+#include "Sangria.h"
+#include "Suprimento.h"
+#include "UsaComprovanteNaoFiscal.h"
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
@@ -53,6 +60,13 @@ void CreateForms(TApplication& application)
     application.CreateForm(AbreBilhetePassagem);
 
     // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+    application.CreateForm(RelatorioGerencial1);
+    application.CreateForm(RecebimentosNaoFiscais);
+    application.CreateForm(AbreCompNaoFiscal);
+    application.CreateForm(UsaCompNaoFiscal);
+    application.CreateForm(Sangrias);
+    application.CreateForm(Suprimentos);
+    application.CreateForm(LeituraMemoriaFiscal);
 
     // Inicialização and Cheque dialogs
     application.CreateForm(Inicializacao);

@@ -12,6 +12,13 @@
 #include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+#include "AbreComprovanteNaoFiscal.h"
+#include "LeituraMemFiscal.h"
+#include "Recebimentos.h"
+#include "RelatorioGerencial.h"
+#include "Sangria.h"
+#include "Suprimento.h"
+#include "UsaComprovanteNaoFiscal.h"
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
@@ -143,13 +150,23 @@ void TPrincipal::connectMenu()
     OnClick(Sair1, this, &TPrincipal::Sair1Click);
 
     // Operações não Fiscais
+    OnClick(RelatrioGerencial1, this, &TPrincipal::RelatrioGerencial1Click);
     OnClick(FechaRelatrioGerencial1, this, &TPrincipal::FechaRelatrioGerencial1Click);
+    OnClick(RecebimentonoFiscal1, this, &TPrincipal::RecebimentonoFiscal1Click);
+    OnClick(AbreComprovantenoFiscalVinculado1, this, &TPrincipal::AbreComprovantenoFiscalVinculado1Click);
+    OnClick(UsaComprovantenoFiscalVinculado1, this, &TPrincipal::UsaComprovantenoFiscalVinculado1Click);
     OnClick(FechaComprovantenoFiscalVinculado1, this,
             &TPrincipal::FechaComprovantenoFiscalVinculado1Click);
+    OnClick(Sangria1, this, &TPrincipal::Sangria1Click);
+    OnClick(Suprimento1, this, &TPrincipal::Suprimento1Click);
 
     // Relatórios Fiscais
     OnClick(LeituraX1, this, &TPrincipal::LeituraX1Click);
     OnClick(LeituraXpelaSerial1, this, &TPrincipal::LeituraXpelaSerial1Click);
+    OnClick(LeituraMemData1, this, &TPrincipal::LeituraMemData1Click);
+    OnClick(LeituraMemReducao1, this, &TPrincipal::LeituraMemReducao1Click);
+    OnClick(LeituraMemDataSerial1, this, &TPrincipal::LeituraMemDataSerial1Click);
+    OnClick(LeituraMemReducaoSerial1, this, &TPrincipal::LeituraMemReducaoSerial1Click);
     OnClick(ReduoZ1, this, &TPrincipal::ReduoZ1Click);
     OnClick(MapaResumo1, this, &TPrincipal::MapaResumo1Click);
     OnClick(RelatrioTipo60Analtico1, this, &TPrincipal::RelatrioTipo60Analtico1Click);
@@ -320,15 +337,45 @@ void TPrincipal::Sair1Click(TObject*)
 
 // ---------------------------------------------------------------- Operações não Fiscais
 
+void TPrincipal::RelatrioGerencial1Click(TObject*)
+{
+    RelatorioGerencial1->ShowModal();
+}
+
 void TPrincipal::FechaRelatrioGerencial1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_FechaRelatorioGerencial(), "Fechamento do Relatório Gerencial", "", "");
+}
+
+void TPrincipal::RecebimentonoFiscal1Click(TObject*)
+{
+    RecebimentosNaoFiscais->ShowModal();
+}
+
+void TPrincipal::AbreComprovantenoFiscalVinculado1Click(TObject*)
+{
+    AbreCompNaoFiscal->ShowModal();
+}
+
+void TPrincipal::UsaComprovantenoFiscalVinculado1Click(TObject*)
+{
+    UsaCompNaoFiscal->ShowModal();
 }
 
 void TPrincipal::FechaComprovantenoFiscalVinculado1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(),
                     "Fechamento do Comprovante Não Fiscal", "", "");
+}
+
+void TPrincipal::Sangria1Click(TObject*)
+{
+    Sangrias->ShowModal();
+}
+
+void TPrincipal::Suprimento1Click(TObject*)
+{
+    Suprimentos->ShowModal();
 }
 
 // ---------------------------------------------------------------- Relatórios Fiscais
@@ -341,6 +388,52 @@ void TPrincipal::LeituraX1Click(TObject*)
 void TPrincipal::LeituraXpelaSerial1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_LeituraXSerial(), "Leitura X pela Serial", "", "");
+}
+
+namespace {
+
+// The range a fiscal memory reading takes: dates or reduction numbers.
+enum class Faixa { Datas, Reducoes };
+
+// The reading dialog serves the four readings of the fiscal memory: each
+// command writes the caption that chooses the reading and shows the pair of
+// fields it takes. The ranges typed earlier stay.
+void mostraLeituraMemoriaFiscal(const QString& caption, Faixa faixa)
+{
+    const bool porData = faixa == Faixa::Datas;
+    TLeituraMemoriaFiscal* leitura = LeituraMemoriaFiscal;
+    leitura->SetCaption(caption);
+    leitura->Label1->SetVisible(porData);
+    leitura->Label2->SetVisible(porData);
+    leitura->MaskEdit1->SetVisible(porData);
+    leitura->MaskEdit2->SetVisible(porData);
+    leitura->Label3->SetVisible(!porData);
+    leitura->Label4->SetVisible(!porData);
+    leitura->Edit1->SetVisible(!porData);
+    leitura->Edit2->SetVisible(!porData);
+    leitura->ShowModal();
+}
+
+} // namespace
+
+void TPrincipal::LeituraMemData1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data", Faixa::Datas);
+}
+
+void TPrincipal::LeituraMemReducao1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução", Faixa::Reducoes);
+}
+
+void TPrincipal::LeituraMemDataSerial1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data pela Serial", Faixa::Datas);
+}
+
+void TPrincipal::LeituraMemReducaoSerial1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução pela Serial", Faixa::Reducoes);
 }
 
 void TPrincipal::ReduoZ1Click(TObject*)
