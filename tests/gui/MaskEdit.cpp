@@ -21,7 +21,7 @@ void typeFromStart(TMaskEdit& edit, const QString& keys)
         if (key == '>')
             QTest::keyClick(&edit, Qt::Key_Right);
         else
-            QTest::keyClicks(&edit, QString(key));
+            Type(&edit, key);
     }
 }
 

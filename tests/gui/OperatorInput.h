@@ -3,6 +3,8 @@
 // committing through an input method.
 #pragma once
 
+#include "GuiTest.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
@@ -18,12 +20,7 @@ inline void Put(QWidget* field, Way way, const QString& text)
 {
     switch (way) {
     case Way::Type:
-        for (const QChar key : text) {
-            if (key == '\n')
-                QTest::keyClick(field, Qt::Key_Return);
-            else
-                QTest::keyClicks(field, QString(key));
-        }
+        GuiTest::Type(field, text);
         break;
     case Way::Paste:
         QApplication::clipboard()->setText(text);

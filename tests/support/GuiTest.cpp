@@ -81,7 +81,9 @@ void Type(QWidget* widget, const QString& text)
     // QTest's key clicks know ASCII alone: other characters, accented letters
     // among them, go as key events that carry their text.
     for (const QChar character : text) {
-        if (character.unicode() < 128)
+        if (character == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (character.unicode() < 128)
             QTest::keyClick(widget, static_cast<char>(character.unicode()));
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);

@@ -35,7 +35,8 @@ void Run(const QString& menuItem, const std::function<void()>& whileOpen = {});
 // Visible forms other than the main window.
 QList<QWidget*> OpenForms();
 
-// Types into the focused widget as the operator would, key by key.
+// Types into the widget, focusing it, as the operator would, key by key
+// ('\n' is Enter).
 void Type(QWidget* widget, const QString& text);
 // Clicks a button (or anything) with the mouse.
 void Click(QWidget* widget);
