@@ -285,6 +285,14 @@ public:
         return pressOk([&] { Fill(form_, field, typed, clicks); });
     }
 
+    // The caption as the dialog opens.
+    QString CaptionShown() const
+    {
+        QString caption;
+        Open([&] { caption = form_->Caption(); });
+        return caption;
+    }
+
     // The order Tab visits the controls from `first`, once the dialog is open
     // and the controls named in `clicks` are clicked.
     QStringList TabOrderFrom(QWidget* first, const QStringList& clicks = {}) const
