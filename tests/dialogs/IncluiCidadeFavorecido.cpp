@@ -1,118 +1,71 @@
-// The city and payee dialog, opened through "Inclui Cidade e Favorecido".
+// The city and payee dialog, opened through "Inclui Cidade e Favorecido";
+// it reports under a title of its own, not its caption.
 #include "DialogTest.h"
 
 #include "dialogs/IncluiCidadeFavorecido.h"
 
-#include <QTest>
-
-#include <memory>
-
 using namespace GuiTest;
+
+namespace {
+
+QString inclui(const QString& city, const QString& payee)
+{
+    return QStringLiteral("Tarvonix_FI_IncluiCidadeFavorecido(\"%1\", \"%2\")").arg(city, payee);
+}
+
+} // namespace
 
 class CityAndPayeeDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{"IncluiCidadeFavorecido1",
+                         InclusaoCidadeFavorecido,
+                         InclusaoCidadeFavorecido->Button1,
+                         InclusaoCidadeFavorecido->Button2,
+                         "Tarvonix_FI_IncluiCidadeFavorecido",
+                         "Inclusão da Cidade e Favorecido",
+                         OnSuccess::Closes};
+
 private slots:
-    void initTestCase() { designed_ = std::make_unique<DesignedState>(InclusaoCidadeFavorecido); }
+    void init() { dialog_.Restart(); }
 
-    void init()
+    void caption()
     {
-        designed_->Restore();
-        RecordingDriver::Reset();
-        TakeBoxes();
+        QCOMPARE(dialog_.CaptionShown(), QString("Inclusão da Cidade e do Favorecido no Arquivo Ini"));
     }
 
-    void records_data()
+    // The city typed, then Tab to the payee.
+    void ok_data()
     {
-        QTest::addColumn<QString>("city");
-        QTest::addColumn<QString>("payee");
-        QTest::addColumn<QString>("call");
-
-        QTest::newRow("designed: both empty") << "" << "" << "Tarvonix_FI_IncluiCidadeFavorecido(\"\", \"\")";
+        OkColumns();
+        QTest::newRow("designed: both empty") << "" << "" << QStringList() << inclui("", "");
         QTest::newRow("city then payee, untrimmed")
-            << "Curitiba " << " José da Silva"
-            << "Tarvonix_FI_IncluiCidadeFavorecido(\"Curitiba \", \" Jos\\xE9 da Silva\")";
-        QTest::newRow("city stops at 27, payee at 45")
-            << QString(28, 'c') << QString(46, 'p')
-            << QString("Tarvonix_FI_IncluiCidadeFavorecido(\"%1\", \"%2\")").arg(QString(27, 'c'), QString(45, 'p'));
+            << "Edit1" << "Curitiba \t José da Silva" << QStringList() << inclui("Curitiba ", " Jos\\xE9 da Silva");
+        QTest::newRow("city stops at 27, payee at 45") << "Edit1" << QString(28, 'c') + '\t' + QString(46, 'p')
+                                                       << QStringList() << inclui(QString(27, 'c'), QString(45, 'p'));
     }
 
-    // Success with a clean status closes without a message.
-    void records()
+    void ok() { dialog_.CheckOk(); }
+
+    // A refusal still closes: closing follows the return code alone. The
+    // values stay, open or closed.
+    void outcome_data()
     {
-        QFETCH(QString, city);
-        QFETCH(QString, payee);
-        QFETCH(QString, call);
-
-        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button1, [&] {
-            QCOMPARE(InclusaoCidadeFavorecido->Caption(),
-                     QString("Inclusão da Cidade e do Favorecido no Arquivo Ini"));
-            Type(InclusaoCidadeFavorecido->Edit1, city);
-            Type(InclusaoCidadeFavorecido->Edit2, payee);
-        });
-        QVERIFY(!outcome.open);
-        QCOMPARE(outcome.calls, QStringList{call});
-        QVERIFY(outcome.boxes.isEmpty());
+        OutcomeRows({{"ini file missing", -4, "O arquivo de inicialização Ondrixal.ini não foi encontrado"}});
     }
 
-    void closingFollowsTheReturnCode_data()
-    {
-        QTest::addColumn<int>("retorno");
-        QTest::addColumn<int>("ack");
-        QTest::addColumn<bool>("closes");
-        QTest::addColumn<QString>("message");
+    void outcome() { dialog_.CheckOutcome(inclui("Londrina", ""), "Edit1", "Londrina"); }
 
-        QTest::newRow("refused, still closes")
-            << 1 << 21 << true << "Status da impressora: 21 \n Comando não executado";
-        QTest::newRow("communication error") << 0 << 6 << false << "Erro de comunicação com a impressora";
-        QTest::newRow("ini file missing") << -4 << 6 << false
-                                          << "O arquivo de inicialização Ondrixal.ini não foi encontrado";
-    }
-
-    // Reported under the dialog's own title, not its caption; the values
-    // stay, open or closed.
-    void closingFollowsTheReturnCode()
-    {
-        QFETCH(int, retorno);
-        QFETCH(int, ack);
-        QFETCH(bool, closes);
-        QFETCH(QString, message);
-        RecordingDriver::SetReturn("Tarvonix_FI_IncluiCidadeFavorecido", retorno);
-        RecordingDriver::SetStatus({ack, 0, 0});
-
-        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button1,
-                                      [] { Type(InclusaoCidadeFavorecido->Edit1, "Londrina"); });
-        QCOMPARE(outcome.open, !closes);
-        QCOMPARE(InclusaoCidadeFavorecido->Edit1->Text(), QString("Londrina"));
-        QCOMPARE(outcome.boxes, QList<Box>({{"Inclusão da Cidade e Favorecido", message}}));
-    }
+    void cancelClosesWithoutCalling() { dialog_.CheckCloseCallsNothing(); }
 
     // The command sets nothing: the next opening shows what was typed.
-    void keepsWhatWasTyped()
-    {
-        Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button2,
-              [] { Type(InclusaoCidadeFavorecido->Edit2, "Fulano"); });
-        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button1);
-        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_IncluiCidadeFavorecido(\"\", \"Fulano\")"});
-    }
+    void keepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "Fulano", {}, inclui("", "Fulano")); }
 
     void tabOrder()
     {
-        QStringList order;
-        Run("IncluiCidadeFavorecido1", [&] { order = TabOrder(InclusaoCidadeFavorecido->Edit1); });
-        QCOMPARE(order, QStringList({"Edit1", "Edit2", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(InclusaoCidadeFavorecido->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
-
-    void cancelClosesWithoutCalling()
-    {
-        const Outcome outcome = Press("IncluiCidadeFavorecido1", InclusaoCidadeFavorecido->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
-    }
-
-private:
-    std::unique_ptr<DesignedState> designed_;
 };
 
 GUI_TEST_MAIN(CityAndPayeeDialog)
