@@ -1,110 +1,87 @@
-// The currency name dialog, opened through its two menu commands.
+// The currency name dialog, opened through its two menu commands; each
+// writes the caption, which picks the name to program.
 #include "DialogTest.h"
 
 #include "dialogs/ProgramacaoMoeda.h"
 
-#include <QTest>
-
 using namespace GuiTest;
+
+namespace {
+
+const QString kSingular = "Programação da Moeda no Singular";
+const QString kPlural = "Programação da Moeda no Plural";
+
+QString singular(const QString& name)
+{
+    return QStringLiteral("Tarvonix_FI_ProgramaMoedaSingular(\"%1\")").arg(name);
+}
+
+QString plural(const QString& name)
+{
+    return QStringLiteral("Tarvonix_FI_ProgramaMoedaPlural(\"%1\")").arg(name);
+}
+
+const QList<Failure> kExecutionError = {{"execution error", -1, "Erro de execução da função"}};
+
+} // namespace
 
 class CurrencyNameDialog : public QObject {
     Q_OBJECT
 
+    const Dialog dialog_{ProgramacaoMoedas,
+                         ProgramacaoMoedas->Button1,
+                         ProgramacaoMoedas->Button2,
+                         OnSuccess::Closes,
+                         {{"ProgramaMoedaSingular1", "Tarvonix_FI_ProgramaMoedaSingular", kSingular},
+                          {"ProgramaMoedaPlural1", "Tarvonix_FI_ProgramaMoedaPlural", kPlural}}};
+    const Dialog plural_ = dialog_.Via("ProgramaMoedaPlural1");
+
 private slots:
-    void init()
-    {
-        RecordingDriver::Reset();
-        TakeBoxes();
-    }
-
-    void commands_data()
-    {
-        QTest::addColumn<QString>("menuItem");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("typed"); // replaces the default; empty keeps it
-        QTest::addColumn<QString>("call");
-
-        const QString singular = "Programação da Moeda no Singular";
-        const QString plural = "Programação da Moeda no Plural";
-        QTest::newRow("singular default") << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:"
-                                          << "Real" << "" << "Tarvonix_FI_ProgramaMoedaSingular(\"Real\")";
-        QTest::newRow("plural default") << "ProgramaMoedaPlural1" << plural << "Nome da Moeda no Plural:"
-                                        << "Reais" << "" << "Tarvonix_FI_ProgramaMoedaPlural(\"Reais\")";
-        QTest::newRow("singular typed") << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:"
-                                        << "Real" << " Dólar " << "Tarvonix_FI_ProgramaMoedaSingular(\" D\\xF3lar \")";
-        QTest::newRow("singular stops at 19")
-            << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:" << "Real"
-            << "abcdefghijklmnopqrstuvwxyz" << "Tarvonix_FI_ProgramaMoedaSingular(\"abcdefghijklmnopqrs\")";
-        QTest::newRow("plural stops at 22")
-            << "ProgramaMoedaPlural1" << plural << "Nome da Moeda no Plural:" << "Reais"
-            << "abcdefghijklmnopqrstuvwxyz" << "Tarvonix_FI_ProgramaMoedaPlural(\"abcdefghijklmnopqrstuv\")";
-        QTest::newRow("singular again stops at 19")
-            << "ProgramaMoedaSingular1" << singular << "Nome da Moeda no Singular:" << "Real"
-            << "abcdefghijklmnopqrstuvwxyz" << "Tarvonix_FI_ProgramaMoedaSingular(\"abcdefghijklmnopqrs\")";
-    }
+    void init() { dialog_.Restart(); }
 
     // Success with a clean status closes without a message.
-    void commands()
+    void setUp_data()
     {
-        QFETCH(QString, menuItem);
-        QFETCH(QString, caption);
-        QFETCH(QString, label);
-        QFETCH(QString, shown);
-        QFETCH(QString, typed);
-        QFETCH(QString, call);
-
-        const Outcome outcome = Press(menuItem, ProgramacaoMoedas->Button1, [&] {
-            QCOMPARE(ProgramacaoMoedas->Caption(), caption);
-            QCOMPARE(ProgramacaoMoedas->Label1->Caption(), label);
-            QCOMPARE(ProgramacaoMoedas->Edit1->Text(), shown);
-            if (!typed.isEmpty()) {
-                ProgramacaoMoedas->Edit1->clear();
-                Type(ProgramacaoMoedas->Edit1, typed);
-            }
-        });
-        QVERIFY(!outcome.open);
-        QCOMPARE(outcome.calls, QStringList{call});
-        QVERIFY(outcome.boxes.isEmpty());
+        SetUpColumns();
+        const QString letters = "abcdefghijklmnopqrstuvwxyz";
+        QTest::newRow("singular default") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:" << "Real" << ""
+                                          << singular("Real");
+        QTest::newRow("plural default") << "ProgramaMoedaPlural1" << "Nome da Moeda no Plural:" << "Reais" << ""
+                                        << plural("Reais");
+        QTest::newRow("singular typed") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:" << "Real"
+                                        << " Dólar " << singular(" D\\xF3lar ");
+        QTest::newRow("singular stops at 19") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:" << "Real"
+                                              << letters << singular(letters.left(19));
+        QTest::newRow("plural stops at 22") << "ProgramaMoedaPlural1" << "Nome da Moeda no Plural:" << "Reais"
+                                            << letters << plural(letters.left(22));
+        QTest::newRow("singular again stops at 19") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:"
+                                                    << "Real" << letters << singular(letters.left(19));
     }
+
+    void setUp() { dialog_.CheckSetUpOk(ProgramacaoMoedas->Label1, ProgramacaoMoedas->Edit1); }
+
+    // A refused name stays while the dialog is open.
+    void singularOutcome_data() { OutcomeRows(kExecutionError); }
+    void singularOutcome() { dialog_.CheckOutcome(singular("Peso"), "Edit1", "Peso"); }
 
     // Closing depends on the return code alone: a refusal still closes.
-    void refusalStillCloses()
+    void pluralOutcome_data() { OutcomeRows(kExecutionError); }
+    void pluralOutcome() { plural_.CheckOutcome(plural("Reais")); }
+
+    void nextOpeningShowsTheDefault_data()
     {
-        RecordingDriver::SetStatus({21, 0, 0});
-        const Outcome outcome = Press("ProgramaMoedaPlural1", ProgramacaoMoedas->Button1);
-        QVERIFY(!outcome.open);
-        QCOMPARE(outcome.boxes, QList<Box>({{"Programação da Moeda no Plural",
-                                             "Status da impressora: 21 \n Comando não executado"}}));
+        QTest::addColumn<int>("returnCode");
+        QTest::newRow("communication error") << 0;
+        QTest::newRow("execution error") << -1;
     }
 
-    void failureKeepsTheDialogOpen_data()
+    // After a refused name, the next opening shows the default again.
+    void nextOpeningShowsTheDefault()
     {
-        QTest::addColumn<int>("retorno");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("communication error") << 0 << "Erro de comunicação com a impressora";
-        QTest::newRow("execution error") << -1 << "Erro de execução da função";
-    }
-
-    // A refused name stays while the dialog is open; the next opening shows
-    // the default again.
-    void failureKeepsTheDialogOpen()
-    {
-        QFETCH(int, retorno);
-        QFETCH(QString, message);
-        RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaSingular", retorno);
-        const Outcome outcome = Press("ProgramaMoedaSingular1", ProgramacaoMoedas->Button1, [] {
-            ProgramacaoMoedas->Edit1->clear();
-            Type(ProgramacaoMoedas->Edit1, "Peso");
-        });
-        QVERIFY(outcome.open);
-        QCOMPARE(ProgramacaoMoedas->Edit1->Text(), QString("Peso"));
-        QCOMPARE(outcome.boxes, QList<Box>({{"Programação da Moeda no Singular", message}}));
-
-        QString shown;
-        Run("ProgramaMoedaSingular1", [&] { shown = ProgramacaoMoedas->Edit1->Text(); });
-        QCOMPARE(shown, QString("Real"));
+        QFETCH(int, returnCode);
+        RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaSingular", returnCode);
+        QVERIFY(dialog_.PressOk("Edit1", "Peso").open);
+        QCOMPARE(dialog_.Shown([] { return ProgramacaoMoedas->Edit1->Text(); }), QString("Real"));
     }
 
     // Only the singular's caption programs the singular; any other the
@@ -112,27 +89,21 @@ private slots:
     void otherCaptionProgramsThePlural()
     {
         RecordingDriver::SetReturn("Tarvonix_FI_ProgramaMoedaPlural", 0);
-        const Outcome outcome = Press("ProgramaMoedaSingular1", ProgramacaoMoedas->Button1,
-                                      [] { ProgramacaoMoedas->SetCaption("Programação da moeda no Singular"); });
-        QCOMPARE(outcome.calls, QStringList{"Tarvonix_FI_ProgramaMoedaPlural(\"Real\")"});
+        const Outcome outcome = dialog_.Open([] {
+            ProgramacaoMoedas->SetCaption("Programação da moeda no Singular");
+            Click(ProgramacaoMoedas->Button1);
+        });
+        QCOMPARE(outcome.calls, QStringList{plural("Real")});
         QCOMPARE(outcome.boxes,
                  QList<Box>({{"Programação da moeda no Singular", "Erro de comunicação com a impressora"}}));
     }
 
     void tabOrder()
     {
-        QStringList order;
-        Run("ProgramaMoedaSingular1", [&] { order = TabOrder(ProgramacaoMoedas->Edit1); });
-        QCOMPARE(order, QStringList({"Edit1", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(ProgramacaoMoedas->Edit1), (QStringList{"Edit1", "Button1", "Button2"}));
     }
 
-    void cancelClosesWithoutCalling()
-    {
-        const Outcome outcome = Press("ProgramaMoedaPlural1", ProgramacaoMoedas->Button2);
-        QVERIFY(!outcome.open);
-        QVERIFY(outcome.calls.isEmpty());
-        QVERIFY(outcome.boxes.isEmpty());
-    }
+    void cancelClosesWithoutCalling() { plural_.CheckCloseCallsNothing(); }
 };
 
 GUI_TEST_MAIN(CurrencyNameDialog)

@@ -102,7 +102,9 @@ public:
         const auto add = [&](const QWidget* control, const QString& held) {
             lines << control->objectName() + ": " + held;
         };
-        const auto mark = [](bool checked) { return checked ? QStringLiteral("checked") : QStringLiteral("unchecked"); };
+        const auto mark = [](bool checked) {
+            return checked ? QStringLiteral("checked") : QStringLiteral("unchecked");
+        };
         for (const auto& [edit, text] : edits_)
             add(edit, text);
         for (const auto& [edit, text] : maskEdits_)
@@ -285,12 +287,17 @@ public:
         return pressOk([&] { Fill(form_, field, typed, clicks); });
     }
 
-    // The caption as the dialog opens.
+    // What `read` finds as the dialog opens: a field's text, a label's.
+    QString Shown(const std::function<QString()>& read) const
+    {
+        QString shown;
+        Open([&] { shown = read(); });
+        return shown;
+    }
+
     QString CaptionShown() const
     {
-        QString caption;
-        Open([&] { caption = form_->Caption(); });
-        return caption;
+        return Shown([this] { return form_->Caption(); });
     }
 
     // The order Tab visits the controls from `first`, once the dialog is open
