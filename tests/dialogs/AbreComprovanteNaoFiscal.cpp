@@ -67,9 +67,8 @@ private slots:
 
     void tabOrder()
     {
-        QStringList order;
-        Run("AbreComprovantenoFiscalVinculado1", [&] { order = TabOrder(AbreCompNaoFiscal->Edit1); });
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(AbreCompNaoFiscal->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 };
 

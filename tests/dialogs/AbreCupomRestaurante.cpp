@@ -35,9 +35,8 @@ private slots:
     {
         QCOMPARE(AberturaCupomRestaurante->Caption(), QString("Abertura do Cupom Fiscal"));
         QCOMPARE(AberturaCupomRestaurante->centralWidget()->size(), QSize(281, 148));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(AberturaCupomRestaurante->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(AberturaCupomRestaurante->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
     void ok_data()

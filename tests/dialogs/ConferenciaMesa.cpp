@@ -38,9 +38,8 @@ private slots:
     {
         QCOMPARE(ConferenciaMesas->Caption(), QString("Conferência de Mesa"));
         QCOMPARE(ConferenciaMesas->centralWidget()->size(), QSize(376, 211));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(ConferenciaMesas->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Button1", "Button2", "RadioButton1", "RadioButton3", "Edit2"}));
+        QCOMPARE(dialog_.TabOrderFrom(ConferenciaMesas->Edit1),
+                 (QStringList{"Edit1", "Button1", "Button2", "RadioButton1", "RadioButton3", "Edit2"}));
     }
 
     void ok_data()

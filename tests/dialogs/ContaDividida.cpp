@@ -36,9 +36,8 @@ private slots:
     {
         QCOMPARE(FechamentoContaDividida->Caption(), QString("Fechamento do Cupom com Conta Dividida"));
         QCOMPARE(FechamentoContaDividida->centralWidget()->size(), QSize(392, 188));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(FechamentoContaDividida->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(FechamentoContaDividida->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 
     void ok_data()

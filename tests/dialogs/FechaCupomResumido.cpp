@@ -36,9 +36,8 @@ private slots:
     {
         QCOMPARE(FechaCupomResumido1->Caption(), QString("Fecha Cupom Resumidamente"));
         QCOMPARE(FechaCupomResumido1->centralWidget()->size(), QSize(386, 189));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(FechaCupomResumido1->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Memo1", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(FechaCupomResumido1->Edit1),
+                 (QStringList{"Edit1", "Memo1", "Button1", "Button2"}));
     }
 
     void ok_data()

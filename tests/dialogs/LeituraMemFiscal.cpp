@@ -50,23 +50,17 @@ void typeRange(const QStringList& range)
 class FiscalMemoryReadingDialog : public QObject {
     Q_OBJECT
 
-    const Dialog porData_{"LeituraMemData1",
-                          LeituraMemoriaFiscal,
-                          LeituraMemoriaFiscal->Button1,
-                          LeituraMemoriaFiscal->Button2,
-                          "Tarvonix_FI_LeituraMemoriaFiscalData",
-                          kPorData,
-                          OnSuccess::StaysOpen};
-    const Dialog porReducaoSerial_{"LeituraMemReducaoSerial1",
-                                   LeituraMemoriaFiscal,
-                                   LeituraMemoriaFiscal->Button1,
-                                   LeituraMemoriaFiscal->Button2,
-                                   "Tarvonix_FI_LeituraMemoriaFiscalReducao",
-                                   kPorReducaoSerial,
-                                   OnSuccess::StaysOpen};
+    const Dialog dialog_{LeituraMemoriaFiscal,
+                         LeituraMemoriaFiscal->Button1,
+                         LeituraMemoriaFiscal->Button2,
+                         OnSuccess::StaysOpen,
+                         {{"LeituraMemData1", "Tarvonix_FI_LeituraMemoriaFiscalData", kPorData},
+                          {"LeituraMemReducao1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducao},
+                          {"LeituraMemDataSerial1", "Tarvonix_FI_LeituraMemoriaFiscalSerialData", kPorDataSerial},
+                          {"LeituraMemReducaoSerial1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducaoSerial}}};
 
 private slots:
-    void init() { porData_.Restart(); }
+    void init() { dialog_.Restart(); }
 
     // The rows run in this order, so each command follows one of the other
     // kind: the fields of the previous command are hidden again. Each reading
@@ -112,7 +106,7 @@ private slots:
         RecordingDriver::SetReturn(function.toLatin1().constData(), 0);
         QString shownCaption;
         QStringList shownWithIt;
-        const Outcome outcome = Press(menuItem, LeituraMemoriaFiscal->Button1, [&] {
+        const Outcome outcome = dialog_.Via(menuItem).PressOk([&] {
             shownCaption = LeituraMemoriaFiscal->Caption();
             shownWithIt = shownFields();
             if (!range.isEmpty())
@@ -149,12 +143,12 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, call);
 
-        Press(typedIn, LeituraMemoriaFiscal->Button2, [] {
+        dialog_.Via(typedIn).Open([] {
             typeRange(LeituraMemoriaFiscal->MaskEdit1->Visible() ? QStringList{"01022026", "28022026"}
                                                                   : QStringList{"0007", "0009"});
+            Click(LeituraMemoriaFiscal->Button2);
         });
-        const Outcome outcome = Press(shownWith, LeituraMemoriaFiscal->Button1,
-                                      [&] { LeituraMemoriaFiscal->SetCaption(caption); });
+        const Outcome outcome = dialog_.Via(shownWith).PressOk([&] { LeituraMemoriaFiscal->SetCaption(caption); });
         QCOMPARE(outcome.calls, QStringList{call});
         QVERIFY(outcome.boxes.isEmpty());
     }
@@ -173,25 +167,21 @@ private slots:
     void unknownCaption()
     {
         QFETCH(QString, caption);
-        const Outcome outcome = Press("LeituraMemData1", LeituraMemoriaFiscal->Button1,
-                                      [&] { LeituraMemoriaFiscal->SetCaption(caption); });
-        QVERIFY(outcome.calls.isEmpty());
-        QCOMPARE(outcome.boxes, (QList<Box>{{caption, kErroComunicacao}}));
-        QVERIFY(outcome.open);
+        dialog_.CheckUnknownCaption(caption);
     }
 
     // Whatever the outcome, the dialog stays open; shown here on the reading
     // by reduction by serial, which reports under its own caption.
     void outcome_data() { OutcomeRows(); }
-    void outcome() { porReducaoSerial_.CheckOutcome(reducao("0001", "0002")); }
+    void outcome() { dialog_.Via("LeituraMemReducaoSerial1").CheckOutcome(reducao("0001", "0002")); }
 
     // Untouched date fields pass empty texts.
-    void secondOkRepeats() { porData_.CheckSecondOkRepeats(data("", "")); }
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(data("", "")); }
 
     void cancelarKeepsWhatWasTyped()
     {
         QCOMPARE(LeituraMemoriaFiscal->Button2->text(), QString("&Cancelar"));
-        porData_.CheckCloseKeepsWhatWasTyped("MaskEdit1", "01012026", {}, data("01012026", ""));
+        dialog_.CheckCloseKeepsWhatWasTyped("MaskEdit1", "01012026", {}, data("01012026", ""));
     }
 
     // The mask takes digits only, in its places; a reduction at most four
@@ -215,7 +205,7 @@ private slots:
         QFETCH(QString, menuItem);
         QFETCH(QStringList, range);
         QFETCH(QString, call);
-        const Outcome outcome = Press(menuItem, LeituraMemoriaFiscal->Button1, [&] { typeRange(range); });
+        const Outcome outcome = dialog_.Via(menuItem).PressOk([&] { typeRange(range); });
         QCOMPARE(outcome.calls, QStringList{call});
     }
 

@@ -36,9 +36,7 @@ private slots:
     {
         QCOMPARE(RegistroVendaSerial->Caption(), QString("Leitura dos Registros de Venda pela Serial"));
         QCOMPARE(RegistroVendaSerial->centralWidget()->size(), QSize(296, 85));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(RegistroVendaSerial->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(RegistroVendaSerial->Edit1), (QStringList{"Edit1", "Button1", "Button2"}));
     }
 
     void ok_data()

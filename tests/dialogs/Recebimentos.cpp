@@ -64,9 +64,8 @@ private slots:
 
     void tabOrder()
     {
-        QStringList order;
-        Run("RecebimentonoFiscal1", [&] { order = TabOrder(RecebimentosNaoFiscais->Edit1); });
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(RecebimentosNaoFiscais->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button2"}));
     }
 };
 

@@ -32,13 +32,12 @@ QString registra(int index = -1, const QString& value = {})
 class TableSaleRegistration : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"RegistraVenda1",
-                         RegistroVenda,
+    const Dialog dialog_{RegistroVenda,
                          RegistroVenda->Button1,
                          RegistroVenda->Button2,
-                         "Tarvonix_FIR_RegistraVenda",
-                         kRegistro,
-                         OnSuccess::StaysOpen};
+                         OnSuccess::StaysOpen,
+                         {{"RegistraVenda1", "Tarvonix_FIR_RegistraVenda", kRegistro},
+                          {"CancelaVenda1", "Tarvonix_FIR_CancelaVenda", kCancelamento}}};
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -46,10 +45,9 @@ private slots:
     void design()
     {
         QCOMPARE(RegistroVenda->centralWidget()->size(), QSize(465, 277));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(RegistroVenda->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "RadioButton1",
-                                        "Edit7", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(RegistroVenda->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "RadioButton1",
+                              "Edit7", "Button1", "Button2"}));
     }
 
     void ok_data()
@@ -86,18 +84,13 @@ private slots:
     {
         RecordingDriver::SetReturn("Tarvonix_FIR_RegistraVenda", 0);
         RecordingDriver::SetReturn("Tarvonix_FIR_CancelaVenda", 0);
-        struct Command {
-            const char* menuItem;
-            QString caption;
-            const char* function;
-        };
-        const Command commands[] = {{"CancelaVenda1", kCancelamento, "Tarvonix_FIR_CancelaVenda"},
-                                    {"RegistraVenda1", kRegistro, "Tarvonix_FIR_RegistraVenda"},
-                                    {"CancelaVenda1", kCancelamento, "Tarvonix_FIR_CancelaVenda"}};
+        const Command commands[] = {{"CancelaVenda1", "Tarvonix_FIR_CancelaVenda", kCancelamento},
+                                    {"RegistraVenda1", "Tarvonix_FIR_RegistraVenda", kRegistro},
+                                    {"CancelaVenda1", "Tarvonix_FIR_CancelaVenda", kCancelamento}};
         for (const Command& command : commands) {
-            const Outcome outcome = Press(command.menuItem, RegistroVenda->Button1);
+            const Outcome outcome = dialog_.Via(command.menuItem).PressOk();
             QCOMPARE(outcome.calls.last(), venda(command.function));
-            QCOMPARE(outcome.boxes, (QList<Box>{{command.caption, "Erro de comunicação com a impressora"}}));
+            QCOMPARE(outcome.boxes, (QList<Box>{{command.title, "Erro de comunicação com a impressora"}}));
             QVERIFY(outcome.open);
         }
         QCOMPARE(RecordingDriver::CommandCalls().size(), 3);
@@ -105,13 +98,7 @@ private slots:
 
     // No command writes another caption; should one stand there, nothing is
     // called and the report, under that caption, is of return code 0.
-    void unknownCaptionCallsNothing()
-    {
-        const Outcome outcome = Press("RegistraVenda1", RegistroVenda->Button1,
-                                      [] { RegistroVenda->SetCaption("Registro de venda"); });
-        QCOMPARE(outcome.calls, QStringList());
-        QCOMPARE(outcome.boxes, (QList<Box>{{"Registro de venda", "Erro de comunicação com a impressora"}}));
-    }
+    void unknownCaptionCallsNothing() { dialog_.CheckUnknownCaption("Registro de venda"); }
 
     void cancelKeepsWhatWasTyped()
     {

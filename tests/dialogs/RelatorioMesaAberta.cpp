@@ -33,9 +33,8 @@ private slots:
     {
         QCOMPARE(RelatorioMesasAbertas->Caption(), QString("Relatório de Mesas Abertas"));
         QCOMPARE(RelatorioMesasAbertas->centralWidget()->size(), QSize(273, 100));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(RelatorioMesasAbertas->RadioButton1); });
-        QCOMPARE(tabOrder, (QStringList{"RadioButton1", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(RelatorioMesasAbertas->RadioButton1),
+                 (QStringList{"RadioButton1", "Button1", "Button2"}));
     }
 
     void ok_data()

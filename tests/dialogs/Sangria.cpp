@@ -56,9 +56,7 @@ private slots:
 
     void tabOrder()
     {
-        QStringList order;
-        Run("Sangria1", [&] { order = TabOrder(Sangrias->Edit1); });
-        QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(Sangrias->Edit1), (QStringList{"Edit1", "Button1", "Button2"}));
     }
 };
 

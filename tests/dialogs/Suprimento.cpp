@@ -60,9 +60,7 @@ private slots:
 
     void tabOrder()
     {
-        QStringList order;
-        Run("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1); });
-        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(Suprimentos->Edit1), (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
 };
 

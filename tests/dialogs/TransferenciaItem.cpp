@@ -40,10 +40,9 @@ private slots:
     {
         QCOMPARE(TransferenciaItens->Caption(), QString("Transferência de Itens entre Mesas"));
         QCOMPARE(TransferenciaItens->centralWidget()->size(), QSize(465, 317));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(TransferenciaItens->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
-                                        "RadioButton1", "Edit8", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(TransferenciaItens->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                              "RadioButton1", "Edit8", "Button1", "Button2"}));
     }
 
     void ok_data()

@@ -35,9 +35,8 @@ private slots:
     {
         QCOMPARE(TransferenciaMesas->Caption(), QString("Transferência de Mesas"));
         QCOMPARE(TransferenciaMesas->centralWidget()->size(), QSize(281, 99));
-        QStringList tabOrder;
-        dialog_.Open([&] { tabOrder = TabOrder(TransferenciaMesas->Edit1); });
-        QCOMPARE(tabOrder, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(TransferenciaMesas->Edit1),
+                 (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
     }
 
     void ok_data()

@@ -68,9 +68,7 @@ private slots:
 
     void tabOrder()
     {
-        QStringList order;
-        Run("UsaComprovantenoFiscalVinculado1", [&] { order = TabOrder(UsaCompNaoFiscal->Edit1); });
-        QCOMPARE(order, (QStringList{"Edit1", "Button1", "Button2"}));
+        QCOMPARE(dialog_.TabOrderFrom(UsaCompNaoFiscal->Edit1), (QStringList{"Edit1", "Button1", "Button2"}));
     }
 };
 

@@ -284,7 +284,24 @@ public:
 
     Outcome PressOk(const QString& field = {}, const QString& typed = {}, const QStringList& clicks = {}) const
     {
-        return pressOk([&] { Fill(form_, field, typed, clicks); });
+        return PressOk([&] { Fill(form_, field, typed, clicks); });
+    }
+
+    // Opens the dialog, runs `before` and presses OK, noting what OK changed.
+    Outcome PressOk(const std::function<void()>& before) const
+    {
+        QStringList found;
+        QStringList left;
+        Outcome outcome = Open([&] {
+            before();
+            found = FormState(form_).Lines();
+            Click(ok_);
+            left = FormState(form_).Lines();
+        });
+        for (const QString& line : left)
+            if (!found.contains(line))
+                outcome.changed << line;
+        return outcome;
     }
 
     // What `read` finds as the dialog opens: a field's text, a label's.
@@ -339,7 +356,7 @@ public:
         QString shownCaption;
         QString shownLabel;
         QString shownField;
-        const Outcome outcome = dialog.pressOk([&] {
+        const Outcome outcome = dialog.PressOk([&] {
             shownCaption = form_->Caption();
             shownLabel = label->Caption();
             shownField = field->Text();
@@ -389,7 +406,7 @@ public:
     // and the dialog stays open.
     void CheckUnknownCaption(const QString& caption, const QString& field = {}, const QString& typed = {}) const
     {
-        const Outcome outcome = pressOk([&] {
+        const Outcome outcome = PressOk([&] {
             form_->SetCaption(caption);
             Fill(form_, field, typed);
         });
@@ -488,23 +505,6 @@ private:
         return outcome;
     }
 
-    // Opens the dialog, runs `before` and presses OK, noting what OK changed.
-    Outcome pressOk(const std::function<void()>& before) const
-    {
-        QStringList found;
-        QStringList left;
-        Outcome outcome = Open([&] {
-            before();
-            found = FormState(form_).Lines();
-            Click(ok_);
-            left = FormState(form_).Lines();
-        });
-        for (const QString& line : left)
-            if (!found.contains(line))
-                outcome.changed << line;
-        return outcome;
-    }
-
     void expectCleanOk(const Outcome& outcome, const QString& call) const
     {
         QVERIFY(outcome.shown);
@@ -522,22 +522,5 @@ private:
     Command command_;
     FormState designed_;
 };
-
-// Until the last dialogs' tests move onto Dialog.
-inline Outcome Press(const QString& menuItem, QAbstractButton* button, const std::function<void()>& before = {})
-{
-    Outcome outcome;
-    Run(menuItem, [&] {
-        outcome.shown = button->window()->isVisible();
-        if (before)
-            before();
-        Click(button);
-        outcome.open = button->window()->isVisible();
-    });
-    outcome.calls = RecordingDriver::CommandCalls();
-    outcome.boxes = TakeBoxes();
-    return outcome;
-}
-using DesignedState = FormState;
 
 } // namespace GuiTest
