@@ -145,7 +145,7 @@ inline void Fill(QWidget* form, const QString& field, const QString& typed, cons
             else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
                 memo->clear();
             else
-                qFatal("no field %s", qPrintable(part == 0 ? field : QStringLiteral("after Tab")));
+                qFatal("no field %s (or what Tab reached from it)", qPrintable(field));
             Type(control, parts[part]);
         }
     }
@@ -460,7 +460,8 @@ public:
         QCOMPARE(reopened.boxes, (QList<Box>{{command_.title, "Erro de comunicação com a impressora"}}));
     }
 
-    // A dialog that stays open does it again on a second OK.
+    // A dialog that stays open does it again on a second OK, and after a
+    // clean success stays open still, having shown nothing.
     void CheckSecondOkRepeats(const QString& call) const
     {
         const Outcome outcome = Open([&] {
@@ -468,6 +469,8 @@ public:
             Click(ok_);
         });
         QCOMPARE(outcome.calls, (QStringList{call, call}));
+        QCOMPARE(outcome.boxes, QList<Box>());
+        QVERIFY(outcome.open);
     }
 
     // Clicking each of a group's radio buttons in turn leaves it the one
