@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <cctype>
+
 namespace ondrixal {
 
 namespace {
@@ -26,6 +28,17 @@ std::string lineOf(const char* argument)
         return {};
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
+
+bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && withoutControls(name) == name; }
 
 bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 {

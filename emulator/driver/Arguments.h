@@ -17,6 +17,12 @@ std::string textOf(const char* argument);
 // become blanks, and blanks around it are dropped.
 std::string lineOf(const char* argument);
 
+std::string upper(std::string text);
+bool isOneOf(const std::string& text, const char* first, const char* second);
+
+// A payment form's description: 1 to 16 characters, no control characters.
+bool isFormName(const std::string& name);
+
 // A text of `least` to `most` characters.
 bool lengthWithin(const std::string& utf8, size_t least, size_t most);
 

@@ -6,35 +6,14 @@
 #include "Ondrixal.h"
 #include "Text.h"
 
-#include <cctype>
-
 using namespace ondrixal;
 
 namespace {
-
-int32_t perform(const char* function, Access access, const std::function<Result(Printer&)>& command)
-{
-    return Call(function, access).run(command);
-}
-
-int32_t refuse(const char* function, const std::string& why) { return Call(function, Access::Query).badParameter(why); }
 
 int32_t ask(const char* function, char* buffer, size_t capacity, std::string (Printer::*read)() const)
 {
     return Call(function, Access::Query).query([read](const Printer& p) { return (p.*read)(); }, buffer, capacity);
 }
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
-
-// A payment form's description: 1 to 16 characters, no control characters.
-bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && withoutControls(name) == name; }
 
 } // namespace
 

@@ -27,15 +27,6 @@ int32_t Tarvonix_FI_AbreBilhetePassagem(const char*, const char*, const char*, c
 {
     return notEmulatedYet(__func__);
 }
-int32_t Tarvonix_FI_Autenticacao(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_RelatorioGerencial(const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_FechaRelatorioGerencial(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_RecebimentoNaoFiscal(const char*, const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char*, const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_Sangria(const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_Suprimento(const char*, const char*) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_MapaResumo(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Analitico(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Mestre(void) { return notEmulatedYet(__func__); }

@@ -16,6 +16,10 @@ std::string timeText(int32_t hhmmss);   // "09:30:00"
 std::string sixDigitDate(int32_t yyyymmdd); // "211226"
 std::string sixDigitTime(int32_t hhmmss);   // "093000"
 
+// A caller's text as printed lines: broken at the paper's width, a memo's
+// closing line breaks dropped.
+std::vector<std::string> paperLines(std::string_view text);
+
 // The lines of one printout.
 class Sheet {
 public:

@@ -9,6 +9,7 @@
 #include "State.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,7 +78,23 @@ public:
     Result openDay(Cents supply, std::string_view form);
     Result fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial);
     Result fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial);
+
+    // Non-fiscal documents
+    Result managementReport(std::string_view text);
+    Result closeManagementReport();
+    Result nonFiscalReceipt(int totaliser, std::string_view form, Cents amount);
     Result supply(Cents amount, std::string_view form);
+    Result withdrawal(Cents amount);
+    // The voucher of a payment of the last coupon (`couponCoo` none: the last);
+    // no amount: all that the form paid and no voucher took yet.
+    Result openLinkedVoucher(std::string_view form, std::optional<Cents> amount, std::optional<int64_t> couponCoo);
+    Result useLinkedVoucher(std::string_view text);
+    Result closeLinkedVoucher();
+    Result authenticate();
+
+    // What the printer does on its own between commands: it ends a report
+    // left open once a Z is due.
+    void catchUp();
 
     // Programming
     Result setCurrencySymbol(std::string_view symbol);
@@ -124,13 +141,19 @@ private:
 
     Result fiscalDocumentAllowed() const;
     Result nothingOpen() const;
+    bool reductionDue() const;
     Result noMovement() const;
     Result printingAllowed() const;
     void openDayIfNeeded();
     bool couponCancellable() const;
 
     void beginDocument(const char* title);
+    void beginNonFiscal(const char* title);
     void endDocument();
+    void printText(std::string_view text);
+    Result openDocumentIs(DocumentKind kind) const;
+    void endOpenDocument();
+    Result bookSupply(Cents amount, std::string_view form);
     Result priceItem(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
     void printItem(const Item& item);
@@ -143,6 +166,8 @@ private:
     Cents heldBy(const Coupon& coupon, int form) const;
 
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
+    void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
+    std::vector<Named> receiptsWithMovement() const;
     Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
     void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
     void zeroDay();

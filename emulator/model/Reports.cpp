@@ -35,6 +35,31 @@ void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
     }
 }
 
+std::vector<Named> Printer::receiptsWithMovement() const
+{
+    std::vector<Named> moved;
+    for (size_t i = 0; i < state_.nonFiscal.size(); ++i)
+        if (state_.nonFiscal[i].count > 0)
+            moved.push_back(Named{digits(static_cast<int64_t>(i) + 1, 2) + " " + state_.nonFiscal[i].name,
+                                  state_.nonFiscal[i].total, state_.nonFiscal[i].count});
+    return moved;
+}
+
+// Where the day's money went: payment forms, supplies, withdrawals and the
+// non-fiscal receipts by totaliser.
+void Printer::printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts)
+{
+    sheet_.line("MEIOS DE PAGAMENTO");
+    for (const Named& form : state_.paymentForms)
+        sheet_.amount("  " + form.name, form.total);
+    sheet_.amount("  SUPRIMENTOS", totals.supplies);
+    sheet_.amount("  SANGRIAS", totals.withdrawals);
+    sheet_.line("NÃO FISCAIS");
+    for (const Named& receipt : receipts)
+        sheet_.amount("  " + receipt.name + " (" + digits(receipt.count, 4) + ")", receipt.total);
+    sheet_.amount("  TOTAL DOS RECEBIMENTOS", totals.receipts);
+}
+
 Result Printer::readingX(bool bySerial)
 {
     if (Result open = nothingOpen(); !open.executed())
@@ -48,11 +73,7 @@ Result Printer::readingX(bool bySerial)
     if (state_.movementDate != 0)
         sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
     printDayTotals(state_.day, state_.grandTotal);
-    sheet_.line("MEIOS DE PAGAMENTO");
-    for (const Named& form : state_.paymentForms)
-        sheet_.amount("  " + form.name, form.total);
-    sheet_.amount("  SUPRIMENTOS", state_.day.supplies);
-    sheet_.amount("  SANGRIAS", state_.day.withdrawals);
+    printMoneyMovements(state_.day, receiptsWithMovement());
     if (bySerial) {
         serial_ += "LEITURA X\n" + sheet_.text();
         sheet_ = std::move(kept);
@@ -75,13 +96,14 @@ void Printer::zeroDay()
 
 Result Printer::reductionZ()
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (state_.coupon)
+        return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
     if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
         return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
     const LocalTime moment = now();
     if (state_.reducedOnDate == moment.date && state_.movementDate == 0)
         return Result::refused(0, 0, "a Z reduction was already made today");
+    endOpenDocument(); // the printer ends a report or voucher left open by itself
     beginDocument("REDUÇÃO Z");
     ZRecord record;
     record.crz = ++state_.crz;
@@ -92,12 +114,11 @@ Result Printer::reductionZ()
     record.time = moment.time;
     record.grandTotal = state_.grandTotal;
     record.totals = state_.day;
+    record.nonFiscal = receiptsWithMovement();
     sheet_.line("MOVIMENTO DO DIA: " + dateText(record.movementDate));
     sheet_.line("  COO: " + digits(record.coo, 6) + "  CRZ: " + digits(record.crz, 4) + "  CRO: " + digits(record.cro, 4));
     printDayTotals(record.totals, record.grandTotal);
-    sheet_.line("MEIOS DE PAGAMENTO");
-    for (const Named& form : state_.paymentForms)
-        sheet_.amount("  " + form.name, form.total);
+    printMoneyMovements(record.totals, record.nonFiscal);
     endDocument();
     state_.fiscalMemory.push_back(record);
     state_.reducedOnDate = record.movementDate;
@@ -124,22 +145,6 @@ Result Printer::setClock(int32_t date, int32_t time)
     return Result::ok();
 }
 
-Result Printer::supply(Cents amount, std::string_view formName)
-{
-    if (amount <= 0)
-        return Result::refused(0, st2::kParameterType, "the supply's amount is zero");
-    const int form = findOrAddForm(formName.empty() ? "Dinheiro" : formName);
-    if (form < 0)
-        return Result::refused(0, 0, "the payment form table is full");
-    beginDocument("COMPROVANTE NÃO FISCAL");
-    sheet_.amount("SUPRIMENTO", amount);
-    sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, amount);
-    endDocument();
-    state_.day.supplies += amount;
-    state_.paymentForms[static_cast<size_t>(form)].total += amount;
-    return Result::ok();
-}
-
 Result Printer::openDay(Cents amount, std::string_view form)
 {
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
@@ -148,7 +153,7 @@ Result Printer::openDay(Cents amount, std::string_view form)
         return Result::refused(0, 0, "the fiscal day is already open");
     openDayIfNeeded();
     readingX(false);
-    return amount > 0 ? supply(amount, form) : Result::ok();
+    return amount > 0 ? bookSupply(amount, form) : Result::ok();
 }
 
 void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range)

@@ -19,6 +19,7 @@ constexpr int kDepartments = 20;
 constexpr int kNonFiscalTotalisers = 30;
 constexpr int kMaxPaymentForms = 50;
 constexpr int kPaperColumns = 48;
+constexpr int kMaxAuthentications = 4; // per document
 constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
@@ -71,12 +72,15 @@ struct Coupon {
     std::vector<Payment> payments;
     int changeForm = -1; // the form whose payment the change came out of
     bool cancelled = false;
+    std::vector<Payment> linked; // amounts of its payments taken by linked vouchers
+
 
     Cents itemsTotal() const;
     Cents total() const { return itemsTotal() + adjustment; }
     Cents paid() const;
     Cents change() const { return paid() > total() ? paid() - total() : 0; }
     Cents paidWith(int form) const;
+    Cents linkedWith(int form) const;
     int liveItems() const;
 };
 
@@ -90,6 +94,7 @@ struct DayTotals {
     int64_t cancelledCoupons = 0;
     Cents supplies = 0;
     Cents withdrawals = 0;
+    Cents receipts = 0; // non-fiscal receipts, all totalisers
 };
 
 // One fiscal memory record, written by each Z reduction.
@@ -102,6 +107,17 @@ struct ZRecord {
     int32_t time = 0;         // hhmmss
     Cents grandTotal = 0;
     DayTotals totals;
+    std::vector<Named> nonFiscal; // the receipt totalisers that had movement
+};
+
+enum class DocumentKind { Report = 1, Voucher = 2 };
+
+// A non-fiscal document that stays open for more text: a management report,
+// or a voucher linked to the payment of the last coupon.
+struct OpenDocument {
+    DocumentKind kind = DocumentKind::Report;
+    int64_t coo = 0;
+    int64_t couponCoo = 0; // the voucher's coupon
 };
 
 struct PrinterSettings {
@@ -119,6 +135,10 @@ struct PrinterState {
     int64_t coo = 0;        // last document number used
     int64_t crz = 0;        // Z reductions made
     int64_t cro = 1;        // operation restarts
+    int64_t ccf = 0;        // fiscal coupons
+    int64_t gnf = 0;        // non-fiscal documents
+    int64_t grg = 0;        // management reports
+    int64_t cdc = 0;        // linked vouchers
     Cents grandTotal = 0;   // never decreases
     int64_t clockAdjustSeconds = 0; // the printer's clock against the computer's
 
@@ -136,6 +156,11 @@ struct PrinterState {
     std::optional<Coupon> lastCoupon; // the last closed coupon, for its cancelling
     std::string nextDescription;      // applies to the next item sold
     std::string nextUnit;
+    std::optional<OpenDocument> document; // the non-fiscal document left open
+
+    // Authentications of the last document, which a printer limits.
+    int64_t authenticatedCoo = 0;
+    int64_t authentications = 0;
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 

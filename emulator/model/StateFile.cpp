@@ -194,6 +194,20 @@ template <class A> void fields(A& a, Coupon& c)
     list(a, "payments", c.payments, 1000, [](A& ar, Payment& p) { fields(ar, p); });
     a("changeForm", c.changeForm);
     a("cancelled", c.cancelled);
+    if (a.version >= 2)
+        list(a, "linked", c.linked, 1000, [](A& ar, Payment& p) { fields(ar, p); });
+}
+
+template <class A> void fields(A& a, OpenDocument& d)
+{
+    int kind = static_cast<int>(d.kind);
+    a("kind", kind);
+    if constexpr (A::reading) {
+        if (kind != static_cast<int>(DocumentKind::Report) && kind != static_cast<int>(DocumentKind::Voucher))
+            throw StateFileError("bad document kind");
+        d.kind = static_cast<DocumentKind>(kind);
+    }
+    a("coo", d.coo); a("couponCoo", d.couponCoo);
 }
 
 template <class A> void fields(A& a, DayTotals& d)
@@ -205,6 +219,8 @@ template <class A> void fields(A& a, DayTotals& d)
     list(a, "taxTotals", keyed, 64, [](A& ar, std::pair<std::string, Cents>& p) { ar("key", p.first); ar("total", p.second); });
     if constexpr (A::reading)
         d.byTaxKey = std::map<std::string, Cents>(keyed.begin(), keyed.end());
+    if (a.version >= 2)
+        a("receipts", d.receipts);
 }
 
 template <class A> void fields(A& a, ZRecord& z)
@@ -212,6 +228,8 @@ template <class A> void fields(A& a, ZRecord& z)
     a("crz", z.crz); a("coo", z.coo); a("cro", z.cro); a("movementDate", z.movementDate);
     a("date", z.date); a("time", z.time); a("grandTotal", z.grandTotal);
     fields(a, z.totals);
+    if (a.version >= 2)
+        list(a, "nonFiscal", z.nonFiscal, kNonFiscalTotalisers, [](A& ar, Named& n) { fields(ar, n); });
 }
 
 template <class A> void fields(A& a, PrinterSettings& s)
@@ -240,6 +258,11 @@ template <class A> void fields(A& a, PrinterState& s)
     a("drawerOpenedAt", s.drawerOpenedAt);
     list(a, "fiscalMemory", s.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
     a("paperLength", s.paperLength); a("lastPrintout", s.lastPrintout);
+    if (a.version < 2)
+        return;
+    a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
+    optional<A, OpenDocument>(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
+    a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
 }
 
 void require(bool holds, const char* what)
@@ -256,6 +279,8 @@ void checkCoupon(const Coupon& c, const PrinterState& s)
         const int index = fixed || item.taxKey.size() != 2 ? 0 : std::atoi(item.taxKey.c_str());
         require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
     }
+    for (const Payment& p : c.linked)
+        require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a voucher's form");
     for (const Payment& p : c.payments)
         require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a payment's form");
     require(c.changeForm >= -1 && c.changeForm < static_cast<int>(s.paymentForms.size()), "the change's form");

@@ -99,6 +99,13 @@ TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
         {"reduction of five digits", [] { return Tarvonix_FI_LeituraMemoriaFiscalReducao("00001", "2"); }},
         {"Z date without its time", [] { return Tarvonix_FI_ReducaoZ("211226", ""); }},
         {"day opened with no amount", [] { return Tarvonix_FI_AberturaDoDia("", ""); }},
+        {"report text of 619 characters", [] { return Tarvonix_FI_RelatorioGerencial(std::string(619, 'a').c_str()); }},
+        {"receipt totaliser 31", [] { return Tarvonix_FI_RecebimentoNaoFiscal("31", "Dinheiro", "1,00"); }},
+        {"receipt with no payment form", [] { return Tarvonix_FI_RecebimentoNaoFiscal("01", "", "1,00"); }},
+        {"voucher amount with a dot", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "1.00", ""); }},
+        {"voucher coupon of 7 digits", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", "1234567"); }},
+        {"withdrawal of nothing", [] { return Tarvonix_FI_Sangria(""); }},
+        {"supply in a form of 17 characters", [] { return Tarvonix_FI_Suprimento("1,00", "12345678901234567"); }},
     };
     for (const BadCall& c : calls) {
         EXPECT_EQ(c.call(), -2) << c.what;
@@ -378,7 +385,7 @@ TEST_F(Driver, DrawerOpensAndASettingCanCloseIt)
 TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
 {
     int16_t cheque = 0;
-    EXPECT_EQ(Tarvonix_FI_RelatorioGerencial("texto"), 1);
+    EXPECT_EQ(Tarvonix_FIR_ImprimeCardapio(), 1);
     EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
     EXPECT_EQ(cheque, 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));

@@ -92,5 +92,38 @@ TEST_F(Flow, FiscalMemoryByDatesAndByReductions)
     expectGolden("fiscal-memory-serial", bench.serial);
 }
 
+TEST_F(Flow, ManagementReportOverSeveralCalls)
+{
+    expectOk([](Printer& p) { return p.managementReport("Fechamento do caixa 1\r\nOperador: Ana\r\n"); });
+    expectOk([](Printer& p) { return p.managementReport("Uma observação longa o bastante para passar da largura do papel"); });
+    expectOk([](Printer& p) { return p.closeManagementReport(); });
+    expectGolden("management-report", bench.paper);
+}
+
+TEST_F(Flow, ReceiptAndWithdrawalInTheXReading)
+{
+    expectOk([](Printer& p) { return p.nameNonFiscalTotaliser(3, "Conta de luz"); });
+    expectOk([](Printer& p) { return p.supply(5000, "Dinheiro"); });
+    expectOk([](Printer& p) { return p.nonFiscalReceipt(3, "Dinheiro", 8990); });
+    expectOk([](Printer& p) { return p.withdrawal(4000); });
+    expectOk([](Printer& p) { return p.readingX(false); });
+    expectGolden("receipt-and-withdrawal", bench.paper);
+}
+
+TEST_F(Flow, LinkedVoucherAfterACardPayment)
+{
+    expectOk([](Printer& p) { return p.openCoupon(""); });
+    expectOk([](Printer& p) { return p.sellItem(itemSale("01", 1000, 45000)); });
+    expectOk([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+    expectOk([](Printer& p) { return p.pay("Cartao", 4500); });
+    expectOk([](Printer& p) { return p.finishClosing(""); });
+    bench.paper.clear();
+    expectOk([](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); });
+    expectOk([](Printer& p) { return p.useLinkedVoucher("Autorização 123456"); });
+    expectOk([](Printer& p) { return p.closeLinkedVoucher(); });
+    expectOk([](Printer& p) { return p.authenticate(); });
+    expectGolden("linked-voucher", bench.paper);
+}
+
 } // namespace
 } // namespace ondrixal::test

@@ -31,6 +31,18 @@ void rateTableFull(Bench& b)
 void ownerUnknown(Bench& b) { b.machine.identity.cnpj.clear(); }
 void memoryFull(Bench& b) { b.machine.fiscalMemoryCapacity = 0; }
 void thermalHead(Bench& b) { b.machine.thermalHead = true; }
+void reportOpen(Bench& b) { b.run([](Printer& p) { return p.managementReport("Caixa 1"); }); }
+void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
+void authenticatedFourTimes(Bench& b)
+{
+    lastCouponClosed(b);
+    for (int i = 0; i < kMaxAuthentications; ++i)
+        b.run([](Printer& p) { return p.authenticate(); });
+}
+Command voucher(const char* form, std::optional<Cents> amount, std::optional<int64_t> coupon = std::nullopt)
+{
+    return [=](Printer& p) { return p.openLinkedVoucher(form, amount, coupon); };
+}
 
 Command sale(const char* rate, Cents discount = 0)
 {
@@ -115,6 +127,27 @@ const Case kCases[] = {
     {"a payment moved while the coupon takes items", couponSelling, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
     {"a payment moved within the coupon being paid", couponPaid, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 400); }, 1, 0, 0},
     {"more moved than the form paid", lastCouponClosed, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 1001); }, 1, 0, st2::kParameterType | kNo},
+    {"a management report with a coupon open", couponSelling, [](Printer& p) { return p.managementReport("x"); }, 1, st1::kCouponOpen, kNo},
+    {"a coupon with a management report open", reportOpen, [](Printer& p) { return p.openCoupon(""); }, 1, 0, kNo},
+    {"an X reading with a management report open", reportOpen, [](Printer& p) { return p.readingX(false); }, 1, 0, kNo},
+    {"a management report after today's Z", reducedToday, [](Printer& p) { return p.managementReport("x"); }, 1, 0, kNo},
+    {"a management report closed with none open", ratesProgrammed, [](Printer& p) { return p.closeManagementReport(); }, 1, 0, kNo},
+    {"a receipt on a totaliser not named", ratesProgrammed, [](Printer& p) { return p.nonFiscalReceipt(2, "Dinheiro", 100); }, 1, 0, kNo},
+    {"a receipt on a named totaliser", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 100); }, 1, 0, 0},
+    {"a receipt of zero", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 0); }, 1, 0, st2::kParameterType | kNo},
+    {"a withdrawal of the cash there is", lastCouponClosed, [](Printer& p) { return p.withdrawal(1000); }, 1, 0, 0},
+    {"a withdrawal of more than the cash", lastCouponClosed, [](Printer& p) { return p.withdrawal(1001); }, 1, 0, st2::kParameterType | kNo},
+    {"a supply with a coupon open", couponSelling, [](Printer& p) { return p.supply(100, ""); }, 1, st1::kCouponOpen, kNo},
+    {"a voucher for the last coupon's cash", lastCouponClosed, voucher("Dinheiro", 1000), 1, 0, 0},
+    {"a voucher with no coupon made", ratesProgrammed, voucher("Dinheiro", 100), 1, 0, kNo},
+    {"a voucher for a form the coupon was not paid with", lastCouponClosed, voucher("Cartao", std::nullopt), 1, 0, st2::kParameterType | kNo},
+    {"a voucher beyond what the form paid", lastCouponClosed, voucher("Dinheiro", 1001), 1, 0, st2::kParameterType | kNo},
+    {"a voucher for a coupon other than the last", lastCouponClosed, voucher("Dinheiro", 100, 7), 1, 0, kNo},
+    {"a voucher with the coupon still open", couponPaid, voucher("Dinheiro", 100), 1, st1::kCouponOpen, kNo},
+    {"voucher text with no voucher open", reportOpen, [](Printer& p) { return p.useLinkedVoucher("x"); }, 1, 0, kNo},
+    {"an authentication before any document", ratesProgrammed, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
+    {"an authentication of the last coupon", lastCouponClosed, [](Printer& p) { return p.authenticate(); }, 1, 0, 0},
+    {"a fifth authentication of one document", authenticatedFourTimes, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
 
@@ -132,6 +165,57 @@ TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
             EXPECT_EQ(encodeState(bench.state), before) << c.situation;
         }
     }
+}
+
+TEST(Model, VouchersShareWhatTheirFormPaidAndEndTheCouponsCancelling)
+{
+    Bench bench;
+    bench.saleOf(1000);
+    ASSERT_TRUE(bench.run(voucher("dinheiro", 600)).executed());
+    EXPECT_FALSE(bench.run([](Printer& p) { return p.cancelCoupon(); }).executed()); // a voucher is open
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
+    EXPECT_EQ(bench.run(voucher("Dinheiro", 401)).st2, st2::kParameterType | kNo);
+    ASSERT_TRUE(bench.run(voucher("Dinheiro", std::nullopt, 1)).executed()); // the remaining 4,00
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
+    EXPECT_EQ(bench.run(voucher("Dinheiro", std::nullopt)).st2, st2::kParameterType | kNo);
+    EXPECT_EQ(bench.run([](Printer& p) { return p.cancelCoupon(); }).st2, st2::kCancelNotAllowed | kNo);
+    EXPECT_EQ(bench.state.cdc, 2);
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000003");
+}
+
+TEST(Model, AReportLeftOpenIsEndedByTheReductionOrWhenOneIsDue)
+{
+    Bench bench;
+    reportOpen(bench);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
+    EXPECT_FALSE(bench.state.document);
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000002");
+    bench.clock.at += kDay;
+    reportOpen(bench);
+    bench.clock.at += kDay; // the report's day is over: a Z is due
+    EXPECT_FALSE(bench.run([](Printer& p) { return p.managementReport("mais texto"); }).executed());
+    EXPECT_FALSE(bench.state.document);
+    EXPECT_NE(bench.paper.rfind("FIM DO DOCUMENTO 000003"), std::string::npos);
+}
+
+TEST(Model, ReceiptsAndWithdrawalsMoveTheTillAndReachTheFiscalMemory)
+{
+    Bench bench;
+    totaliserNamed(bench);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 3000); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", 1550); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.withdrawal(2000); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::nonFiscalTotals).substr(0, 37), "000200000000004550Conta de luz       ");
+    EXPECT_EQ(bench.ask(&Printer::paymentForms), padRight("Dinheiro", 16) + "00000000001000," + padRight("Cheque", 16) + "00000000001550");
+    EXPECT_EQ(bench.ask(&Printer::grandTotal), "000000000000000000"); // not a sale
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
+    const ZRecord& z = bench.state.fiscalMemory.back();
+    EXPECT_EQ(z.totals.receipts, 4550);
+    EXPECT_EQ(z.totals.withdrawals, 2000);
+    ASSERT_EQ(z.nonFiscal.size(), 1u);
+    EXPECT_EQ(z.nonFiscal[0].name, "01 Conta de luz");
+    EXPECT_EQ(z.nonFiscal[0].count, 2);
+    EXPECT_EQ(bench.ask(&Printer::nonFiscalTotals).substr(0, 18), "000000000000000000");
 }
 
 TEST(Model, ItemValueIsRoundedOrTruncatedAsProgrammed)
@@ -325,7 +409,7 @@ TEST(Model, StateFileRefusesDamageAndUnknownVersions)
     EXPECT_THROW(decodeState(damaged), StateFileError);
     EXPECT_THROW(decodeState(text.substr(0, text.size() / 2)), StateFileError);
     std::string newer = text;
-    newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE 2");
+    newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE " + std::to_string(kStateVersion + 1));
     EXPECT_THROW(decodeState(newer), StateFileError);
     EXPECT_THROW(decodeState(""), StateFileError);
     PrinterState inconsistent = bench.state; // whole, but pointing outside its own tables
