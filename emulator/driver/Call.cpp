@@ -48,10 +48,15 @@ int32_t Call::unreachable() const
 
 int32_t Call::fail(int32_t driverCode, const std::string& why)
 {
+    return withoutPrinter([&](const Settings&) { return Result::failed(driverCode, why); });
+}
+
+int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
+{
     if (!settings_)
         return code::kNoIni;
     const int32_t reachable = unreachable();
-    return reachable == code::kExecuted ? finish(Result::failed(driverCode, why)) : reachable;
+    return reachable == code::kExecuted ? finish(work(*settings_)) : reachable;
 }
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)

@@ -30,6 +30,9 @@ public:
     // The driver itself fails the call with `driverCode`, as for a bank
     // missing from Ondrixal.ini.
     int32_t fail(int32_t driverCode, const std::string& why);
+    // Work of the driver alone, such as writing Ondrixal.ini: the printer is
+    // not reached, so its power and state do not matter.
+    int32_t withoutPrinter(const std::function<Result(const Settings&)>& work);
     // Runs the command against the printer and reports its outcome.
     int32_t run(const std::function<Result(Printer&)>& command);
     // What the call answers, recorded in Retorno.txt.

@@ -30,20 +30,6 @@ int32_t Tarvonix_FI_AbreBilhetePassagem(const char*, const char*, const char*, c
 int32_t Tarvonix_FI_MapaResumo(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Analitico(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Mestre(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_ImprimeCheque(const char*, const char*, const char*, const char*, const char*, const char*)
-{
-    return notEmulatedYet(__func__);
-}
-int32_t Tarvonix_FI_CancelaImpressaoCheque(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_VerificaStatusCheque(int16_t* status)
-{
-    const int32_t result = notEmulatedYet(__func__);
-    if (status && result == 1)
-        *status = 1; // "OK": no cheque being printed
-    return result;
-}
-int32_t Tarvonix_FI_IncluiCidadeFavorecido(const char*, const char*) { return notEmulatedYet(__func__); }
-
 int32_t Tarvonix_FIR_RegistraVenda(const char*, const char*, const char*, const char*, const char*, const char*,
                                    const char*, const char*)
 {

@@ -34,6 +34,10 @@ void Printer::catchUp()
 {
     if (state_.document && reductionDue())
         endOpenDocument();
+    if (state_.cheque && chequeStatus() == ChequeStatus::Done) {
+        printChequeFace(*state_.cheque);
+        state_.cheque.reset();
+    }
 }
 
 Result Printer::managementReport(std::string_view text)

@@ -30,7 +30,11 @@ struct Machine {
     bool thermalHead = false;         // no needles: the needle force command does not exist
     int64_t fiscalMemoryCapacity = 1825; // Z records the fiscal memory can hold
     int64_t drawerOpenSeconds = 10;   // how long an opened drawer reads open
+    int64_t chequeStepSeconds = 2;    // each step of a cheque: positioning, positioned, printing
 };
+
+// VerificaStatusCheque's answers.
+enum class ChequeStatus { Done = 1, Printing = 2, Positioned = 3, Waiting = 4 };
 
 enum class Adjustment { Increase, Discount };
 enum class AmountKind { Value, Percent };
@@ -92,8 +96,13 @@ public:
     Result closeLinkedVoucher();
     Result authenticate();
 
+    // Cheques: `cheque.date` 0 is today.
+    Result printCheque(Cheque cheque);
+    Result cancelCheque();
+    ChequeStatus chequeStatus() const;
+
     // What the printer does on its own between commands: it ends a report
-    // left open once a Z is due.
+    // left open once a Z is due, and finishes printing a cheque.
     void catchUp();
 
     // Programming
@@ -154,6 +163,7 @@ private:
     Result openDocumentIs(DocumentKind kind) const;
     void endOpenDocument();
     Result bookSupply(Cents amount, std::string_view form);
+    void printChequeFace(const Cheque& cheque);
     Result priceItem(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
     void printItem(const Item& item);

@@ -120,6 +120,26 @@ struct OpenDocument {
     int64_t couponCoo = 0; // the voucher's coupon
 };
 
+// Where a bank's cheque takes its fields: 1-based columns of the printout.
+struct ChequeLayout {
+    int amountColumn = 36;
+    int wordsColumn = 1;
+    int payeeColumn = 1;
+    int cityColumn = 20;
+};
+
+// A cheque in the printer: put in, positioned, printed, then out.
+struct Cheque {
+    std::string bank;
+    ChequeLayout layout;
+    Cents amount = 0;
+    std::string payee;
+    std::string city;
+    int32_t date = 0; // yyyymmdd
+    std::string message;
+    int64_t startedAt = 0; // seconds since the epoch
+};
+
 struct PrinterSettings {
     std::string currencySymbol = "R";
     std::string currencySingular = "Real";
@@ -161,6 +181,8 @@ struct PrinterState {
     // Authentications of the last document, which a printer limits.
     int64_t authenticatedCoo = 0;
     int64_t authentications = 0;
+
+    std::optional<Cheque> cheque; // the cheque being printed
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 

@@ -232,6 +232,13 @@ template <class A> void fields(A& a, ZRecord& z)
         list(a, "nonFiscal", z.nonFiscal, kNonFiscalTotalisers, [](A& ar, Named& n) { fields(ar, n); });
 }
 
+template <class A> void fields(A& a, Cheque& c)
+{
+    a("bank", c.bank); a("amountColumn", c.layout.amountColumn); a("wordsColumn", c.layout.wordsColumn);
+    a("payeeColumn", c.layout.payeeColumn); a("cityColumn", c.layout.cityColumn); a("amount", c.amount);
+    a("payee", c.payee); a("city", c.city); a("date", c.date); a("message", c.message); a("startedAt", c.startedAt);
+}
+
 template <class A> void fields(A& a, PrinterSettings& s)
 {
     a("currencySymbol", s.currencySymbol); a("currencySingular", s.currencySingular);
@@ -263,6 +270,7 @@ template <class A> void fields(A& a, PrinterState& s)
     a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
     optional<A, OpenDocument>(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
     a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
+    optional<A, Cheque>(a, "cheque", s.cheque, [](A& ar, Cheque& c) { fields(ar, c); });
 }
 
 void require(bool holds, const char* what)
@@ -293,6 +301,9 @@ void checkConsistent(const PrinterState& s)
     require(!s.paymentForms.empty(), "no payment form");
     require(s.settings.needleForce >= 0 && s.settings.needleForce <= 2, "the needle force");
     require(s.settings.linesBetweenCoupons >= 0 && s.settings.linesBetweenCoupons <= 99, "the lines between coupons");
+    if (s.cheque)
+        for (const int column : {s.cheque->layout.amountColumn, s.cheque->layout.wordsColumn, s.cheque->layout.payeeColumn, s.cheque->layout.cityColumn})
+            require(column >= 1 && column <= kPaperColumns, "a cheque layout's column");
     for (const auto* coupon : {&s.coupon, &s.lastCoupon})
         if (*coupon)
             checkCoupon(**coupon, s);

@@ -382,12 +382,66 @@ TEST_F(Driver, DrawerOpensAndASettingCanCloseIt)
     EXPECT_EQ(drawer, 0);
 }
 
-TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
+TEST_F(Driver, ChequeNeedsItsBanksLayoutAndTakesTheStoredCityAndPayee)
 {
+    writeIni("[Printer]\nChequeStepSeconds=0\n[Banks]\n001=30,3,5,12\n237=1,2,3\n");
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("341", "150,00", "Tarvonix", "Curitiba", "", ""), -7);
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("237", "150,00", "Tarvonix", "Curitiba", "", ""), -7); // not a whole layout
+    EXPECT_NE(read("state/Retorno.txt").find("Retorno: -7"), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("001", "150.00", "Tarvonix", "Curitiba", "", ""), -2);
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("S\xE3o Paulo", "Padaria Central"), 1);
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("001", "150,00", "", "", "25122026", ""), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    const std::string roll = read("state/Bobina.txt");
+    EXPECT_NE(roll.find("    Padaria Central\n"), std::string::npos);
+    EXPECT_NE(roll.find("           São Paulo, 25 de dezembro de 2026\n"), std::string::npos);
     int16_t cheque = 0;
-    EXPECT_EQ(Tarvonix_FIR_ImprimeCardapio(), 1);
     EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
     EXPECT_EQ(cheque, 1);
+    EXPECT_EQ(Tarvonix_FI_CancelaImpressaoCheque(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 5})); // nothing left to cancel
+    EXPECT_EQ(couponNumber(), "000000");    // a cheque is no fiscal document
+}
+
+TEST_F(Driver, ChequeStatusFollowsThePrintingUntilCancelled)
+{
+    writeIni("[Printer]\nChequeStepSeconds=30\n[Banks]\n001=30,3,5,12\n");
+    ASSERT_EQ(Tarvonix_FI_ImprimeCheque("001", "1,00", "Tarvonix", "Curitiba", "", ""), 1);
+    int16_t cheque = 0;
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 4); // waiting to be positioned
+    writeIni("[Printer]\nChequeStepSeconds=30\nClockOffsetSeconds=65\n[Banks]\n001=30,3,5,12\n");
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 2); // printing
+    EXPECT_EQ(Tarvonix_FI_CancelaImpressaoCheque(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 1);
+    EXPECT_EQ(read("state/Bobina.txt"), "");
+}
+
+TEST_F(Driver, CityAndPayeeAreStoredInTheIniWithoutAddingLinesToIt)
+{
+    writeIni("[Cheque]\nCity=Curitiba\n; a comment kept\n[Conditions]\nPaper=ok\n");
+    const std::string before = read("Ondrixal.ini");
+    for (const char* attack : {"Curitiba\n[Conditions]\nPower=off", "Curitiba\r", "a\x01"}) {
+        EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido(attack, "Tarvonix"), -2) << attack;
+        EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", attack), -2) << attack;
+    }
+    EXPECT_EQ(read("Ondrixal.ini"), before);
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Londrina", "Tarvonix"), 1);
+    std::string expected = before;
+    const std::string section = "City=Curitiba\n; a comment kept\n";
+    expected.replace(expected.find(section), section.size(), "City=Londrina\n; a comment kept\nPayee=Tarvonix\n");
+    EXPECT_EQ(read("Ondrixal.ini"), expected);
+    writeIni("[Conditions]\nPower=off\n"); // the ini is the driver's: no printer needed
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Maring\xE1", ""), 1);
+    EXPECT_NE(read("Ondrixal.ini").find("[Cheque]\nCity=Maring\xC3\xA1\nPayee=\n"), std::string::npos);
+}
+
+TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
+{
+    EXPECT_EQ(Tarvonix_FIR_ImprimeCardapio(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
     EXPECT_EQ(couponNumber(), "000000");
 }

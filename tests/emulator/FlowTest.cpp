@@ -125,5 +125,25 @@ TEST_F(Flow, LinkedVoucherAfterACardPayment)
     expectGolden("linked-voucher", bench.paper);
 }
 
+TEST_F(Flow, ChequesWithTheAmountInWordsInBothCurrencyNames)
+{
+    bench.machine.chequeStepSeconds = 0;
+    expectOk([](Printer& p) { return p.setCurrencyName(false, "Real"); });
+    expectOk([](Printer& p) { return p.setCurrencyName(true, "Reais"); });
+    Cheque cheque;
+    cheque.bank = "001";
+    cheque.layout = ChequeLayout{30, 3, 5, 12};
+    cheque.amount = 100;
+    cheque.payee = "Tarvonix Sistemas";
+    cheque.city = "Curitiba";
+    cheque.message = "Pagamento da fatura 123";
+    expectOk([&](Printer& p) { return p.printCheque(cheque); });
+    cheque.amount = 123456789;
+    cheque.date = 20270105;
+    cheque.message.clear();
+    expectOk([&](Printer& p) { return p.printCheque(cheque); });
+    expectGolden("cheques", bench.paper);
+}
+
 } // namespace
 } // namespace ondrixal::test

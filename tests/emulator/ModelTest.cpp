@@ -2,6 +2,7 @@
 // with which status bits, and the arithmetic and counters behind them.
 #include "Bench.h"
 #include "Text.h"
+#include "Words.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,16 @@ void rateTableFull(Bench& b)
 void ownerUnknown(Bench& b) { b.machine.identity.cnpj.clear(); }
 void memoryFull(Bench& b) { b.machine.fiscalMemoryCapacity = 0; }
 void thermalHead(Bench& b) { b.machine.thermalHead = true; }
+Cheque chequeOf(Cents amount)
+{
+    Cheque c;
+    c.bank = "001";
+    c.amount = amount;
+    c.payee = "Tarvonix";
+    c.city = "Curitiba";
+    return c;
+}
+void chequeInPrinter(Bench& b) { b.run([](Printer& p) { return p.printCheque(chequeOf(15000)); }); }
 void reportOpen(Bench& b) { b.run([](Printer& p) { return p.managementReport("Caixa 1"); }); }
 void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
 void authenticatedFourTimes(Bench& b)
@@ -148,6 +159,11 @@ const Case kCases[] = {
     {"an authentication before any document", ratesProgrammed, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
     {"an authentication of the last coupon", lastCouponClosed, [](Printer& p) { return p.authenticate(); }, 1, 0, 0},
     {"a fifth authentication of one document", authenticatedFourTimes, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
+    {"a cheque", ratesProgrammed, [](Printer& p) { return p.printCheque(chequeOf(100)); }, 1, 0, 0},
+    {"a cheque of zero", ratesProgrammed, [](Printer& p) { return p.printCheque(chequeOf(0)); }, 1, 0, st2::kParameterType | kNo},
+    {"a cheque while another is printing", chequeInPrinter, [](Printer& p) { return p.printCheque(chequeOf(100)); }, 1, 0, kNo},
+    {"a cheque's printing cancelled", chequeInPrinter, [](Printer& p) { return p.cancelCheque(); }, 1, 0, 0},
+    {"a cheque's printing cancelled with none", ratesProgrammed, [](Printer& p) { return p.cancelCheque(); }, 1, 0, st2::kCancelNotAllowed | kNo},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
 
@@ -216,6 +232,47 @@ TEST(Model, ReceiptsAndWithdrawalsMoveTheTillAndReachTheFiscalMemory)
     EXPECT_EQ(z.nonFiscal[0].name, "01 Conta de luz");
     EXPECT_EQ(z.nonFiscal[0].count, 2);
     EXPECT_EQ(bench.ask(&Printer::nonFiscalTotals).substr(0, 18), "000000000000000000");
+}
+
+TEST(Model, AChequeGoesThroughItsStepsAndPrintsWhenDone)
+{
+    Bench bench;
+    chequeInPrinter(bench);
+    std::vector<ChequeStatus> seen;
+    for (int second = 0; second <= 3 * bench.machine.chequeStepSeconds; ++second, ++bench.clock.at) {
+        bench.run([&](Printer& p) { seen.push_back(p.chequeStatus()); return Result::ok(); });
+        EXPECT_EQ(bench.paper.find("CHEQUE") != std::string::npos, seen.back() == ChequeStatus::Done) << second;
+    }
+    EXPECT_EQ(seen, (std::vector<ChequeStatus>{ChequeStatus::Waiting, ChequeStatus::Waiting, ChequeStatus::Positioned, ChequeStatus::Positioned,
+                                                ChequeStatus::Printing, ChequeStatus::Printing, ChequeStatus::Done}));
+    EXPECT_NE(bench.paper.find("(cento e cinquenta Reais) ****"), std::string::npos);
+    chequeInPrinter(bench);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelCheque(); }).executed());
+    bench.clock.at += kDay;
+    bench.run([](Printer&) { return Result::ok(); });
+    EXPECT_EQ(bench.paper.find("CHEQUE", bench.paper.find("CHEQUE") + 1), std::string::npos) << "a cancelled cheque is not printed";
+}
+
+TEST(Words, AmountsInPortuguese)
+{
+    const std::pair<Cents, const char*> cases[] = {
+        {100, "um Real"},
+        {1, "um centavo"},
+        {15000, "cento e cinquenta Reais"},
+        {10000, "cem Reais"},
+        {10150, "cento e um Reais e cinquenta centavos"},
+        {100105, "mil e um Reais e cinco centavos"},
+        {123400, "mil duzentos e trinta e quatro Reais"},
+        {2120000, "vinte e um mil e duzentos Reais"},
+        {200000000, "dois milhões de Reais"},
+        {120000000, "um milhão e duzentos mil Reais"},
+        {100000099, "um milhão de Reais e noventa e nove centavos"},
+        {99999999999, "novecentos e noventa e nove milhões novecentos e noventa e nove mil novecentos e noventa e nove Reais e noventa e nove centavos"},
+        {100000000000, "um bilhão de Reais"},
+    };
+    for (const auto& [cents, words] : cases)
+        EXPECT_EQ(amountInWords(cents, "Real", "Reais"), words) << cents;
+    EXPECT_EQ(dateInWords(20260301), "1 de março de 2026");
 }
 
 TEST(Model, ItemValueIsRoundedOrTruncatedAsProgrammed)
