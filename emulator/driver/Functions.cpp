@@ -153,6 +153,40 @@ int32_t Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* 
     return perform(__func__, Access::Print, [&](Printer& p) { return p.movePayment(from, to, *amount); });
 }
 
+int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const char* imprimeEnfatizado, const char* embarque,
+                                        const char* destino, const char* linha, const char* prefixo, const char* agente,
+                                        const char* agencia, const char* data, const char* hora, const char* poltrona,
+                                        const char* plataforma)
+{
+    const std::string paidAtEnd = textOf(imprimeValorFinal);
+    const std::string emphasised = textOf(imprimeEnfatizado);
+    Journey j;
+    j.boarding = lineOf(embarque);
+    j.destination = lineOf(destino);
+    j.line = lineOf(linha);
+    j.prefix = lineOf(prefixo);
+    j.agent = lineOf(agente);
+    j.agency = lineOf(agencia);
+    j.seat = lineOf(poltrona);
+    j.platform = lineOf(plataforma);
+    const std::string dateText = textOf(data);
+    const std::string timeText = textOf(hora);
+    const auto date = dateText.empty() ? std::optional<int32_t>(0) : dateOf(dateText);
+    const auto time = timeText.empty() ? std::optional<int32_t>(-1) : timeOf(timeText);
+    bool textsFit = lengthWithin(j.boarding, 1, 40) && lengthWithin(j.destination, 1, 40);
+    for (const std::string* text : {&j.line, &j.prefix, &j.agent, &j.agency})
+        textsFit = textsFit && lengthWithin(*text, 0, 40);
+    if (!isOneOf(paidAtEnd, "0", "1") || !isOneOf(emphasised, "0", "1") || !textsFit || !date || !time ||
+        !lengthWithin(j.seat, 0, 3) || !lengthWithin(j.platform, 0, 3))
+        return refuse(__func__, "choices 0 or 1; boarding and destination: 1 to 40 characters, the other texts up to 40; "
+                                "date ddmmyyyy and time hhmmss or empty; seat and platform: up to 3");
+    j.printPaidAtEnd = paidAtEnd == "1";
+    j.emphasised = emphasised == "1";
+    j.date = *date;
+    j.time = *time;
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.openTicket(j); });
+}
+
 int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
 {
     const std::string unit = textOf(unidadeMedida);

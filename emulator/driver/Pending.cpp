@@ -22,11 +22,6 @@ int32_t notEmulatedYet(const char* function)
 } // namespace
 
 int32_t Tarvonix_FI_FechaCupomResumido(const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FI_AbreBilhetePassagem(const char*, const char*, const char*, const char*, const char*, const char*,
-                                        const char*, const char*, const char*, const char*, const char*, const char*)
-{
-    return notEmulatedYet(__func__);
-}
 int32_t Tarvonix_FI_MapaResumo(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Analitico(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Mestre(void) { return notEmulatedYet(__func__); }

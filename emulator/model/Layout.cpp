@@ -26,6 +26,18 @@ std::vector<std::string> paperLines(std::string_view text)
     return lines;
 }
 
+std::string doubleWidth(std::string_view utf8)
+{
+    std::string out;
+    for (const char c : utf8) {
+        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (startsCharacter && !out.empty())
+            out += ' ';
+        out += c;
+    }
+    return out;
+}
+
 void Sheet::line(std::string_view text)
 {
     for (std::string& part : wrapped(text, kPaperColumns))

@@ -20,6 +20,9 @@ std::string sixDigitTime(int32_t hhmmss);   // "093000"
 // closing line breaks dropped.
 std::vector<std::string> paperLines(std::string_view text);
 
+// Emphasised print: every character as wide as two ("A B C").
+std::string doubleWidth(std::string_view utf8);
+
 // The lines of one printout.
 class Sheet {
 public:

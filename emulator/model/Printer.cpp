@@ -137,23 +137,34 @@ void Printer::endDocument()
 
 // ---- the coupon ------------------------------------------------------------
 
-Result Printer::openCoupon(std::string_view buyerId)
+void Printer::startCoupon(const char* title, CouponKind kind, std::string_view buyerId)
 {
-    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
-        return allowed;
     openDayIfNeeded();
-    beginDocument("CUPOM FISCAL");
+    beginDocument(title);
     ++state_.ccf;
     Coupon coupon;
     coupon.coo = state_.coo;
+    coupon.kind = kind;
     coupon.buyerId = std::string(buyerId);
     if (!coupon.buyerId.empty()) {
         sheet_.line("CPF/CNPJ consumidor: " + coupon.buyerId);
         sheet_.rule();
     }
+    state_.coupon = coupon;
+}
+
+void Printer::printItemsHeader()
+{
     sheet_.line("ITEM CÓDIGO DESCRIÇÃO");
     sheet_.line(spread("QTD. UN. VL.UNIT ST", "VL.ITEM", kPaperColumns));
-    state_.coupon = coupon;
+}
+
+Result Printer::openCoupon(std::string_view buyerId)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    startCoupon("CUPOM FISCAL", CouponKind::Sale, buyerId);
+    printItemsHeader();
     return Result::ok();
 }
 
@@ -423,6 +434,8 @@ Result Printer::finishClosing(std::string_view message)
     Coupon& coupon = *state_.coupon;
     if (coupon.change() > 0)
         sheet_.amount("TROCO " + state_.settings.currencySymbol + "$", coupon.change());
+    if (coupon.paidAtEnd)
+        sheet_.amount("VALOR PAGO " + state_.settings.currencySymbol + "$", coupon.paid());
     sheet_.rule();
     for (const std::string& line : lines)
         sheet_.line(line);

@@ -54,6 +54,23 @@ struct ItemSale {
     std::string unit;
 };
 
+// A passenger ticket's journey, printed in its header. A date or time of 0
+// is the printer's own.
+struct Journey {
+    bool printPaidAtEnd = false;
+    bool emphasised = false; // boarding, seat and platform in double width
+    std::string boarding;
+    std::string destination;
+    std::string line;
+    std::string prefix;
+    std::string agent;
+    std::string agency;
+    int32_t date = 0; // yyyymmdd
+    int32_t time = -1; // hhmmss; -1 for none given
+    std::string seat;
+    std::string platform;
+};
+
 class Printer {
 public:
     Printer(PrinterState& state, const Clock& clock, const Machine& machine);
@@ -64,6 +81,7 @@ public:
 
     // The coupon
     Result openCoupon(std::string_view buyerId);
+    Result openTicket(const Journey& journey);
     Result sellItem(ItemSale sale);
     Result extendNextDescription(std::string_view description);
     Result useUnitForNextItem(std::string_view unit);
@@ -149,6 +167,9 @@ private:
     int32_t today() const { return now().date; }
 
     Result fiscalDocumentAllowed() const;
+    void startCoupon(const char* title, CouponKind kind, std::string_view buyerId);
+    void printItemsHeader();
+    void printJourney(const Journey& journey);
     Result nothingOpen() const;
     bool reductionDue() const;
     Result noMovement() const;

@@ -62,6 +62,7 @@ struct Payment {
 };
 
 enum class CouponPhase { Selling = 0, Totalised = 1, Paid = 2 };
+enum class CouponKind { Sale = 0, Ticket = 1, Restaurant = 2 };
 
 struct Coupon {
     int64_t coo = 0;
@@ -73,6 +74,10 @@ struct Coupon {
     int changeForm = -1; // the form whose payment the change came out of
     bool cancelled = false;
     std::vector<Payment> linked; // amounts of its payments taken by linked vouchers
+    CouponKind kind = CouponKind::Sale;
+    bool paidAtEnd = false;      // a ticket prints the amount paid after its payments
+    int table = 0;               // a restaurant coupon's table
+    Cents tableAdjustment = 0;   // the table check's increase (> 0) or discount (< 0)
 
 
     Cents itemsTotal() const;

@@ -194,8 +194,17 @@ template <class A> void fields(A& a, Coupon& c)
     list(a, "payments", c.payments, 1000, [](A& ar, Payment& p) { fields(ar, p); });
     a("changeForm", c.changeForm);
     a("cancelled", c.cancelled);
-    if (a.version >= 2)
-        list(a, "linked", c.linked, 1000, [](A& ar, Payment& p) { fields(ar, p); });
+    if (a.version < 2)
+        return;
+    list(a, "linked", c.linked, 1000, [](A& ar, Payment& p) { fields(ar, p); });
+    int kind = static_cast<int>(c.kind);
+    a("kind", kind);
+    if constexpr (A::reading) {
+        if (kind < 0 || kind > 2)
+            throw StateFileError("bad coupon kind");
+        c.kind = static_cast<CouponKind>(kind);
+    }
+    a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
 }
 
 template <class A> void fields(A& a, OpenDocument& d)

@@ -145,5 +145,20 @@ TEST_F(Flow, ChequesWithTheAmountInWordsInBothCurrencyNames)
     expectGolden("cheques", bench.paper);
 }
 
+TEST_F(Flow, PassengerTicket)
+{
+    Journey journey{true, true, "Curitiba", "São Paulo", "Curitiba x São Paulo - Leito", "CTB x SPO", "", "Agência Turismo",
+                    20261225, 233000, "27", "12"};
+    expectOk([&](Printer& p) { return p.openTicket(journey); });
+    ItemSale fare = itemSale("II", 1000, 129900);
+    fare.code = "1";
+    fare.description = "Passagem";
+    expectOk([&](Printer& p) { return p.sellItem(fare); });
+    expectOk([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+    expectOk([](Printer& p) { return p.pay("Dinheiro", 15000); });
+    expectOk([](Printer& p) { return p.finishClosing("Boa viagem!"); });
+    expectGolden("passenger-ticket", bench.paper);
+}
+
 } // namespace
 } // namespace ondrixal::test

@@ -164,6 +164,9 @@ const Case kCases[] = {
     {"a cheque while another is printing", chequeInPrinter, [](Printer& p) { return p.printCheque(chequeOf(100)); }, 1, 0, kNo},
     {"a cheque's printing cancelled", chequeInPrinter, [](Printer& p) { return p.cancelCheque(); }, 1, 0, 0},
     {"a cheque's printing cancelled with none", ratesProgrammed, [](Printer& p) { return p.cancelCheque(); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"a passenger ticket", ratesProgrammed, [](Printer& p) { return p.openTicket(Journey{}); }, 1, 0, 0},
+    {"a passenger ticket with a coupon open", couponSelling, [](Printer& p) { return p.openTicket(Journey{}); }, 1, st1::kCouponOpen, kNo},
+    {"a passenger ticket after today's Z", reducedToday, [](Printer& p) { return p.openTicket(Journey{}); }, 1, 0, kNo},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
 
