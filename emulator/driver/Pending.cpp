@@ -21,31 +21,6 @@ int32_t notEmulatedYet(const char* function)
 
 } // namespace
 
-int32_t Tarvonix_FI_FechaCupomResumido(const char*, const char*) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_MapaResumo(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Analitico(void) { return notEmulatedYet(__func__); }
 int32_t Tarvonix_FI_RelatorioTipo60Mestre(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_RegistraVenda(const char*, const char*, const char*, const char*, const char*, const char*,
-                                   const char*, const char*)
-{
-    return notEmulatedYet(__func__);
-}
-int32_t Tarvonix_FIR_CancelaVenda(const char*, const char*, const char*, const char*, const char*, const char*,
-                                  const char*, const char*)
-{
-    return notEmulatedYet(__func__);
-}
-int32_t Tarvonix_FIR_TransferenciaItem(const char*, const char*, const char*, const char*, const char*, const char*,
-                                       const char*, const char*, const char*)
-{
-    return notEmulatedYet(__func__);
-}
-int32_t Tarvonix_FIR_ConferenciaMesa(const char*, const char*, const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_TransferenciaMesa(const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_AbreCupomRestaurante(const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_ContaDividida(const char*, const char*, const char*) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_ImprimeCardapio(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_CardapioPelaSerial(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_RelatorioMesasAbertas(int16_t) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_RelatorioMesasAbertasSerial(void) { return notEmulatedYet(__func__); }
-int32_t Tarvonix_FIR_RegistroVendaSerial(const char*) { return notEmulatedYet(__func__); }

@@ -205,7 +205,7 @@ void Printer::printItem(const Item& item)
     sheet_.line(digits(item.number, 3) + " " + item.code + " " + item.description);
     const bool whole = item.quantity % 1000 == 0;
     const std::string quantity = whole ? std::to_string(item.quantity / 1000) : formatMills(item.quantity);
-    const std::string price = item.priceDecimals == 3 ? formatMills(item.unitPrice) : formatMoney(item.unitPrice / 10);
+    const std::string price = formatUnitPrice(item.unitPrice, item.priceDecimals);
     const std::string unit = item.unit.empty() ? "UN" : item.unit;
     sheet_.line(spread("    " + quantity + " " + unit + " x " + price + " " + taxLabel(item.taxKey), formatMoney(item.gross), kPaperColumns));
     if (item.discount > 0)

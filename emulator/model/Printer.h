@@ -119,6 +119,25 @@ public:
     Result cancelCheque();
     ChequeStatus chequeStatus() const;
 
+    // Restaurant tables. An item is named by all its data: code, description,
+    // rate, quantity, unit value and its increase or discount; a smaller
+    // quantity is taken out of an item without increase or discount.
+    Result registerTableSale(int table, const ItemSale& sale);
+    Result cancelTableSale(int table, const ItemSale& sale);
+    Result moveTableItem(int from, int to, const ItemSale& sale);
+    Result moveTable(int from, int to);
+    Result checkTable(int table, Adjustment adjustment, AmountKind kind, int64_t value);
+    Result openTableCoupon(int table, std::string_view buyerId);
+    // The open coupon closed at once: its closing started (with the table
+    // check's increase or discount), paid and ended.
+    Result closeInSummary(std::string_view form, std::string_view message);
+    // Closed with the account split among `customers`: each pays his share
+    // in cash, `shares` as given or, empty, the total in equal parts.
+    Result splitAccount(int customers, const std::vector<Cents>& shares, std::string_view buyerId);
+    Result openTablesReport(bool complete, bool bySerial);
+    Result tableSalesBySerial(int table);
+    Result printMenu(bool bySerial);
+
     // What the printer does on its own between commands: it ends a report
     // left open once a Z is due, and finishes printing a cheque.
     void catchUp();
@@ -185,6 +204,16 @@ private:
     void endOpenDocument();
     Result bookSupply(Cents amount, std::string_view form);
     void printChequeFace(const Cheque& cheque);
+    void printReport(const char* title, bool bySerial, bool nonFiscal, const std::function<void()>& body);
+    Table* findTable(int number);
+    Result tableWithItems(int number) const;
+    Result addToTable(int number, const TableItem& item);
+    std::optional<TableItem> takeFromTable(Table& table, const TableItem& wanted);
+    Result tableItemOf(const ItemSale& sale, TableItem& item) const;
+    Cents tableTotal(const Table& table) const;
+    void printTable(const Table& table);
+    void rememberOnMenu(const TableItem& item);
+    Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
     void printItem(const Item& item);

@@ -60,26 +60,35 @@ void Printer::printMoneyMovements(const DayTotals& totals, const std::vector<Nam
     sheet_.amount("  TOTAL DOS RECEBIMENTOS", totals.receipts);
 }
 
+// A report printed as a document of its own, or sent by the serial line:
+// the same body, without header and footer.
+void Printer::printReport(const char* title, bool bySerial, bool nonFiscal, const std::function<void()>& body)
+{
+    if (!bySerial) {
+        nonFiscal ? beginNonFiscal(title) : beginDocument(title);
+        body();
+        endDocument();
+        return;
+    }
+    Sheet kept = std::move(sheet_);
+    sheet_ = Sheet{};
+    body();
+    serial_ += std::string(title) + "\n" + sheet_.text();
+    sheet_ = std::move(kept);
+}
+
 Result Printer::readingX(bool bySerial)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
-    Sheet kept = std::move(sheet_);
-    sheet_ = Sheet{};
-    if (!bySerial)
-        beginDocument("LEITURA X");
-    sheet_.line("CONTADORES");
-    sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
-    if (state_.movementDate != 0)
-        sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
-    printDayTotals(state_.day, state_.grandTotal);
-    printMoneyMovements(state_.day, receiptsWithMovement());
-    if (bySerial) {
-        serial_ += "LEITURA X\n" + sheet_.text();
-        sheet_ = std::move(kept);
-        return Result::ok();
-    }
-    endDocument();
+    printReport("LEITURA X", bySerial, false, [this] {
+        sheet_.line("CONTADORES");
+        sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
+        if (state_.movementDate != 0)
+            sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
+        printDayTotals(state_.day, state_.grandTotal);
+        printMoneyMovements(state_.day, receiptsWithMovement());
+    });
     return Result::ok();
 }
 
@@ -158,27 +167,19 @@ Result Printer::openDay(Cents amount, std::string_view form)
 
 void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range)
 {
-    Sheet kept = std::move(sheet_);
-    sheet_ = Sheet{};
-    if (!bySerial)
-        beginDocument("LEITURA DA MEMÓRIA FISCAL");
-    sheet_.line(range);
-    sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
-    Cents sum = 0;
-    for (const ZRecord* z : records) {
-        sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
-        sum += netSales(z->totals);
-    }
-    sheet_.rule();
-    sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
-    sheet_.amount("TOTAL DO PERÍODO", sum);
-    sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
-    if (bySerial) {
-        serial_ += "LEITURA DA MEMÓRIA FISCAL\n" + sheet_.text();
-        sheet_ = std::move(kept);
-        return;
-    }
-    endDocument();
+    printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
+        sheet_.line(range);
+        sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
+        Cents sum = 0;
+        for (const ZRecord* z : records) {
+            sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
+            sum += netSales(z->totals);
+        }
+        sheet_.rule();
+        sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
+        sheet_.amount("TOTAL DO PERÍODO", sum);
+        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
+    });
 }
 
 Result Printer::readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range)

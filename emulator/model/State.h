@@ -20,6 +20,9 @@ constexpr int kNonFiscalTotalisers = 30;
 constexpr int kMaxPaymentForms = 50;
 constexpr int kPaperColumns = 48;
 constexpr int kMaxAuthentications = 4; // per document
+constexpr int kMaxTables = 100;         // restaurant tables open at once
+constexpr int kMaxTableItems = 200;     // items registered to one table
+constexpr int kMaxMenuItems = 500;
 constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
@@ -133,6 +136,33 @@ struct ChequeLayout {
     int cityColumn = 20;
 };
 
+// An item registered to a restaurant table, priced when its coupon opens.
+struct TableItem {
+    std::string code;
+    std::string description;
+    std::string taxKey;
+    Mills quantity = 0;
+    Mills unitPrice = 0;
+    int priceDecimals = 2;
+    Cents increase = 0;
+    Cents discount = 0;
+};
+
+struct Table {
+    int number = 0;
+    std::vector<TableItem> items;
+    Cents adjustment = 0; // of its check: increase (> 0) or discount (< 0); any change of items drops it
+};
+
+// An item of the menu: every item registered to a table, by its code.
+struct MenuItem {
+    std::string code;
+    std::string description;
+    std::string taxKey;
+    Mills unitPrice = 0;
+    int priceDecimals = 2;
+};
+
 // A cheque in the printer: put in, positioned, printed, then out.
 struct Cheque {
     std::string bank;
@@ -188,6 +218,9 @@ struct PrinterState {
     int64_t authentications = 0;
 
     std::optional<Cheque> cheque; // the cheque being printed
+
+    std::vector<Table> tables; // restaurant tables with items, by number
+    std::vector<MenuItem> menu;
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 

@@ -248,6 +248,25 @@ template <class A> void fields(A& a, Cheque& c)
     a("payee", c.payee); a("city", c.city); a("date", c.date); a("message", c.message); a("startedAt", c.startedAt);
 }
 
+template <class A> void fields(A& a, TableItem& i)
+{
+    a("code", i.code); a("description", i.description); a("tax", i.taxKey); a("quantity", i.quantity);
+    a("price", i.unitPrice); a("priceDecimals", i.priceDecimals); a("increase", i.increase); a("discount", i.discount);
+}
+
+template <class A> void fields(A& a, Table& t)
+{
+    a("table", t.number);
+    list(a, "items", t.items, kMaxTableItems, [](A& ar, TableItem& i) { fields(ar, i); });
+    a("adjustment", t.adjustment);
+}
+
+template <class A> void fields(A& a, MenuItem& m)
+{
+    a("code", m.code); a("description", m.description); a("tax", m.taxKey); a("price", m.unitPrice);
+    a("priceDecimals", m.priceDecimals);
+}
+
 template <class A> void fields(A& a, PrinterSettings& s)
 {
     a("currencySymbol", s.currencySymbol); a("currencySingular", s.currencySingular);
@@ -280,6 +299,8 @@ template <class A> void fields(A& a, PrinterState& s)
     optional<A, OpenDocument>(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
     a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
     optional<A, Cheque>(a, "cheque", s.cheque, [](A& ar, Cheque& c) { fields(ar, c); });
+    list(a, "tables", s.tables, kMaxTables, [](A& ar, Table& t) { fields(ar, t); });
+    list(a, "menu", s.menu, kMaxMenuItems, [](A& ar, MenuItem& m) { fields(ar, m); });
 }
 
 void require(bool holds, const char* what)
@@ -288,13 +309,18 @@ void require(bool holds, const char* what)
         throw StateFileError(std::string("inconsistent state: ") + what);
 }
 
+void checkTaxKey(const std::string& key, const PrinterState& s)
+{
+    const bool fixed = key == kSubstitution || key == kExempt || key == kNotLevied;
+    const int index = fixed || key.size() != 2 ? 0 : std::atoi(key.c_str());
+    require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
+}
+
 void checkCoupon(const Coupon& c, const PrinterState& s)
 {
     for (const Item& item : c.items) {
         require(item.department >= 0 && item.department <= kDepartments, "an item's department");
-        const bool fixed = item.taxKey == kSubstitution || item.taxKey == kExempt || item.taxKey == kNotLevied;
-        const int index = fixed || item.taxKey.size() != 2 ? 0 : std::atoi(item.taxKey.c_str());
-        require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
+        checkTaxKey(item.taxKey, s);
     }
     for (const Payment& p : c.linked)
         require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a voucher's form");
@@ -316,6 +342,11 @@ void checkConsistent(const PrinterState& s)
     for (const auto* coupon : {&s.coupon, &s.lastCoupon})
         if (*coupon)
             checkCoupon(**coupon, s);
+    for (const Table& table : s.tables)
+        for (const TableItem& item : table.items)
+            checkTaxKey(item.taxKey, s);
+    for (const MenuItem& item : s.menu)
+        checkTaxKey(item.taxKey, s);
 }
 
 std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }

@@ -103,6 +103,20 @@ TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
         {"ticket without boarding place", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "", "Santos", "", "", "", "", "", "", "", ""); }},
         {"ticket date 31/13", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "31132026", "", "", ""); }},
         {"ticket time 24:00", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "", "240000", "", ""); }},
+        {"table 0", [] { return Tarvonix_FIR_RegistraVenda("0", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table of 5 digits", [] { return Tarvonix_FIR_RegistraVenda("00001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table quantity zero", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "0,000", "1,00", "A", "0,00"); }},
+        {"table description of 18", [] { return Tarvonix_FIR_CancelaVenda("1", "1", "Coca-Cola gelada 2", "FF", "1", "1,00", "A", "0,00"); }},
+        {"table increase kind X", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "1,000", "1,00", "X", "0,00"); }},
+        {"item moved to table 0", [] { return Tarvonix_FIR_TransferenciaItem("1", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0"); }},
+        {"table moved to an empty number", [] { return Tarvonix_FIR_TransferenciaMesa("1", ""); }},
+        {"check by percentage of 100", [] { return Tarvonix_FIR_ConferenciaMesa("1", "D", "%", "100,00"); }},
+        {"split among 3 with 2 amounts", [] { return Tarvonix_FIR_ContaDividida("3", "1,00;2,00", ""); }},
+        {"split among 0", [] { return Tarvonix_FIR_ContaDividida("0", "", ""); }},
+        {"split amounts ending in ;", [] { return Tarvonix_FIR_ContaDividida("1", "1,00;", ""); }},
+        {"restaurant CPF with letters", [] { return Tarvonix_FIR_AbreCupomRestaurante("1", "abc"); }},
+        {"open tables report kind 2", [] { return Tarvonix_FIR_RelatorioMesasAbertas(2); }},
+        {"summary closing without a form", [] { return Tarvonix_FI_FechaCupomResumido("", ""); }},
         {"report text of 619 characters", [] { return Tarvonix_FI_RelatorioGerencial(std::string(619, 'a').c_str()); }},
         {"receipt totaliser 31", [] { return Tarvonix_FI_RecebimentoNaoFiscal("31", "Dinheiro", "1,00"); }},
         {"receipt with no payment form", [] { return Tarvonix_FI_RecebimentoNaoFiscal("01", "", "1,00"); }},
@@ -445,7 +459,7 @@ TEST_F(Driver, CityAndPayeeAreStoredInTheIniWithoutAddingLinesToIt)
 
 TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
 {
-    EXPECT_EQ(Tarvonix_FIR_ImprimeCardapio(), 1);
+    EXPECT_EQ(Tarvonix_FI_MapaResumo(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
     EXPECT_EQ(couponNumber(), "000000");
 }

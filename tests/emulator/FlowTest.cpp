@@ -160,5 +160,36 @@ TEST_F(Flow, PassengerTicket)
     expectGolden("passenger-ticket", bench.paper);
 }
 
+ItemSale tableSale(const char* code, const char* description, const char* rate, Mills quantity, Mills unitPrice)
+{
+    ItemSale sale = itemSale(rate, quantity, unitPrice);
+    sale.code = code;
+    sale.description = description;
+    return sale;
+}
+
+TEST_F(Flow, RestaurantTablesRegisteredMovedCheckedAndClosed)
+{
+    const ItemSale coke = tableSale("1", "Coca", "FF", 1000, 6000);
+    ItemSale steak = tableSale("20", "File a parmegiana", "01", 1000, 489000);
+    steak.discount = 390;
+    expectOk([&](Printer& p) { return p.registerTableSale(1, coke); });
+    expectOk([&](Printer& p) { return p.registerTableSale(1, coke); });
+    expectOk([&](Printer& p) { return p.registerTableSale(1, steak); });
+    expectOk([&](Printer& p) { return p.registerTableSale(2, tableSale("31", "Cafe", "FF", 2000, 4500)); });
+    expectOk([&](Printer& p) { return p.moveTableItem(1, 2, coke); });
+    expectOk([](Printer& p) { return p.openTablesReport(false, false); });
+    expectOk([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
+    expectOk([](Printer& p) { return p.openTableCoupon(1, ""); });
+    expectOk([](Printer& p) { return p.splitAccount(2, {}, ""); });
+    expectOk([](Printer& p) { return p.moveTable(2, 5); });
+    expectOk([](Printer& p) { return p.tableSalesBySerial(5); });
+    expectOk([](Printer& p) { return p.openTableCoupon(5, "123.456.789-09"); });
+    expectOk([](Printer& p) { return p.closeInSummary("Cartao", "Obrigado!"); });
+    expectOk([](Printer& p) { return p.printMenu(true); });
+    expectGolden("restaurant", bench.paper);
+    expectGolden("restaurant-serial", bench.serial);
+}
+
 } // namespace
 } // namespace ondrixal::test

@@ -42,6 +42,20 @@ Cheque chequeOf(Cents amount)
     return c;
 }
 void chequeInPrinter(Bench& b) { b.run([](Printer& p) { return p.printCheque(chequeOf(15000)); }); }
+ItemSale coke(Mills quantity = 1000)
+{
+    ItemSale sale = itemSale("FF", quantity, 5000);
+    sale.code = "1";
+    sale.description = "Coca";
+    return sale;
+}
+void tableServed(Bench& b) { b.run([](Printer& p) { return p.registerTableSale(1, coke(2000)); }); }
+void tableCouponOpen(Bench& b)
+{
+    tableServed(b);
+    b.run([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
+    b.run([](Printer& p) { return p.openTableCoupon(1, ""); });
+}
 void reportOpen(Bench& b) { b.run([](Printer& p) { return p.managementReport("Caixa 1"); }); }
 void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
 void authenticatedFourTimes(Bench& b)
@@ -167,6 +181,29 @@ const Case kCases[] = {
     {"a passenger ticket", ratesProgrammed, [](Printer& p) { return p.openTicket(Journey{}); }, 1, 0, 0},
     {"a passenger ticket with a coupon open", couponSelling, [](Printer& p) { return p.openTicket(Journey{}); }, 1, st1::kCouponOpen, kNo},
     {"a passenger ticket after today's Z", reducedToday, [](Printer& p) { return p.openTicket(Journey{}); }, 1, 0, kNo},
+    {"a table sale", ratesProgrammed, [](Printer& p) { return p.registerTableSale(1, coke()); }, 1, 0, 0},
+    {"a table sale by a rate not programmed", ratesProgrammed, [](Printer& p) { ItemSale s = coke(); s.rate = "2500"; return p.registerTableSale(1, s); }, -3, 0, 0},
+    {"a table sale whose discount is its value", ratesProgrammed, [](Printer& p) { ItemSale s = coke(); s.discount = 500; return p.registerTableSale(1, s); }, 1, 0, kNo},
+    {"a table sale cancelled in part", tableServed, [](Printer& p) { return p.cancelTableSale(1, coke()); }, 1, 0, 0},
+    {"a sale the table does not have cancelled", tableServed, [](Printer& p) { return p.cancelTableSale(2, coke()); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"more of an item cancelled than the table has", tableServed, [](Printer& p) { return p.cancelTableSale(1, coke(3000)); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"an item moved to another table", tableServed, [](Printer& p) { return p.moveTableItem(1, 2, coke()); }, 1, 0, 0},
+    {"an item moved to its own table", tableServed, [](Printer& p) { return p.moveTableItem(1, 1, coke()); }, 1, 0, st2::kParameterType | kNo},
+    {"an item moved from a table without it", tableServed, [](Printer& p) { return p.moveTableItem(3, 1, coke()); }, 1, 0, kNo},
+    {"a table moved to itself", tableServed, [](Printer& p) { return p.moveTable(1, 1); }, 1, 0, st2::kParameterType | kNo},
+    {"a table with no items moved", ratesProgrammed, [](Printer& p) { return p.moveTable(1, 2); }, 1, 0, kNo},
+    {"the check of a table with no items", ratesProgrammed, [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, 0); }, 1, 0, kNo},
+    {"a table's check with a coupon open", couponSelling, [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, 0); }, 1, st1::kCouponOpen, kNo},
+    {"a table's check discounting its whole total", tableServed, [](Printer& p) { return p.checkTable(1, Adjustment::Discount, AmountKind::Value, 1000); }, 1, 0, kNo},
+    {"the coupon of a table with no items", ratesProgrammed, [](Printer& p) { return p.openTableCoupon(1, ""); }, 1, 0, kNo},
+    {"a table's coupon with a coupon open", couponSelling, [](Printer& p) { return p.openTableCoupon(1, ""); }, 1, st1::kCouponOpen, kNo},
+    {"a table's coupon after today's Z", [](Bench& b) { reducedToday(b); tableServed(b); }, [](Printer& p) { return p.openTableCoupon(1, ""); }, 1, 0, kNo},
+    {"a summary closing with no coupon", ratesProgrammed, [](Printer& p) { return p.closeInSummary("Dinheiro", ""); }, 1, 0, kNo},
+    {"a summary closing of a table's coupon", tableCouponOpen, [](Printer& p) { return p.closeInSummary("Cartao", ""); }, 1, 0, 0},
+    {"a split account with the customers paying less", tableCouponOpen, [](Printer& p) { return p.splitAccount(2, {500, 500}, ""); }, 1, 0, st2::kParameterType | kNo},
+    {"a split account with one amount short", tableCouponOpen, [](Printer& p) { return p.splitAccount(3, {500, 600}, ""); }, 1, 0, st2::kParameterType | kNo},
+    {"the sales of a table with no items by serial", ratesProgrammed, [](Printer& p) { return p.tableSalesBySerial(1); }, 1, 0, kNo},
+    {"the menu with a coupon open", couponSelling, [](Printer& p) { return p.printMenu(false); }, 1, st1::kCouponOpen, kNo},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
 
@@ -276,6 +313,48 @@ TEST(Words, AmountsInPortuguese)
     for (const auto& [cents, words] : cases)
         EXPECT_EQ(amountInWords(cents, "Real", "Reais"), words) << cents;
     EXPECT_EQ(dateInWords(20260301), "1 de março de 2026");
+}
+
+TEST(Model, TableItemsAreTakenWholeOrInPartAndTheCheckIsDroppedByAChange)
+{
+    Bench bench;
+    tableServed(bench);
+    ItemSale discounted = coke(3000);
+    discounted.discount = 100;
+    ASSERT_TRUE(bench.run([&](Printer& p) { return p.registerTableSale(1, discounted); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Discount, AmountKind::Value, 200); }).executed());
+    EXPECT_EQ(bench.state.tables[0].adjustment, -200);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // one of the two
+    EXPECT_EQ(bench.state.tables[0].adjustment, 0);
+    ItemSale partOfDiscounted = discounted;
+    partOfDiscounted.quantity = 1000;
+    EXPECT_FALSE(bench.run([&](Printer& p) { return p.moveTableItem(1, 2, partOfDiscounted); }).executed());
+    ASSERT_TRUE(bench.run([&](Printer& p) { return p.moveTableItem(1, 2, discounted); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // table 1 is left empty
+    ASSERT_EQ(bench.state.tables.size(), 1u);
+    EXPECT_EQ(bench.state.tables[0].number, 2);
+    EXPECT_EQ(bench.state.tables[0].items.size(), 3u);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTable(2, 7); }).executed());
+    EXPECT_EQ(bench.state.tables[0].number, 7);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(7, ""); }).executed());
+    EXPECT_TRUE(bench.state.tables.empty());
+    EXPECT_EQ(bench.ask(&Printer::subtotal), "00000000002400"); // 2 x 5,00 + 3 x 5,00 - 1,00
+    EXPECT_EQ(bench.state.menu.size(), 1u);
+}
+
+TEST(Model, SplitAccountSharesTheRestInCashToTheCent)
+{
+    Bench bench;
+    tableServed(bench); // 10,00 + 10 % = 11,00
+    bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
+    bench.run([](Printer& p) { return p.openTableCoupon(1, ""); });
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.splitAccount(3, {}, "123.456.789-09"); }).executed());
+    const std::string shares = spread("  CLIENTE 01", "3,67", kPaperColumns) + "\n" + spread("  CLIENTE 02", "3,67", kPaperColumns) +
+                               "\n" + spread("  CLIENTE 03", "3,66", kPaperColumns) + "\nCPF/CNPJ: 123.456.789-09\n";
+    EXPECT_NE(bench.paper.find(shares), std::string::npos);
+    EXPECT_EQ(bench.state.paymentForms[0].total, 1100);
+    EXPECT_EQ(bench.state.day.increases, 100);
+    EXPECT_FALSE(bench.state.coupon);
 }
 
 TEST(Model, ItemValueIsRoundedOrTruncatedAsProgrammed)
