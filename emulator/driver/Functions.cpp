@@ -266,6 +266,21 @@ int32_t Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openDay(*amount, form); });
 }
 
+int32_t Tarvonix_FI_MapaResumo(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.summaryMap(); });
+}
+
+int32_t Tarvonix_FI_RelatorioTipo60Analitico(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.type60Analytic(); });
+}
+
+int32_t Tarvonix_FI_RelatorioTipo60Mestre(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.type60Master(); });
+}
+
 int32_t Tarvonix_FI_FechamentoDoDia(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.reductionZ(); });

@@ -100,6 +100,11 @@ public:
     Result openDay(Cents supply, std::string_view form);
     Result fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial);
     Result fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial);
+    // The last reduction's day, by the serial line: the Mapa Resumo, and the
+    // master (60M) and analytic (60A) Tipo 60 records.
+    Result summaryMap();
+    Result type60Master();
+    Result type60Analytic();
 
     // Non-fiscal documents
     Result managementReport(std::string_view text);
@@ -231,6 +236,8 @@ private:
     Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
     void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
     void zeroDay();
+    Result lastReductionDay(const ZRecord*& record, int64_t& firstCoo) const;
+    std::string type60Head(char kind, const ZRecord& record) const;
 
     PrinterState& state_;
     const Clock& clock_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -457,11 +458,26 @@ TEST_F(Driver, CityAndPayeeAreStoredInTheIniWithoutAddingLinesToIt)
     EXPECT_NE(read("Ondrixal.ini").find("[Cheque]\nCity=Maring\xC3\xA1\nPayee=\n"), std::string::npos);
 }
 
-TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
+// Every function of the driver's table is there: a missing one fails to link.
+#define ONDRIXAL_ADDRESS(name, parameters, arguments) reinterpret_cast<const void*>(&name),
+const void* const kEveryFunction[] = {ONDRIXAL_FUNCTIONS(ONDRIXAL_ADDRESS)};
+#undef ONDRIXAL_ADDRESS
+
+TEST_F(Driver, FiscalReportsOfTheDayGoToTheReplyFile)
 {
+    EXPECT_EQ(std::size(kEveryFunction), 88u);
+    sellCoupon("12,34");
+    EXPECT_EQ(Tarvonix_FI_MapaResumo(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 1})); // no reduction yet
+    ASSERT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);
     EXPECT_EQ(Tarvonix_FI_MapaResumo(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
-    EXPECT_EQ(couponNumber(), "000000");
+    EXPECT_NE(read("state/Retorno.txt").find("Resposta:\nMAPA RESUMO\n"), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_RelatorioTipo60Mestre(), 1);
+    EXPECT_NE(read("state/Retorno.txt").find("Resposta:\n60M"), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_RelatorioTipo60Analitico(), 1);
+    EXPECT_NE(read("state/Retorno.txt").find("\n60A"), std::string::npos);
+    EXPECT_EQ(couponNumber(), "000002"); // nothing printed
 }
 
 } // namespace

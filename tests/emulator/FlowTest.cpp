@@ -191,5 +191,16 @@ TEST_F(Flow, RestaurantTablesRegisteredMovedCheckedAndClosed)
     expectGolden("restaurant-serial", bench.serial);
 }
 
+TEST_F(Flow, MapaResumoOfTheDay)
+{
+    bench.openCoupon();
+    bench.sell("01", 3000, 12990);
+    bench.sell("II", 1000, 2500);
+    bench.closeWith("Dinheiro", 4147);
+    expectOk([](Printer& p) { return p.reductionZ(); });
+    expectOk([](Printer& p) { return p.summaryMap(); });
+    expectGolden("mapa-resumo", bench.serial);
+}
+
 } // namespace
 } // namespace ondrixal::test

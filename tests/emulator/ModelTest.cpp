@@ -204,6 +204,9 @@ const Case kCases[] = {
     {"a split account with one amount short", tableCouponOpen, [](Printer& p) { return p.splitAccount(3, {500, 600}, ""); }, 1, 0, st2::kParameterType | kNo},
     {"the sales of a table with no items by serial", ratesProgrammed, [](Printer& p) { return p.tableSalesBySerial(1); }, 1, 0, kNo},
     {"the menu with a coupon open", couponSelling, [](Printer& p) { return p.printMenu(false); }, 1, st1::kCouponOpen, kNo},
+    {"the Mapa Resumo before any reduction", lastCouponClosed, [](Printer& p) { return p.summaryMap(); }, 1, 0, kNo},
+    {"the Tipo 60 records before any reduction", lastCouponClosed, [](Printer& p) { return p.type60Master(); }, 1, 0, kNo},
+    {"the Tipo 60 records of the last reduction", reducedToday, [](Printer& p) { return p.type60Analytic(); }, 1, 0, 0},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
 
@@ -355,6 +358,32 @@ TEST(Model, SplitAccountSharesTheRestInCashToTheCent)
     EXPECT_EQ(bench.state.paymentForms[0].total, 1100);
     EXPECT_EQ(bench.state.day.increases, 100);
     EXPECT_FALSE(bench.state.coupon);
+}
+
+TEST(Model, Type60RecordsAre126CharactersOfTheLastReductionsDay)
+{
+    Bench bench;
+    bench.programRates();
+    bench.saleOf(1000);
+    bench.run([](Printer& p) { return p.reductionZ(); });
+    bench.clock.at += kDay;
+    bench.openCoupon();
+    bench.sell("01", 2000, 10000);
+    bench.sell("02", 1000, 5000);
+    bench.closeWith("Dinheiro", 2500);
+    bench.run([](Printer& p) { return p.reductionZ(); });
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.type60Master(); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.type60Analytic(); }).executed());
+    std::vector<std::string> records;
+    for (size_t at = 0, end; (end = bench.serial.find('\n', at)) != std::string::npos; at = end + 1)
+        records.push_back(bench.serial.substr(at, end - at));
+    ASSERT_EQ(records.size(), 8u); // 60M, then 1800, F, I, N, CANC, DESC, ISS
+    for (const std::string& record : records)
+        EXPECT_EQ(record.size(), 126u) << record;
+    EXPECT_EQ(records[0].substr(0, 57), "60M20261222OX0000000000001     0012D000003000004000002001");
+    EXPECT_EQ(records[0].substr(57, 32), "00000000000025000000000000003500");
+    EXPECT_EQ(records[1].substr(31, 16), "1800000000002000");
+    EXPECT_EQ(records[7].substr(31, 16), "ISS 000000000500");
 }
 
 TEST(Model, ItemValueIsRoundedOrTruncatedAsProgrammed)
