@@ -49,6 +49,21 @@ bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 std::optional<Cents> moneyOf(const std::string& text) { return parseDecimal(text, 2, 12); }
 std::optional<int64_t> percentOf(const std::string& text) { return parseDecimal(text, 2, 2); }
 
+ItemSale itemNamed(const char* code, const char* description, const char* rate)
+{
+    ItemSale sale;
+    sale.code = lineOf(code);
+    sale.description = lineOf(description);
+    sale.rate = upper(textOf(rate));
+    return sale;
+}
+
+int priceDecimalsOf(const std::string& text)
+{
+    const size_t comma = text.find(',');
+    return comma != std::string::npos && text.size() - comma - 1 == 3 ? 3 : 2;
+}
+
 std::optional<int32_t> dateOf(const std::string& text)
 {
     if ((text.size() != 6 && text.size() != 8) || !isAllDigits(text))

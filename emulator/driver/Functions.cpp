@@ -31,10 +31,7 @@ int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const c
                               const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
                               const char* valorUnitario, const char* tipoDesconto, const char* desconto)
 {
-    ItemSale sale;
-    sale.code = lineOf(codigo);
-    sale.description = lineOf(descricao);
-    sale.rate = upper(textOf(aliquota));
+    ItemSale sale = itemNamed(codigo, descricao, aliquota);
     const std::string quantityKind = textOf(tipoQuantidade);
     const std::string discountKind = textOf(tipoDesconto);
     if (!lengthWithin(sale.code, 1, 13) || !lengthWithin(sale.description, 1, 29))
@@ -59,10 +56,7 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
                                           const char* desconto, const char* indiceDepartamento,
                                           const char* unidadeMedida)
 {
-    ItemSale sale;
-    sale.code = lineOf(codigo);
-    sale.description = lineOf(descricao);
-    sale.rate = upper(textOf(aliquota));
+    ItemSale sale = itemNamed(codigo, descricao, aliquota);
     sale.unit = textOf(unidadeMedida);
     const std::string priceText = textOf(valorUnitario);
     if (!lengthWithin(sale.code, 1, 49) || !lengthWithin(sale.description, 1, 200) || !lengthWithin(sale.unit, 0, 2))
@@ -76,8 +70,7 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
         return refuse(__func__, "unit value, quantity, increase, discount or department (01 to 20) is not valid");
     if (*increase > 0 && *discount > 0)
         return refuse(__func__, "an item takes an increase or a discount, not both");
-    const size_t comma = priceText.find(',');
-    sale.priceDecimals = comma != std::string::npos && priceText.size() - comma - 1 == 3 ? 3 : 2;
+    sale.priceDecimals = priceDecimalsOf(priceText);
     sale.unitPrice = *price;
     sale.quantity = *quantity;
     sale.increase = *increase;

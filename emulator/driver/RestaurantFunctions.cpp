@@ -23,10 +23,7 @@ std::optional<int> tableOf(const char* argument)
 std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, const char* aliquota, const char* quantidade,
                                     const char* valorUnitario, const char* acrescimoDesconto, const char* valor)
 {
-    ItemSale sale;
-    sale.code = lineOf(codigo);
-    sale.description = lineOf(descricao);
-    sale.rate = upper(textOf(aliquota));
+    ItemSale sale = itemNamed(codigo, descricao, aliquota);
     const std::string priceText = textOf(valorUnitario);
     const std::string which = upper(textOf(acrescimoDesconto));
     const auto quantity = parseDecimal(textOf(quantidade), 3, 4);
@@ -35,8 +32,7 @@ std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, c
     if (!lengthWithin(sale.code, 1, 14) || !lengthWithin(sale.description, 1, 17) || !quantity || *quantity == 0 || !price ||
         !isOneOf(which, "A", "D") || !amount)
         return std::nullopt;
-    const size_t comma = priceText.find(',');
-    sale.priceDecimals = comma != std::string::npos && priceText.size() - comma - 1 == 3 ? 3 : 2;
+    sale.priceDecimals = priceDecimalsOf(priceText);
     sale.quantity = *quantity;
     sale.unitPrice = *price;
     (which == "A" ? sale.increase : sale.discount) = *amount;

@@ -54,13 +54,15 @@ Result Printer::managementReport(std::string_view text)
     return Result::ok();
 }
 
-Result Printer::closeManagementReport()
+Result Printer::closeDocument(DocumentKind kind)
 {
-    if (Result open = openDocumentIs(DocumentKind::Report); !open.executed())
+    if (Result open = openDocumentIs(kind); !open.executed())
         return open;
     endOpenDocument();
     return Result::ok();
 }
+
+Result Printer::closeManagementReport() { return closeDocument(DocumentKind::Report); }
 
 Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents amount)
 {
@@ -158,13 +160,7 @@ Result Printer::useLinkedVoucher(std::string_view text)
     return Result::ok();
 }
 
-Result Printer::closeLinkedVoucher()
-{
-    if (Result open = openDocumentIs(DocumentKind::Voucher); !open.executed())
-        return open;
-    endOpenDocument();
-    return Result::ok();
-}
+Result Printer::closeLinkedVoucher() { return closeDocument(DocumentKind::Voucher); }
 
 Result Printer::authenticate()
 {

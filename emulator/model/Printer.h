@@ -37,22 +37,6 @@ struct Machine {
 enum class ChequeStatus { Done = 1, Printing = 2, Positioned = 3, Waiting = 4 };
 
 enum class Adjustment { Increase, Discount };
-enum class AmountKind { Value, Percent };
-
-// One item as the driver's callers describe it, arguments already parsed.
-struct ItemSale {
-    std::string code;
-    std::string description;
-    std::string rate; // the caller's text: index, value or fixed code
-    Mills quantity = 0;
-    Mills unitPrice = 0;
-    int priceDecimals = 2;
-    AmountKind discountKind = AmountKind::Value;
-    int64_t discount = 0; // cents, or hundredths of a percent
-    Cents increase = 0;
-    int department = 0;
-    std::string unit;
-};
 
 // A passenger ticket's journey, printed in its header. A date or time of 0
 // is the printer's own.
@@ -206,18 +190,19 @@ private:
     void endDocument();
     void printText(std::string_view text);
     Result openDocumentIs(DocumentKind kind) const;
+    Result closeDocument(DocumentKind kind);
     void endOpenDocument();
     Result bookSupply(Cents amount, std::string_view form);
     void printChequeFace(const Cheque& cheque);
     void printReport(const char* title, bool bySerial, bool nonFiscal, const std::function<void()>& body);
     Table* findTable(int number);
     Result tableWithItems(int number) const;
-    Result addToTable(int number, const TableItem& item);
-    std::optional<TableItem> takeFromTable(Table& table, const TableItem& wanted);
-    Result tableItemOf(const ItemSale& sale, TableItem& item) const;
+    Result addToTable(int number, const ItemSale& item);
+    std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
+    Result tableItemOf(ItemSale sale, ItemSale& item) const;
     Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
-    void rememberOnMenu(const TableItem& item);
+    void rememberOnMenu(const ItemSale& item);
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
@@ -236,7 +221,9 @@ private:
     Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
     void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
     void zeroDay();
-    Result lastReductionDay(const ZRecord*& record, int64_t& firstCoo) const;
+    Result onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report);
+    void printSummaryMap(const ZRecord& day, int64_t firstCoo);
+    void printType60Analytic(const ZRecord& day);
     std::string type60Head(char kind, const ZRecord& record) const;
 
     PrinterState& state_;

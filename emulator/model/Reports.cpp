@@ -26,13 +26,10 @@ void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
     sheet_.line("TOTAIS POR ALÍQUOTA");
     for (size_t i = 0; i < state_.taxRates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        const auto found = totals.byTaxKey.find(key);
-        sheet_.amount("  " + key + " " + taxLabel(key), found == totals.byTaxKey.end() ? 0 : found->second);
+        sheet_.amount("  " + key + " " + taxLabel(key), totals.taxTotal(key));
     }
-    for (const char* key : {kSubstitution, kExempt, kNotLevied}) {
-        const auto found = totals.byTaxKey.find(key);
-        sheet_.amount(std::string("  ") + key, found == totals.byTaxKey.end() ? 0 : found->second);
-    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        sheet_.amount(std::string("  ") + key, totals.taxTotal(key));
 }
 
 std::vector<Named> Printer::receiptsWithMovement() const
@@ -247,49 +244,46 @@ Result Printer::printDepartments()
 
 // ---- the day's fiscal reports, by the serial line ------------------------------
 
-// The last reduction and the first COO of its day: the one after the
-// reduction before it.
-Result Printer::lastReductionDay(const ZRecord*& record, int64_t& firstCoo) const
+// A report of the last reduction's day: its record and the first COO of
+// the day, the one after the reduction before it.
+Result Printer::onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report)
 {
-    if (state_.fiscalMemory.empty())
-        return Result::refused(0, 0, "no Z reduction has been made: the day has no fiscal record yet");
     const auto& memory = state_.fiscalMemory;
-    record = &memory.back();
-    firstCoo = memory.size() > 1 ? memory[memory.size() - 2].coo + 1 : 1;
+    if (memory.empty())
+        return Result::refused(0, 0, "no Z reduction has been made: the day has no fiscal record yet");
+    report(memory.back(), memory.size() > 1 ? memory[memory.size() - 2].coo + 1 : 1);
     return Result::ok();
 }
 
 Result Printer::summaryMap()
 {
-    const ZRecord* z = nullptr;
-    int64_t firstCoo = 0;
-    if (Result found = lastReductionDay(z, firstCoo); !found.executed())
-        return found;
-    printReport("MAPA RESUMO", true, false, [&] {
-        const DayTotals& t = z->totals;
-        sheet_.line("MOVIMENTO: " + dateText(z->movementDate) + "  ECF: " + machine_.identity.serialNumber);
-        sheet_.line("CRZ: " + digits(z->crz, 4) + "  CRO: " + digits(z->cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z->coo, 6));
-        sheet_.amount("GRANDE TOTAL INICIAL", z->grandTotal - t.gross);
-        sheet_.amount("GRANDE TOTAL FINAL", z->grandTotal);
-        sheet_.amount("VENDA BRUTA", t.gross);
-        sheet_.amount("CANCELAMENTOS", t.cancellations);
-        sheet_.amount("DESCONTOS", t.discounts);
-        sheet_.amount("ACRÉSCIMOS", t.increases);
-        sheet_.amount("VENDA LÍQUIDA", netSales(t));
-        sheet_.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
-        for (size_t i = 0; i < state_.taxRates.size(); ++i) {
-            const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-            const auto found = t.byTaxKey.find(key);
-            const Cents base = found == t.byTaxKey.end() ? 0 : found->second;
-            const Cents tax = scaleDown(base * state_.taxRates[i].hundredths, 10000, false);
-            sheet_.line(spread(padRight(taxLabel(key), 9) + padLeft(formatMoney(base), 20), formatMoney(tax), kPaperColumns));
-        }
-        for (const char* key : {kSubstitution, kExempt, kNotLevied}) {
-            const auto found = t.byTaxKey.find(key);
-            sheet_.line(spread(padRight(key, 9) + padLeft(formatMoney(found == t.byTaxKey.end() ? 0 : found->second), 20), "0,00", kPaperColumns));
-        }
+    return onLastReductionDay([this](const ZRecord& day, int64_t firstCoo) {
+        printReport("MAPA RESUMO", true, false, [&] { printSummaryMap(day, firstCoo); });
     });
-    return Result::ok();
+}
+
+void Printer::printSummaryMap(const ZRecord& z, int64_t firstCoo)
+{
+    const DayTotals& t = z.totals;
+    const auto taxLine = [this](const std::string& label, Cents base, Cents tax) {
+        sheet_.line(spread(padRight(label, 9) + padLeft(formatMoney(base), 20), formatMoney(tax), kPaperColumns));
+    };
+    sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  ECF: " + machine_.identity.serialNumber);
+    sheet_.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
+    sheet_.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross);
+    sheet_.amount("GRANDE TOTAL FINAL", z.grandTotal);
+    sheet_.amount("VENDA BRUTA", t.gross);
+    sheet_.amount("CANCELAMENTOS", t.cancellations);
+    sheet_.amount("DESCONTOS", t.discounts);
+    sheet_.amount("ACRÉSCIMOS", t.increases);
+    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+    sheet_.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
+    for (size_t i = 0; i < state_.taxRates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        taxLine(taxLabel(key), t.taxTotal(key), scaleDown(t.taxTotal(key) * state_.taxRates[i].hundredths, 10000, false));
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        taxLine(key, t.taxTotal(key), 0);
 }
 
 // A Tipo 60 record's start: "60", its kind, the day and the printer's serial number.
@@ -301,43 +295,35 @@ std::string Printer::type60Head(char kind, const ZRecord& z) const
 // One record of 126 characters: the day's counters and totals.
 Result Printer::type60Master()
 {
-    const ZRecord* z = nullptr;
-    int64_t firstCoo = 0;
-    if (Result found = lastReductionDay(z, firstCoo); !found.executed())
-        return found;
-    const std::string record = type60Head('M', *z) + "001" + "2D" + digits(firstCoo, 6) + digits(z->coo, 6) + digits(z->crz, 6) +
-                               digits(z->cro, 3) + digits(z->totals.gross, 16) + digits(z->grandTotal, 16) + std::string(37, ' ');
-    serial_ += record + "\n";
-    return Result::ok();
+    return onLastReductionDay([this](const ZRecord& z, int64_t firstCoo) {
+        serial_ += type60Head('M', z) + "001" + "2D" + digits(firstCoo, 6) + digits(z.coo, 6) + digits(z.crz, 6) + digits(z.cro, 3) +
+                   digits(z.totals.gross, 16) + digits(z.grandTotal, 16) + std::string(37, ' ') + "\n";
+    });
 }
 
 // One record of 126 characters for each ICMS rate, the fixed totalisers,
 // cancellations, discounts and the ISS together.
 Result Printer::type60Analytic()
 {
-    const ZRecord* z = nullptr;
-    int64_t firstCoo = 0;
-    if (Result found = lastReductionDay(z, firstCoo); !found.executed())
-        return found;
-    const DayTotals& t = z->totals;
-    const auto total = [&](const std::string& key) {
-        const auto found = t.byTaxKey.find(key);
-        return found == t.byTaxKey.end() ? 0 : found->second;
-    };
+    return onLastReductionDay([this](const ZRecord& z, int64_t) { printType60Analytic(z); });
+}
+
+void Printer::printType60Analytic(const ZRecord& z)
+{
+    const DayTotals& t = z.totals;
     std::vector<std::pair<std::string, Cents>> rows;
     Cents iss = 0;
     for (size_t i = 0; i < state_.taxRates.size(); ++i) {
-        const Cents value = total(digits(static_cast<int64_t>(i) + 1, 2));
+        const Cents value = t.taxTotal(digits(static_cast<int64_t>(i) + 1, 2));
         if (state_.taxRates[i].iss)
             iss += value;
         else
             rows.emplace_back(digits(state_.taxRates[i].hundredths, 4), value);
     }
-    rows.insert(rows.end(), {{"F", total(kSubstitution)}, {"I", total(kExempt)}, {"N", total(kNotLevied)},
+    rows.insert(rows.end(), {{"F", t.taxTotal(kSubstitution)}, {"I", t.taxTotal(kExempt)}, {"N", t.taxTotal(kNotLevied)},
                              {"CANC", t.cancellations}, {"DESC", t.discounts}, {"ISS", iss}});
     for (const auto& [code, value] : rows)
-        serial_ += type60Head('A', *z) + padRight(code, 4) + digits(value, 12) + std::string(79, ' ') + "\n";
-    return Result::ok();
+        serial_ += type60Head('A', z) + padRight(code, 4) + digits(value, 12) + std::string(79, ' ') + "\n";
 }
 
 } // namespace ondrixal

@@ -10,23 +10,9 @@ namespace ondrixal {
 
 namespace {
 
-ItemSale saleOf(const TableItem& item)
+bool sameItem(const ItemSale& a, const ItemSale& b)
 {
-    ItemSale sale;
-    sale.code = item.code;
-    sale.description = item.description;
-    sale.rate = item.taxKey;
-    sale.quantity = item.quantity;
-    sale.unitPrice = item.unitPrice;
-    sale.priceDecimals = item.priceDecimals;
-    sale.discount = item.discount;
-    sale.increase = item.increase;
-    return sale;
-}
-
-bool sameItem(const TableItem& a, const TableItem& b)
-{
-    return a.code == b.code && a.description == b.description && a.taxKey == b.taxKey && a.unitPrice == b.unitPrice &&
+    return a.code == b.code && a.description == b.description && a.rate == b.rate && a.unitPrice == b.unitPrice &&
            a.increase == b.increase && a.discount == b.discount;
 }
 
@@ -46,26 +32,22 @@ Result Printer::tableWithItems(int number) const
     return found ? Result::ok() : Result::refused(0, 0, "table " + digits(number, 4) + " has no items");
 }
 
-// The item as a table keeps it, its rate resolved and its value checked now,
-// so that its coupon can always take it.
-Result Printer::tableItemOf(const ItemSale& sale, TableItem& item) const
+// The item as a table keeps it: its rate resolved and its value checked
+// now, so that its coupon can always take it.
+Result Printer::tableItemOf(ItemSale sale, ItemSale& item) const
 {
-    Item priced;
-    if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
+    std::string taxKey;
+    if (Result rate = resolveRate(sale.rate, taxKey); !rate.executed())
         return rate;
+    sale.rate = taxKey;
+    Item priced;
     if (Result value = priceItem(sale, priced); !value.executed())
         return value;
-    item.code = sale.code;
-    item.description = sale.description;
-    item.quantity = sale.quantity;
-    item.unitPrice = sale.unitPrice;
-    item.priceDecimals = sale.priceDecimals;
-    item.increase = sale.increase;
-    item.discount = sale.discount;
+    item = std::move(sale);
     return Result::ok();
 }
 
-Result Printer::addToTable(int number, const TableItem& item)
+Result Printer::addToTable(int number, const ItemSale& item)
 {
     Table* table = findTable(number);
     if (!table && static_cast<int>(state_.tables.size()) >= kMaxTables)
@@ -84,11 +66,11 @@ Result Printer::addToTable(int number, const TableItem& item)
 // Takes the wanted item (its quantity included) out of the table: the last
 // entry that is the same, or a part of a larger one without increase or
 // discount. A table left with no item is closed.
-std::optional<TableItem> Printer::takeFromTable(Table& table, const TableItem& wanted)
+std::optional<ItemSale> Printer::takeFromTable(Table& table, const ItemSale& wanted)
 {
-    std::vector<TableItem>& items = table.items;
-    const auto whole = std::find_if(items.rbegin(), items.rend(), [&](const TableItem& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
-    const auto part = std::find_if(items.rbegin(), items.rend(), [&](const TableItem& i) {
+    std::vector<ItemSale>& items = table.items;
+    const auto whole = std::find_if(items.rbegin(), items.rend(), [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
+    const auto part = std::find_if(items.rbegin(), items.rend(), [&](const ItemSale& i) {
         return sameItem(i, wanted) && i.quantity > wanted.quantity && i.increase == 0 && i.discount == 0;
     });
     if (whole != items.rend())
@@ -103,9 +85,9 @@ std::optional<TableItem> Printer::takeFromTable(Table& table, const TableItem& w
     return wanted;
 }
 
-void Printer::rememberOnMenu(const TableItem& item)
+void Printer::rememberOnMenu(const ItemSale& item)
 {
-    const MenuItem entry{item.code, item.description, item.taxKey, item.unitPrice, item.priceDecimals};
+    const MenuItem entry{item.code, item.description, item.rate, item.unitPrice, item.priceDecimals};
     const auto found = std::find_if(state_.menu.begin(), state_.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
     if (found != state_.menu.end())
         *found = entry;
@@ -115,7 +97,7 @@ void Printer::rememberOnMenu(const TableItem& item)
 
 Result Printer::registerTableSale(int table, const ItemSale& sale)
 {
-    TableItem item;
+    ItemSale item;
     if (Result valid = tableItemOf(sale, item); !valid.executed())
         return valid;
     if (Result added = addToTable(table, item); !added.executed())
@@ -126,7 +108,7 @@ Result Printer::registerTableSale(int table, const ItemSale& sale)
 
 Result Printer::cancelTableSale(int number, const ItemSale& sale)
 {
-    TableItem wanted;
+    ItemSale wanted;
     if (Result valid = tableItemOf(sale, wanted); !valid.executed())
         return valid;
     Table* table = findTable(number);
@@ -139,18 +121,18 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
 {
     if (from == to)
         return Result::refused(0, st2::kParameterType, "an item moved to its own table");
-    TableItem wanted;
+    ItemSale wanted;
     if (Result valid = tableItemOf(sale, wanted); !valid.executed())
         return valid;
     Table* origin = findTable(from);
     Table* destination = findTable(to);
-    if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const TableItem& i) { return sameItem(i, wanted); }))
+    if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const ItemSale& i) { return sameItem(i, wanted); }))
         return Result::refused(0, 0, "table " + digits(from, 4) + " has no such item");
     if (!destination && static_cast<int>(state_.tables.size()) >= kMaxTables)
         return Result::refused(0, 0, "the printer holds no more open tables");
     if (destination && static_cast<int>(destination->items.size()) >= kMaxTableItems)
         return Result::refused(0, 0, "the destination table holds no more items");
-    const std::optional<TableItem> moved = takeFromTable(*origin, wanted);
+    const std::optional<ItemSale> moved = takeFromTable(*origin, wanted);
     if (!moved)
         return Result::refused(0, 0, "table " + digits(from, 4) + " has less of that item");
     return addToTable(to, *moved);
@@ -179,9 +161,9 @@ Result Printer::moveTable(int from, int to)
 Cents Printer::tableTotal(const Table& table) const
 {
     Cents total = 0;
-    for (const TableItem& item : table.items) {
+    for (const ItemSale& item : table.items) {
         Item priced;
-        priceItem(saleOf(item), priced);
+        priceItem(item, priced);
         total += priced.net();
     }
     return total;
@@ -190,11 +172,11 @@ Cents Printer::tableTotal(const Table& table) const
 void Printer::printTable(const Table& table)
 {
     sheet_.line(tableName(table.number));
-    for (const TableItem& item : table.items) {
+    for (const ItemSale& item : table.items) {
         Item priced;
-        priceItem(saleOf(item), priced);
+        priceItem(item, priced);
         sheet_.line("  " + item.code + " " + item.description);
-        sheet_.amount("    " + formatMills(item.quantity) + " x " + formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + taxLabel(item.taxKey), priced.net());
+        sheet_.amount("    " + formatMills(item.quantity) + " x " + formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + taxLabel(item.rate), priced.net());
     }
     sheet_.amount("  TOTAL DA MESA", tableTotal(table));
 }
@@ -232,8 +214,8 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     startCoupon("CUPOM FISCAL", CouponKind::Restaurant, buyerId);
     sheet_.line(tableName(taken.number));
     printItemsHeader();
-    for (const TableItem& item : taken.items)
-        sellItem(saleOf(item));
+    for (const ItemSale& item : taken.items)
+        sellItem(item);
     state_.coupon->table = taken.number;
     state_.coupon->tableAdjustment = taken.adjustment;
     return Result::ok();

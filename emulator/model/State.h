@@ -103,6 +103,12 @@ struct DayTotals {
     Cents supplies = 0;
     Cents withdrawals = 0;
     Cents receipts = 0; // non-fiscal receipts, all totalisers
+
+    Cents taxTotal(const std::string& key) const
+    {
+        const auto found = byTaxKey.find(key);
+        return found == byTaxKey.end() ? 0 : found->second;
+    }
 };
 
 // One fiscal memory record, written by each Z reduction.
@@ -136,21 +142,28 @@ struct ChequeLayout {
     int cityColumn = 20;
 };
 
-// An item registered to a restaurant table, priced when its coupon opens.
-struct TableItem {
+enum class AmountKind { Value, Percent };
+
+// One item as the driver's callers describe it, arguments already parsed;
+// also an item registered to a restaurant table, its rate then resolved to
+// its totaliser's key.
+struct ItemSale {
     std::string code;
     std::string description;
-    std::string taxKey;
+    std::string rate; // the caller's text: index, value or fixed code
     Mills quantity = 0;
     Mills unitPrice = 0;
     int priceDecimals = 2;
+    AmountKind discountKind = AmountKind::Value;
+    int64_t discount = 0; // cents, or hundredths of a percent
     Cents increase = 0;
-    Cents discount = 0;
+    int department = 0;
+    std::string unit;
 };
 
 struct Table {
     int number = 0;
-    std::vector<TableItem> items;
+    std::vector<ItemSale> items;
     Cents adjustment = 0; // of its check: increase (> 0) or discount (< 0); any change of items drops it
 };
 

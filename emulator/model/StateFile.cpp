@@ -248,16 +248,16 @@ template <class A> void fields(A& a, Cheque& c)
     a("payee", c.payee); a("city", c.city); a("date", c.date); a("message", c.message); a("startedAt", c.startedAt);
 }
 
-template <class A> void fields(A& a, TableItem& i)
+template <class A> void fields(A& a, ItemSale& i)
 {
-    a("code", i.code); a("description", i.description); a("tax", i.taxKey); a("quantity", i.quantity);
+    a("code", i.code); a("description", i.description); a("tax", i.rate); a("quantity", i.quantity);
     a("price", i.unitPrice); a("priceDecimals", i.priceDecimals); a("increase", i.increase); a("discount", i.discount);
 }
 
 template <class A> void fields(A& a, Table& t)
 {
     a("table", t.number);
-    list(a, "items", t.items, kMaxTableItems, [](A& ar, TableItem& i) { fields(ar, i); });
+    list(a, "items", t.items, kMaxTableItems, [](A& ar, ItemSale& i) { fields(ar, i); });
     a("adjustment", t.adjustment);
 }
 
@@ -343,8 +343,8 @@ void checkConsistent(const PrinterState& s)
         if (*coupon)
             checkCoupon(**coupon, s);
     for (const Table& table : s.tables)
-        for (const TableItem& item : table.items)
-            checkTaxKey(item.taxKey, s);
+        for (const ItemSale& item : table.items)
+            checkTaxKey(item.rate, s);
     for (const MenuItem& item : s.menu)
         checkTaxKey(item.taxKey, s);
 }
