@@ -4,7 +4,9 @@
 #include "Text.h"
 #include "Words.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace ondrixal::test {
 namespace {
@@ -583,6 +585,30 @@ TEST(Model, StateFileRefusesDamageAndUnknownVersions)
     PrinterState inconsistent = bench.state; // whole, but pointing outside its own tables
     inconsistent.lastCoupon->payments.push_back(Payment{99, 100});
     EXPECT_THROW(decodeState(encodeState(inconsistent)), StateFileError);
+}
+
+// A state file of the format's first version, written before non-fiscal
+// documents, cheques and tables: it loads with those parts empty, and the
+// printer goes on from it.
+TEST(Model, AStateOfTheFirstVersionLoadsAndGoesOn)
+{
+    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/state-version-1.dat", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Bench bench;
+    bench.state = decodeState(text.str());
+    bench.clock.at += kDay; // the day it was written, with a coupon open
+    EXPECT_EQ(bench.state.coo, 4);
+    EXPECT_EQ(bench.state.grandTotal, 2750);
+    ASSERT_TRUE(bench.state.coupon);
+    EXPECT_EQ(bench.state.coupon->kind, CouponKind::Sale);
+    EXPECT_TRUE(bench.state.lastCoupon->linked.empty());
+    EXPECT_FALSE(bench.state.document);
+    EXPECT_TRUE(bench.state.tables.empty());
+    EXPECT_EQ(bench.state.fiscalMemory.at(0).totals.receipts, 0);
+    bench.closeWith("Dinheiro", 250);
+    ASSERT_TRUE(bench.run(voucher("Dinheiro", 250)).executed());
+    EXPECT_EQ(encodeState(bench.state).substr(0, 17), "ONDRIXAL-STATE 2\n");
 }
 
 TEST(Money, ParsesTheDecimalCommaExactly)
