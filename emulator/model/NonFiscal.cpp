@@ -132,8 +132,8 @@ Result Printer::withdrawal(Cents amount)
 
 Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents> amount, std::optional<int64_t> couponCoo)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
     auto& last = state_.lastCoupon;
     if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
         return Result::refused(0, 0, "a voucher is linked only to the day's last coupon, not cancelled");

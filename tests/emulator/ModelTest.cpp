@@ -171,6 +171,7 @@ const Case kCases[] = {
     {"a voucher beyond what the form paid", lastCouponClosed, voucher("Dinheiro", 1001), 1, 0, st2::kParameterType | kNo},
     {"a voucher for a coupon other than the last", lastCouponClosed, voucher("Dinheiro", 100, 7), 1, 0, kNo},
     {"a voucher with the coupon still open", couponPaid, voucher("Dinheiro", 100), 1, st1::kCouponOpen, kNo},
+    {"a voucher for yesterday's coupon with its Z due", dayLeftOpen, voucher("Dinheiro", 100), 1, 0, kNo},
     {"voucher text with no voucher open", reportOpen, [](Printer& p) { return p.useLinkedVoucher("x"); }, 1, 0, kNo},
     {"an authentication before any document", ratesProgrammed, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
     {"an authentication of the last coupon", lastCouponClosed, [](Printer& p) { return p.authenticate(); }, 1, 0, 0},
