@@ -3,8 +3,24 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
+#include "VendeItem.h"
+#include "VendeItemDepto.h"
+#include "IniciaFechamentoCupom.h"
+#include "EfetuaFormaPagamento.h"
+#include "TerminaFechamentoCupom.h"
+#include "AumentaDescricaoItem.h"
+#include "EstornoFormaPagamento.h"
+#include "UnidadeMedida.h"
+#include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+#include "AbreComprovanteNaoFiscal.h"
+#include "LeituraMemFiscal.h"
+#include "Recebimentos.h"
+#include "RelatorioGerencial.h"
+#include "Sangria.h"
+#include "Suprimento.h"
+#include "UsaComprovanteNaoFiscal.h"
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
@@ -16,6 +32,15 @@
 #include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
+#include "RegistraVenda.h"
+#include "TransferenciaItem.h"
+#include "ConferenciaMesa.h"
+#include "TransferenciaMesa.h"
+#include "AbreCupomRestaurante.h"
+#include "ContaDividida.h"
+#include "FechaCupomResumido.h"
+#include "RelatorioMesaAberta.h"
+#include "LeituraRegVendaSerial.h"
 
 #include "gui/Forms.h"
 
@@ -24,8 +49,24 @@ void CreateForms(TApplication& application)
     application.CreateForm(Principal);
 
     // Cupom Fiscal dialogs
+    application.CreateForm(VendaItem);
+    application.CreateForm(VendaItemDepto);
+    application.CreateForm(InicioFechamentoCupom);
+    application.CreateForm(EfetuaFormaPagto);
+    application.CreateForm(TerminaFechamento);
+    application.CreateForm(AumentaDescItem);
+    application.CreateForm(EstornoFormaPagto);
+    application.CreateForm(UtilizacaoUnidadeMedida);
+    application.CreateForm(AbreBilhetePassagem);
 
     // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+    application.CreateForm(RelatorioGerencial1);
+    application.CreateForm(RecebimentosNaoFiscais);
+    application.CreateForm(AbreCompNaoFiscal);
+    application.CreateForm(UsaCompNaoFiscal);
+    application.CreateForm(Sangrias);
+    application.CreateForm(Suprimentos);
+    application.CreateForm(LeituraMemoriaFiscal);
 
     // Inicialização and Cheque dialogs
     application.CreateForm(Inicializacao);
@@ -37,6 +78,15 @@ void CreateForms(TApplication& application)
     application.CreateForm(InclusaoCidadeFavorecido);
 
     // Restaurante dialogs
+    application.CreateForm(RegistroVenda);
+    application.CreateForm(TransferenciaItens);
+    application.CreateForm(ConferenciaMesas);
+    application.CreateForm(TransferenciaMesas);
+    application.CreateForm(AberturaCupomRestaurante);
+    application.CreateForm(FechamentoContaDividida);
+    application.CreateForm(FechaCupomResumido1);
+    application.CreateForm(RelatorioMesasAbertas);
+    application.CreateForm(RegistroVendaSerial);
 }
 
 int RunProgram(int& argc, char** argv)

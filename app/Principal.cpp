@@ -1,8 +1,24 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
+#include "VendeItem.h"
+#include "VendeItemDepto.h"
+#include "IniciaFechamentoCupom.h"
+#include "EfetuaFormaPagamento.h"
+#include "TerminaFechamentoCupom.h"
+#include "AumentaDescricaoItem.h"
+#include "EstornoFormaPagamento.h"
+#include "UnidadeMedida.h"
+#include "BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
+#include "AbreComprovanteNaoFiscal.h"
+#include "LeituraMemFiscal.h"
+#include "Recebimentos.h"
+#include "RelatorioGerencial.h"
+#include "Sangria.h"
+#include "Suprimento.h"
+#include "UsaComprovanteNaoFiscal.h"
 
 // Inicialização and Cheque dialogs
 #include "InicializacaoImpressora.h"
@@ -14,6 +30,15 @@
 #include "IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
+#include "RegistraVenda.h"
+#include "TransferenciaItem.h"
+#include "ConferenciaMesa.h"
+#include "TransferenciaMesa.h"
+#include "AbreCupomRestaurante.h"
+#include "ContaDividida.h"
+#include "FechaCupomResumido.h"
+#include "RelatorioMesaAberta.h"
+#include "LeituraRegVendaSerial.h"
 
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -106,20 +131,39 @@ void TPrincipal::connectMenu()
 {
     // Cupom Fiscal
     OnClick(AbreCupom1, this, &TPrincipal::AbreCupom1Click);
+    OnClick(VendeItem1, this, &TPrincipal::VendeItem1Click);
+    OnClick(VendeItemDepartamento1, this, &TPrincipal::VendeItemDepartamento1Click);
     OnClick(CancelaItemAnterior1, this, &TPrincipal::CancelaItemAnterior1Click);
     OnClick(CancelaItemGenrico1, this, &TPrincipal::CancelaItemGenrico1Click);
     OnClick(CancelaCupom1, this, &TPrincipal::CancelaCupom1Click);
+    OnClick(IniciaFechamentoCupo1, this, &TPrincipal::IniciaFechamentoCupo1Click);
+    OnClick(EfetuaFormadePagamento1, this, &TPrincipal::EfetuaFormadePagamento1Click);
+    OnClick(TerminaFechamentoCupom1, this, &TPrincipal::TerminaFechamentoCupom1Click);
+    OnClick(AumentaDescriodoItem1, this, &TPrincipal::AumentaDescriodoItem1Click);
     OnClick(AutenticaodeDocumentos1, this, &TPrincipal::AutenticaodeDocumentos1Click);
+    OnClick(EstornoFormasdePagamento1, this, &TPrincipal::EstornoFormasdePagamento1Click);
+    OnClick(UsaUnidadedeMedida1, this, &TPrincipal::UsaUnidadedeMedida1Click);
+    OnClick(AbreBilhetedePassagem1, this, &TPrincipal::AbreBilhetedePassagem1Click);
     OnClick(Sair1, this, &TPrincipal::Sair1Click);
 
     // Operações não Fiscais
+    OnClick(RelatrioGerencial1, this, &TPrincipal::RelatrioGerencial1Click);
     OnClick(FechaRelatrioGerencial1, this, &TPrincipal::FechaRelatrioGerencial1Click);
+    OnClick(RecebimentonoFiscal1, this, &TPrincipal::RecebimentonoFiscal1Click);
+    OnClick(AbreComprovantenoFiscalVinculado1, this, &TPrincipal::AbreComprovantenoFiscalVinculado1Click);
+    OnClick(UsaComprovantenoFiscalVinculado1, this, &TPrincipal::UsaComprovantenoFiscalVinculado1Click);
     OnClick(FechaComprovantenoFiscalVinculado1, this,
             &TPrincipal::FechaComprovantenoFiscalVinculado1Click);
+    OnClick(Sangria1, this, &TPrincipal::Sangria1Click);
+    OnClick(Suprimento1, this, &TPrincipal::Suprimento1Click);
 
     // Relatórios Fiscais
     OnClick(LeituraX1, this, &TPrincipal::LeituraX1Click);
     OnClick(LeituraXpelaSerial1, this, &TPrincipal::LeituraXpelaSerial1Click);
+    OnClick(LeituraMemData1, this, &TPrincipal::LeituraMemData1Click);
+    OnClick(LeituraMemReducao1, this, &TPrincipal::LeituraMemReducao1Click);
+    OnClick(LeituraMemDataSerial1, this, &TPrincipal::LeituraMemDataSerial1Click);
+    OnClick(LeituraMemReducaoSerial1, this, &TPrincipal::LeituraMemReducaoSerial1Click);
     OnClick(ReduoZ1, this, &TPrincipal::ReduoZ1Click);
     OnClick(MapaResumo1, this, &TPrincipal::MapaResumo1Click);
     OnClick(RelatrioTipo60Analtico1, this, &TPrincipal::RelatrioTipo60Analtico1Click);
@@ -177,10 +221,23 @@ void TPrincipal::connectMenu()
     OnClick(IncluiCidadeFavorecido1, this, &TPrincipal::IncluiCidadeFavorecido1Click);
 
     // Restaurante
+    OnClick(RegistraVenda1, this, &TPrincipal::RegistraVenda1Click);
+    OnClick(CancelaVenda1, this, &TPrincipal::CancelaVenda1Click);
+    OnClick(ConferenciaMesa1, this, &TPrincipal::ConferenciaMesa1Click);
+    OnClick(TransferenciaItens1, this, &TPrincipal::TransferenciaItens1Click);
+    OnClick(TransferenciaMesa1, this, &TPrincipal::TransferenciaMesa1Click);
+    OnClick(AbreCupom2, this, &TPrincipal::AbreCupom2Click);
+    OnClick(IniciaFechamentoCupomRest1, this, &TPrincipal::IniciaFechamentoCupomRest1Click);
+    OnClick(EfetuaFormaPagamentoRest1, this, &TPrincipal::EfetuaFormaPagamentoRest1Click);
+    OnClick(TerminaFechamentodoCupomRest1, this, &TPrincipal::TerminaFechamentodoCupomRest1Click);
+    OnClick(FechaCupomcomContaDividida1, this, &TPrincipal::FechaCupomcomContaDividida1Click);
+    OnClick(FechaCupomResumidoRest1, this, &TPrincipal::FechaCupomResumidoRest1Click);
     OnClick(CancelaCupomRest2, this, &TPrincipal::CancelaCupomRest2Click);
     OnClick(ImprimeCardapio1, this, &TPrincipal::ImprimeCardapio1Click);
     OnClick(LeituraCardapioSerial1, this, &TPrincipal::LeituraCardapioSerial1Click);
+    OnClick(RelatorioMesasAbertas1, this, &TPrincipal::RelatorioMesasAbertas1Click);
     OnClick(RelatorioSerialMesasAbertas1, this, &TPrincipal::RelatorioSerialMesasAbertas1Click);
+    OnClick(LeituraRegistrosVendasSerial1, this, &TPrincipal::LeituraRegistrosVendasSerial1Click);
 }
 
 // ---------------------------------------------------------------- Cupom Fiscal
@@ -188,6 +245,16 @@ void TPrincipal::connectMenu()
 void TPrincipal::AbreCupom1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_AbreCupom(""), "Abertura do Cupom Fiscal", "", "");
+}
+
+void TPrincipal::VendeItem1Click(TObject*)
+{
+    VendaItem->ShowModal();
+}
+
+void TPrincipal::VendeItemDepartamento1Click(TObject*)
+{
+    VendaItemDepto->ShowModal();
 }
 
 void TPrincipal::CancelaItemAnterior1Click(TObject*)
@@ -205,9 +272,47 @@ void TPrincipal::CancelaCupom1Click(TObject*)
     MostraResultado(Tarvonix_FI_CancelaCupom(), "Cancelamento de Cupom", "", "");
 }
 
+// The three closing dialogs are shared with the Restaurante menu: both
+// menus' commands show the same instance, with whatever it last held.
+
+void TPrincipal::IniciaFechamentoCupo1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::EfetuaFormadePagamento1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentoCupom1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
+}
+
+void TPrincipal::AumentaDescriodoItem1Click(TObject*)
+{
+    AumentaDescItem->ShowModal();
+}
+
 void TPrincipal::AutenticaodeDocumentos1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_Autenticacao(), "Autenticação", "", "");
+}
+
+void TPrincipal::EstornoFormasdePagamento1Click(TObject*)
+{
+    EstornoFormaPagto->ShowModal();
+}
+
+void TPrincipal::UsaUnidadedeMedida1Click(TObject*)
+{
+    UtilizacaoUnidadeMedida->ShowModal();
+}
+
+void TPrincipal::AbreBilhetedePassagem1Click(TObject*)
+{
+    AbreBilhetePassagem->ShowModal();
 }
 
 void TPrincipal::Sair1Click(TObject*)
@@ -217,15 +322,45 @@ void TPrincipal::Sair1Click(TObject*)
 
 // ---------------------------------------------------------------- Operações não Fiscais
 
+void TPrincipal::RelatrioGerencial1Click(TObject*)
+{
+    RelatorioGerencial1->ShowModal();
+}
+
 void TPrincipal::FechaRelatrioGerencial1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_FechaRelatorioGerencial(), "Fechamento do Relatório Gerencial", "", "");
+}
+
+void TPrincipal::RecebimentonoFiscal1Click(TObject*)
+{
+    RecebimentosNaoFiscais->ShowModal();
+}
+
+void TPrincipal::AbreComprovantenoFiscalVinculado1Click(TObject*)
+{
+    AbreCompNaoFiscal->ShowModal();
+}
+
+void TPrincipal::UsaComprovantenoFiscalVinculado1Click(TObject*)
+{
+    UsaCompNaoFiscal->ShowModal();
 }
 
 void TPrincipal::FechaComprovantenoFiscalVinculado1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(),
                     "Fechamento do Comprovante Não Fiscal", "", "");
+}
+
+void TPrincipal::Sangria1Click(TObject*)
+{
+    Sangrias->ShowModal();
+}
+
+void TPrincipal::Suprimento1Click(TObject*)
+{
+    Suprimentos->ShowModal();
 }
 
 // ---------------------------------------------------------------- Relatórios Fiscais
@@ -238,6 +373,52 @@ void TPrincipal::LeituraX1Click(TObject*)
 void TPrincipal::LeituraXpelaSerial1Click(TObject*)
 {
     MostraResultado(Tarvonix_FI_LeituraXSerial(), "Leitura X pela Serial", "", "");
+}
+
+namespace {
+
+// The range a fiscal memory reading takes: dates or reduction numbers.
+enum class Faixa { Datas, Reducoes };
+
+// The reading dialog serves the four readings of the fiscal memory: each
+// command writes the caption that chooses the reading and shows the pair of
+// fields it takes. The ranges typed earlier stay.
+void mostraLeituraMemoriaFiscal(const QString& caption, Faixa faixa)
+{
+    const bool porData = faixa == Faixa::Datas;
+    TLeituraMemoriaFiscal* leitura = LeituraMemoriaFiscal;
+    leitura->SetCaption(caption);
+    leitura->Label1->SetVisible(porData);
+    leitura->Label2->SetVisible(porData);
+    leitura->MaskEdit1->SetVisible(porData);
+    leitura->MaskEdit2->SetVisible(porData);
+    leitura->Label3->SetVisible(!porData);
+    leitura->Label4->SetVisible(!porData);
+    leitura->Edit1->SetVisible(!porData);
+    leitura->Edit2->SetVisible(!porData);
+    leitura->ShowModal();
+}
+
+} // namespace
+
+void TPrincipal::LeituraMemData1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data", Faixa::Datas);
+}
+
+void TPrincipal::LeituraMemReducao1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução", Faixa::Reducoes);
+}
+
+void TPrincipal::LeituraMemDataSerial1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Data pela Serial", Faixa::Datas);
+}
+
+void TPrincipal::LeituraMemReducaoSerial1Click(TObject*)
+{
+    mostraLeituraMemoriaFiscal("Leitura da Memória Fiscal por Redução pela Serial", Faixa::Reducoes);
 }
 
 void TPrincipal::ReduoZ1Click(TObject*)
@@ -542,6 +723,75 @@ void TPrincipal::StatusCheque1Click(TObject*)
 }
 
 // ---------------------------------------------------------------- Restaurante
+
+// Registering and cancelling share one dialog: the caption written here picks
+// the operation, afresh on every opening.
+void TPrincipal::RegistraVenda1Click(TObject*)
+{
+    RegistroVenda->SetCaption("Registro de Venda");
+    RegistroVenda->ShowModal();
+}
+
+void TPrincipal::CancelaVenda1Click(TObject*)
+{
+    RegistroVenda->SetCaption("Cancelamento de Venda");
+    RegistroVenda->ShowModal();
+}
+
+void TPrincipal::ConferenciaMesa1Click(TObject*)
+{
+    ConferenciaMesas->ShowModal();
+}
+
+void TPrincipal::TransferenciaItens1Click(TObject*)
+{
+    TransferenciaItens->ShowModal();
+}
+
+void TPrincipal::TransferenciaMesa1Click(TObject*)
+{
+    TransferenciaMesas->ShowModal();
+}
+
+void TPrincipal::AbreCupom2Click(TObject*)
+{
+    AberturaCupomRestaurante->ShowModal();
+}
+
+void TPrincipal::IniciaFechamentoCupomRest1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::EfetuaFormaPagamentoRest1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentodoCupomRest1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
+}
+
+void TPrincipal::FechaCupomcomContaDividida1Click(TObject*)
+{
+    FechamentoContaDividida->ShowModal();
+}
+
+void TPrincipal::FechaCupomResumidoRest1Click(TObject*)
+{
+    FechaCupomResumido1->ShowModal();
+}
+
+void TPrincipal::RelatorioMesasAbertas1Click(TObject*)
+{
+    RelatorioMesasAbertas->ShowModal();
+}
+
+void TPrincipal::LeituraRegistrosVendasSerial1Click(TObject*)
+{
+    RegistroVendaSerial->ShowModal();
+}
 
 void TPrincipal::CancelaCupomRest2Click(TObject*)
 {

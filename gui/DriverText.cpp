@@ -7,7 +7,8 @@
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; 0 marks the five
-// bytes that hold no character.
+// bytes that hold no character of their own: they stand for the Latin-1
+// control of their number, both ways, as Windows converts them.
 constexpr char16_t kHighControls[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -19,7 +20,7 @@ char toCodePage(char32_t c)
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
     for (int i = 0; i < 32; ++i)
-        if (kHighControls[i] != 0 && kHighControls[i] == c)
+        if (kHighControls[i] == c || (kHighControls[i] == 0 && c == char32_t(0x80 + i)))
             return char(0x80 + i);
     return '?';
 }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -19,10 +20,12 @@ void TForm::Loaded()
 {
     const QString borderStyle = property("BorderStyle").toString();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (hasBorderIcon("biSystemMenu"))
+    // The caption's buttons hang on the system menu: without it there are
+    // none, and a dialog border offers neither minimise nor maximise.
+    const bool systemMenu = hasBorderIcon("biSystemMenu");
+    if (systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    // A dialog border offers neither minimise nor maximise, whatever is asked.
-    if (borderStyle != QLatin1String("bsDialog")) {
+    if (systemMenu && borderStyle != QLatin1String("bsDialog")) {
         if (hasBorderIcon("biMinimize"))
             flags |= Qt::WindowMinimizeButtonHint;
         if (hasBorderIcon("biMaximize"))
@@ -48,8 +51,12 @@ bool TForm::hasBorderIcon(const char* icon) const
 
 void TForm::placeOnScreen()
 {
+    // The whole window is placed, its frame included: its native window is
+    // made first, so that the frame's size is known where the platform tells.
+    winId();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QString position = property("Position").toString();
-    QRect frame = frameGeometry();
+    QRect frame(frameGeometry().topLeft(), size().grownBy(margins));
     if (position == QLatin1String("poMainFormCenter") && Application && Application->MainForm() &&
         Application->MainForm() != this) {
         frame.moveCenter(Application->MainForm()->frameGeometry().center());
@@ -106,7 +113,8 @@ void TForm::closeEvent(QCloseEvent* event)
 void TForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    if (modalLoop_)
+    // Hiding ends ShowModal; a window manager's own hiding (spontaneous) does not.
+    if (modalLoop_ && !event->spontaneous())
         modalLoop_->quit();
 }
 
@@ -199,6 +207,9 @@ void TApplication::Guard(const std::function<void()>& handler)
         ShowException(exception);
     } catch (const std::exception& exception) {
         ShowException(exception);
+    } catch (...) {
+        // Qt's event loop must see no exception at all.
+        showError(Title(), QStringLiteral("Exceção desconhecida"));
     }
 }
 

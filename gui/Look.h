@@ -4,4 +4,12 @@
 
 class QApplication;
 
+// Wine's bitmap font of that name (Debian's fonts-wine) has the original
+// glyphs and widths; Liberation Sans at 11 pixels stands in where it is missing.
+inline constexpr char kPlatformFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+inline constexpr char kPlatformFontFamily[] = "MS Sans Serif";
+inline constexpr char kFallbackFontFamily[] = "Liberation Sans";
+
+// Qt's built-in "Windows" style (bold bitmap fonts overstruck, as the
+// platform draws them) and the application font.
 void ApplyPlatformLook(QApplication& app);

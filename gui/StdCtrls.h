@@ -4,6 +4,9 @@
 // behave differently.
 #pragma once
 
+#include "MaskFormat.h"
+#include "SysUtils.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace QtQuirks {
+class OperatorLimit;
+}
+
+// A label shows its caption as plain text, with the letter after '&' as its
+// accelerator ("&&" shows one '&'); Caption() gives the caption as set.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -22,6 +31,9 @@ public:
     void SetCaption(const QString& caption);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TGroupBox : public QGroupBox {
@@ -31,8 +43,10 @@ public:
     explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
 };
 
-// A one-line edit. MaxLength limits what the operator types, pastes or
-// commits; text set by code stays whole.
+// A one-line edit. MaxLength limits what the operator types, pastes, drops or
+// commits through an input method (a paste keeps what fits), and what undo
+// and redo bring back; text set by code or by the form stays whole, and the
+// operator can delete from it. MaxLength 0: no limit.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
@@ -47,12 +61,37 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+protected:
+    // The operator's ways of changing the text.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override; // middle-button paste
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    template <typename Edit>
+    void asOperator(Edit&& edit, bool allOrNothing = false);
+
     int maxLength_ = 0; // 0: no limit
+    QtQuirks::OperatorLimit* limit_;
 };
 
-// An edit with a mask in the VCL notation, such as "!99/99/0000;0;_". Its
-// Text is what the operator typed, without the mask's literal characters.
+// An edit with a mask in the VCL notation, such as "!99/99/0000;0;_" (see
+// MaskFormat.h). It shows the literals and a blank in each empty place and takes
+// in each place only what the place accepts. Its Text is what the operator
+// typed, without the literals the mask does not save, each empty place a
+// space, trimmed of the blanks at the start ('!') or the end: "" untouched,
+// "01012000" for 01/01/2000, "1700" for 17,00.
+//
+// SetText takes the text in that same saved form, so SetText(Text()) keeps
+// the field as it was; a text laid out as the field shows it, literals in
+// their places ("01/01/2000", as in a form's initial text), is taken as shown.
+//
+// Once the operator has edited the field, the focus cannot leave it while a
+// required place is blank: EDBEditError is shown by the application's
+// handler, the focus stays, and the click that would have moved it is lost.
+// Esc brings back the text the field had when it got the focus.
 class TMaskEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString EditMask READ EditMask WRITE SetEditMask)
@@ -67,12 +106,29 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString editMask_;
+    MaskFormat mask_;
+    QString onEntry_; // what the field showed when it got the focus
+    bool keepingFocus_ = false;
 };
 
-// A multi-line edit. Its Text is its lines joined by CR LF; MaxLength counts
-// each line break as two characters.
+// Raised by a masked edit that the operator leaves with a required place blank.
+class EDBEditError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A multi-line edit with word wrap and no scroll bars. Its Text is its lines
+// joined by CR LF, non-breaking spaces kept; MaxLength (0: no limit) counts
+// each line break as two characters and limits what the operator types,
+// breaks with Enter, pastes, drops or commits through an input method (a
+// paste keeps what fits). Tab moves the focus.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
@@ -85,7 +141,17 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override; // paste and drop
+
 private:
+    // How many characters the operator may still add in place of the selection.
+    int room() const;
+    // The start of `text` that fits in the room, its line breaks counted as two.
+    QString fitting(const QString& text) const;
+
     int maxLength_ = 0; // 0: no limit
 };
 

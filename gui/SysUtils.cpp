@@ -59,7 +59,7 @@ int StrToInt(const QString& text)
         if (value > limit)
             notAnInteger(text);
     }
-    if (base == 16)
-        value = qint32(quint32(value));
-    return int(negative ? -value : value);
+    // Hex gives the 32 bits themselves ("$FFFFFFFF" is -1); a sign negates them.
+    const quint32 bits = quint32(value);
+    return qint32(negative ? 0u - bits : bits);
 }

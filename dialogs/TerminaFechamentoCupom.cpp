@@ -1,0 +1,30 @@
+#include "TerminaFechamentoCupom.h"
+
+#include "app/Principal.h"
+#include "driver/Ondrixal.h"
+#include "gui/DriverText.h"
+#include "gui/Events.h"
+
+TTerminaFechamento* TerminaFechamento = nullptr;
+
+TTerminaFechamento::TTerminaFechamento()
+{
+    setupUi(this);
+    OnClick(Button1, this, &TTerminaFechamento::Button1Click);
+    OnClick(Button2, this, &TTerminaFechamento::Button2Click);
+}
+
+// The message goes whole, its lines separated by CR LF. The report's title
+// differs from the caption in its lower-case "fechamento".
+void TTerminaFechamento::Button1Click(TObject*)
+{
+    const int32_t retorno = Tarvonix_FI_TerminaFechamentoCupom(ToDriverText(Memo1->Text()).constData());
+    Principal->MostraResultado(retorno, "Termina o fechamento do Cupom", "", "");
+    if (retorno == 1)
+        Close();
+}
+
+void TTerminaFechamento::Button2Click(TObject*)
+{
+    Close();
+}

@@ -1,0 +1,61 @@
+// The open tables report dialog, opened through "&Relatório de Mesas
+// Abertas": the report type goes as a 16-bit integer, 0 partial and 1
+// complete; the dialog closes on a return code of 1.
+#include "DialogTest.h"
+
+#include "dialogs/RelatorioMesaAberta.h"
+
+using namespace GuiTest;
+
+namespace {
+
+const QString kParcial = "Tarvonix_FIR_RelatorioMesasAbertas(0)";
+const QString kCompleto = "Tarvonix_FIR_RelatorioMesasAbertas(1)";
+
+} // namespace
+
+class OpenTablesReport : public QObject {
+    Q_OBJECT
+
+    const Dialog dialog_{"RelatorioMesasAbertas1",
+                         RelatorioMesasAbertas,
+                         RelatorioMesasAbertas->Button1,
+                         RelatorioMesasAbertas->Button2,
+                         "Tarvonix_FIR_RelatorioMesasAbertas",
+                         "Relatório de Mesas Abertas",
+                         OnSuccess::Closes};
+
+private slots:
+    void init() { dialog_.Restart(); }
+
+    // Tab stops at the checked radio button of the group only.
+    void design()
+    {
+        QCOMPARE(RelatorioMesasAbertas->Caption(), QString("Relatório de Mesas Abertas"));
+        QCOMPARE(RelatorioMesasAbertas->centralWidget()->size(), QSize(273, 100));
+        QStringList tabOrder;
+        dialog_.Open([&] { tabOrder = TabOrder(RelatorioMesasAbertas->RadioButton1); });
+        QCOMPARE(tabOrder, (QStringList{"RadioButton1", "Button1", "Button2"}));
+    }
+
+    void ok_data()
+    {
+        OkColumns();
+        QTest::newRow("designed: Parcial") << "" << "" << QStringList() << kParcial;
+        QTest::newRow("Completo") << "" << "" << QStringList{"RadioButton2"} << kCompleto;
+        QTest::newRow("Completo, then Parcial again")
+            << "" << "" << QStringList{"RadioButton2", "RadioButton1"} << kParcial;
+    }
+
+    void ok() { dialog_.CheckOk(); }
+
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kParcial); }
+
+    void cancelKeepsTheChoice() { dialog_.CheckCloseKeepsWhatWasTyped({}, {}, {"RadioButton2"}, kCompleto); }
+
+    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { RelatorioMesasAbertas->close(); }).open); }
+};
+
+GUI_TEST_MAIN(OpenTablesReport)
+#include "RelatorioMesaAberta.moc"

@@ -1,0 +1,70 @@
+// The cash supply dialog, opened through "S&uprimento".
+#include "DialogTest.h"
+
+#include "dialogs/Suprimento.h"
+
+using namespace GuiTest;
+
+namespace {
+
+QString suprimento(const QString& arguments)
+{
+    return QStringLiteral("Tarvonix_FI_Suprimento(%1)").arg(arguments);
+}
+
+const QString kSuprimentoInicial = suprimento(R"("100,00", "Dinheiro")");
+
+} // namespace
+
+class CashSupplyDialog : public QObject {
+    Q_OBJECT
+
+    const Dialog dialog_{"Suprimento1",
+                         Suprimentos,
+                         Suprimentos->Button1,
+                         Suprimentos->Button2,
+                         "Tarvonix_FI_Suprimento",
+                         "Suprimento",
+                         OnSuccess::StaysOpen};
+
+private slots:
+    void init() { dialog_.Restart(); }
+
+    // The amount goes first, then the payment form.
+    void ok_data()
+    {
+        OkColumns();
+        QTest::newRow("designed fields") << "" << "" << QStringList() << kSuprimentoInicial;
+        QTest::newRow("amount") << "Edit1" << "5,00" << QStringList() << suprimento(R"("5,00", "Dinheiro")");
+        QTest::newRow("payment form") << "Edit2" << "Cheque" << QStringList() << suprimento(R"("100,00", "Cheque")");
+        QTest::newRow("amount emptied") << "Edit1" << "" << QStringList() << suprimento(R"("", "Dinheiro")");
+        QTest::newRow("amount stops at 18") << "Edit1" << "1234567890123456,789" << QStringList()
+                                            << suprimento(R"("1234567890123456,7", "Dinheiro")");
+        QTest::newRow("payment form stops at 16") << "Edit2" << "Vale Alimentação X" << QStringList()
+                                                  << suprimento(R"("100,00", "Vale Alimenta\xE7\xE3o")");
+    }
+
+    void ok() { dialog_.CheckOk(); }
+
+    // Whatever the outcome, the dialog stays open.
+    void outcome_data() { OutcomeRows(); }
+    void outcome() { dialog_.CheckOutcome(kSuprimentoInicial); }
+
+    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kSuprimentoInicial); }
+
+    void cancelarKeepsWhatWasTyped()
+    {
+        QCOMPARE(Suprimentos->Button2->text(), QString("&Cancelar"));
+        dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "Vale", {}, suprimento(R"("100,00", "Vale")"));
+    }
+
+    void tabOrder()
+    {
+        QStringList order;
+        Run("Suprimento1", [&] { order = TabOrder(Suprimentos->Edit1); });
+        QCOMPARE(order, (QStringList{"Edit1", "Edit2", "Button1", "Button2"}));
+    }
+};
+
+GUI_TEST_MAIN(CashSupplyDialog)
+#include "Suprimento.moc"

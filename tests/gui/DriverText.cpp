@@ -1,0 +1,69 @@
+// Texts to and from the driver in Windows-1252.
+#include "GuiTest.h"
+
+#include "gui/DriverText.h"
+
+#include <QTest>
+
+#include <vector>
+
+class DriverTextEncoding : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toDriver_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("ASCII") << "R$ 1,00" << QByteArray("R$ 1,00");
+        QTest::newRow("Latin-1 letters") << "çãé" << QByteArray("\xE7\xE3\xE9");
+        QTest::newRow("euro") << "€" << QByteArray("\x80");
+        QTest::newRow("quotes, dash, ellipsis") << "“–…”" << QByteArray("\x93\x96\x85\x94");
+        QTest::newRow("Š Ž Ÿ œ") << "ŠŽŸœ" << QByteArray("\x8A\x8E\x9F\x9C");
+        QTest::newRow("not in the code page") << "Ł" << QByteArray("?");
+        QTest::newRow("beyond the BMP: one '?'") << "a😀b" << QByteArray("a?b");
+        QTest::newRow("control of an unassigned byte") << QString(QChar(0x81)) << QByteArray("\x81");
+        QTest::newRow("empty") << "" << QByteArray("");
+    }
+
+    void toDriver()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        const QByteArray encoded = ToDriverText(text);
+        QCOMPARE(encoded, bytes);
+        QCOMPARE(encoded.constData()[encoded.size()], '\0');
+    }
+
+    void fromDriver_data()
+    {
+        QTest::addColumn<QByteArray>("buffer"); // the whole buffer, its size included
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("up to the terminator") << QByteArray("12\0" "34", 5) << "12";
+        QTest::newRow("code page letters") << QByteArray("\xE7\x80\x93\x9F", 4) << "ç€“Ÿ";
+        QTest::newRow("full buffer without terminator") << QByteArray("ABC", 3) << "ABC";
+        QTest::newRow("empty") << QByteArray(4, '\0') << "";
+    }
+
+    void fromDriver()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(QString, text);
+        // A buffer of exactly that size: reading past it would be caught.
+        const std::vector<char> exact(buffer.begin(), buffer.end());
+        QCOMPARE(FromDriverText(exact.data(), exact.size()), text);
+    }
+
+    void everyByteBackAndForth()
+    {
+        for (int byte = 1; byte < 256; ++byte) {
+            const char c = char(byte);
+            QCOMPARE(ToDriverText(FromDriverText(&c, 1)), QByteArray(1, c));
+        }
+    }
+};
+
+GUI_TEST_MAIN(DriverTextEncoding)
+#include "DriverText.moc"
