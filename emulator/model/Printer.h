@@ -38,8 +38,8 @@ enum class ChequeStatus { Done = 1, Printing = 2, Positioned = 3, Waiting = 4 };
 
 enum class Adjustment { Increase, Discount };
 
-// A passenger ticket's journey, printed in its header. A date or time of 0
-// is the printer's own.
+// A passenger ticket's journey, printed in its header. No date (0) or time
+// (-1) given: the printer's own.
 struct Journey {
     bool printPaidAtEnd = false;
     bool emphasised = false; // boarding, seat and platform in double width

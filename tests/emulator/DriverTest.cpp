@@ -458,6 +458,66 @@ TEST_F(Driver, CityAndPayeeAreStoredInTheIniWithoutAddingLinesToIt)
     EXPECT_NE(read("Ondrixal.ini").find("[Cheque]\nCity=Maring\xC3\xA1\nPayee=\n"), std::string::npos);
 }
 
+struct Press {
+    const char* what;
+    int32_t (*call)();
+};
+
+// The program's dialogs with the values they open with, one after another
+// as an operator would press them: every one is executed with a clean status.
+TEST_F(Driver, TheDialogsDefaultValuesAreExecuted)
+{
+    writeIni("[Printer]\nChequeStepSeconds=0\n[Banks]\n001=36,1,5,20\n");
+    const Press presses[] = {
+        {"totaliser named", [] { return Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(1, "Conta de luz"); }},
+        {"supply", [] { return Tarvonix_FI_Suprimento("100,00", "Dinheiro"); }},
+        {"receipt", [] { return Tarvonix_FI_RecebimentoNaoFiscal("01", "Dinheiro", "50,00"); }},
+        {"withdrawal", [] { return Tarvonix_FI_Sangria("100,00"); }},
+        {"management report", [] { return Tarvonix_FI_RelatorioGerencial("Texto a ser impresso no relat\xF3rio"); }},
+        {"management report closed", [] { return Tarvonix_FI_FechaRelatorioGerencial(); }},
+        {"coupon", [] { return Tarvonix_FI_AbreCupom(""); }},
+        {"item", [] { return Tarvonix_FI_VendeItem("1", "Coca", "FF", "I", "1", 2, "1,00", "$", "0,00"); }},
+        {"closing", [] { return Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"); }},
+        {"card payment", [] { return Tarvonix_FI_EfetuaFormaPagamento("Cartao", "1,00"); }},
+        {"coupon closed", [] { return Tarvonix_FI_TerminaFechamentoCupom("Obrigado"); }},
+        {"voucher", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", ""); }},
+        {"voucher text", [] { return Tarvonix_FI_UsaComprovanteNaoFiscalVinculado("Texto Texto  Texto Texto Texto Texto Texto Texto "); }},
+        {"voucher closed", [] { return Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(); }},
+        {"authentication", [] { return Tarvonix_FI_Autenticacao(); }},
+        {"city and payee", [] { return Tarvonix_FI_IncluiCidadeFavorecido("", ""); }},
+        {"cheque", [] { return Tarvonix_FI_ImprimeCheque("001", "150,00", "Tarvonix", "Curitiba", "", ""); }},
+        {"ticket", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "S\xE3o Paulo", "Curitiba x S\xE3o Paulo - Leito",
+                                                               "CTB x SPO", "", "Ag\xEAncia Turismo", "", "", "27", "12"); }},
+        {"fare", [] { return Tarvonix_FI_VendeItem("1", "Passagem", "II", "I", "1", 2, "129,90", "$", "0,00"); }},
+        {"ticket closed in summary", [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},
+        {"table sale", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table sale again", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"item transfer", [] { return Tarvonix_FIR_TransferenciaItem("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0002"); }},
+        {"table sale cancelled", [] { return Tarvonix_FIR_CancelaVenda("0002", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table check", [] { return Tarvonix_FIR_ConferenciaMesa("0001", "A", "$", "0,00"); }},
+        {"open tables report", [] { return Tarvonix_FIR_RelatorioMesasAbertas(0); }},
+        {"open tables by serial", [] { return Tarvonix_FIR_RelatorioMesasAbertasSerial(); }},
+        {"table sales by serial", [] { return Tarvonix_FIR_RegistroVendaSerial("0001"); }},
+        {"menu", [] { return Tarvonix_FIR_ImprimeCardapio(); }},
+        {"menu by serial", [] { return Tarvonix_FIR_CardapioPelaSerial(); }},
+        {"restaurant coupon", [] { return Tarvonix_FIR_AbreCupomRestaurante("0001", ""); }},
+        {"split account", [] { return Tarvonix_FIR_ContaDividida("02", "", ""); }},
+        {"table sale for a move", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table transfer", [] { return Tarvonix_FIR_TransferenciaMesa("0001", "0002"); }},
+        {"restaurant coupon of the moved table", [] { return Tarvonix_FIR_AbreCupomRestaurante("0002", ""); }},
+        {"summary closing", [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},
+        {"reduction", [] { return Tarvonix_FI_ReducaoZ("", ""); }},
+        {"Mapa Resumo", [] { return Tarvonix_FI_MapaResumo(); }},
+        {"Tipo 60 master", [] { return Tarvonix_FI_RelatorioTipo60Mestre(); }},
+        {"Tipo 60 analytic", [] { return Tarvonix_FI_RelatorioTipo60Analitico(); }},
+    };
+    for (const Press& press : presses) {
+        EXPECT_EQ(press.call(), 1) << press.what;
+        EXPECT_EQ(status(), (Triple{6, 0, 0})) << press.what;
+    }
+    EXPECT_EQ(couponNumber(), "000013"); // thirteen documents; cheques, authentications and serial answers are none
+}
+
 // Every function of the driver's table is there: a missing one fails to link.
 #define ONDRIXAL_ADDRESS(name, parameters, arguments) reinterpret_cast<const void*>(&name),
 const void* const kEveryFunction[] = {ONDRIXAL_FUNCTIONS(ONDRIXAL_ADDRESS)};
