@@ -137,11 +137,8 @@ void TPrincipal::connectMenu()
     OnClick(CancelaItemGenrico1, this, &TPrincipal::CancelaItemGenrico1Click);
     OnClick(CancelaCupom1, this, &TPrincipal::CancelaCupom1Click);
     OnClick(IniciaFechamentoCupo1, this, &TPrincipal::IniciaFechamentoCupo1Click);
-    OnClick(IniciaFechamentoCupomRest1, this, &TPrincipal::IniciaFechamentoCupomRest1Click);
     OnClick(EfetuaFormadePagamento1, this, &TPrincipal::EfetuaFormadePagamento1Click);
-    OnClick(EfetuaFormaPagamentoRest1, this, &TPrincipal::EfetuaFormaPagamentoRest1Click);
     OnClick(TerminaFechamentoCupom1, this, &TPrincipal::TerminaFechamentoCupom1Click);
-    OnClick(TerminaFechamentodoCupomRest1, this, &TPrincipal::TerminaFechamentodoCupomRest1Click);
     OnClick(AumentaDescriodoItem1, this, &TPrincipal::AumentaDescriodoItem1Click);
     OnClick(AutenticaodeDocumentos1, this, &TPrincipal::AutenticaodeDocumentos1Click);
     OnClick(EstornoFormasdePagamento1, this, &TPrincipal::EstornoFormasdePagamento1Click);
@@ -230,6 +227,9 @@ void TPrincipal::connectMenu()
     OnClick(TransferenciaItens1, this, &TPrincipal::TransferenciaItens1Click);
     OnClick(TransferenciaMesa1, this, &TPrincipal::TransferenciaMesa1Click);
     OnClick(AbreCupom2, this, &TPrincipal::AbreCupom2Click);
+    OnClick(IniciaFechamentoCupomRest1, this, &TPrincipal::IniciaFechamentoCupomRest1Click);
+    OnClick(EfetuaFormaPagamentoRest1, this, &TPrincipal::EfetuaFormaPagamentoRest1Click);
+    OnClick(TerminaFechamentodoCupomRest1, this, &TPrincipal::TerminaFechamentodoCupomRest1Click);
     OnClick(FechaCupomcomContaDividida1, this, &TPrincipal::FechaCupomcomContaDividida1Click);
     OnClick(FechaCupomResumidoRest1, this, &TPrincipal::FechaCupomResumidoRest1Click);
     OnClick(CancelaCupomRest2, this, &TPrincipal::CancelaCupomRest2Click);
@@ -273,14 +273,9 @@ void TPrincipal::CancelaCupom1Click(TObject*)
 }
 
 // The three closing dialogs are shared with the Restaurante menu: both
-// commands show the same instance, with whatever it last held.
+// menus' commands show the same instance, with whatever it last held.
 
 void TPrincipal::IniciaFechamentoCupo1Click(TObject*)
-{
-    InicioFechamentoCupom->ShowModal();
-}
-
-void TPrincipal::IniciaFechamentoCupomRest1Click(TObject*)
 {
     InicioFechamentoCupom->ShowModal();
 }
@@ -290,17 +285,7 @@ void TPrincipal::EfetuaFormadePagamento1Click(TObject*)
     EfetuaFormaPagto->ShowModal();
 }
 
-void TPrincipal::EfetuaFormaPagamentoRest1Click(TObject*)
-{
-    EfetuaFormaPagto->ShowModal();
-}
-
 void TPrincipal::TerminaFechamentoCupom1Click(TObject*)
-{
-    TerminaFechamento->ShowModal();
-}
-
-void TPrincipal::TerminaFechamentodoCupomRest1Click(TObject*)
 {
     TerminaFechamento->ShowModal();
 }
@@ -771,6 +756,21 @@ void TPrincipal::TransferenciaMesa1Click(TObject*)
 void TPrincipal::AbreCupom2Click(TObject*)
 {
     AberturaCupomRestaurante->ShowModal();
+}
+
+void TPrincipal::IniciaFechamentoCupomRest1Click(TObject*)
+{
+    InicioFechamentoCupom->ShowModal();
+}
+
+void TPrincipal::EfetuaFormaPagamentoRest1Click(TObject*)
+{
+    EfetuaFormaPagto->ShowModal();
+}
+
+void TPrincipal::TerminaFechamentodoCupomRest1Click(TObject*)
+{
+    TerminaFechamento->ShowModal();
 }
 
 void TPrincipal::FechaCupomcomContaDividida1Click(TObject*)

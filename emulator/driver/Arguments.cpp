@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <cctype>
+
 namespace ondrixal {
 
 namespace {
@@ -27,6 +29,17 @@ std::string lineOf(const char* argument)
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
+
+bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && withoutControls(name) == name; }
+
 bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 {
     const size_t length = columnsOf(utf8);
@@ -35,6 +48,21 @@ bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 
 std::optional<Cents> moneyOf(const std::string& text) { return parseDecimal(text, 2, 12); }
 std::optional<int64_t> percentOf(const std::string& text) { return parseDecimal(text, 2, 2); }
+
+ItemSale itemNamed(const char* code, const char* description, const char* rate)
+{
+    ItemSale sale;
+    sale.code = lineOf(code);
+    sale.description = lineOf(description);
+    sale.rate = upper(textOf(rate));
+    return sale;
+}
+
+int priceDecimalsOf(const std::string& text)
+{
+    const size_t comma = text.find(',');
+    return comma != std::string::npos && text.size() - comma - 1 == 3 ? 3 : 2;
+}
 
 std::optional<int32_t> dateOf(const std::string& text)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Money.h"
+#include "State.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,12 @@ std::string textOf(const char* argument);
 // become blanks, and blanks around it are dropped.
 std::string lineOf(const char* argument);
 
+std::string upper(std::string text);
+bool isOneOf(const std::string& text, const char* first, const char* second);
+
+// A payment form's description: 1 to 16 characters, no control characters.
+bool isFormName(const std::string& name);
+
 // A text of `least` to `most` characters.
 bool lengthWithin(const std::string& utf8, size_t least, size_t most);
 
@@ -24,6 +31,12 @@ bool lengthWithin(const std::string& utf8, size_t least, size_t most);
 std::optional<Cents> moneyOf(const std::string& text);
 // A percentage below 100: "10" or "12,50", in hundredths.
 std::optional<int64_t> percentOf(const std::string& text);
+
+// An item's code, description (one line each) and rate as the caller names it.
+ItemSale itemNamed(const char* code, const char* description, const char* rate);
+
+// A unit value typed with three decimals keeps them; any other has two.
+int priceDecimalsOf(const std::string& text);
 
 // "ddmmyy" or "ddmmyyyy" as yyyymmdd, for a real calendar day.
 std::optional<int32_t> dateOf(const std::string& text);

@@ -46,12 +46,17 @@ int32_t Call::unreachable() const
     return code::kExecuted;
 }
 
-int32_t Call::badParameter(const std::string& why)
+int32_t Call::fail(int32_t driverCode, const std::string& why)
+{
+    return withoutPrinter([&](const Settings&) { return Result::failed(driverCode, why); });
+}
+
+int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
 {
     if (!settings_)
         return code::kNoIni;
     const int32_t reachable = unreachable();
-    return reachable == code::kExecuted ? finish(Result::badParameter(why)) : reachable;
+    return reachable == code::kExecuted ? finish(work(*settings_)) : reachable;
 }
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)
@@ -127,6 +132,7 @@ Result Call::executeLocked(const std::function<Result(Printer&)>& command)
     finishInterruptedPrintout(state);
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, clock, s.machine);
+    printer.catchUp();
     const Result result = command(printer);
     const std::string paper = printer.printed();
     if (!paper.empty()) {
@@ -193,6 +199,13 @@ int32_t Call::finish(Result result)
         lastTriple() = Triple{result.ack, result.st1, result.st2};
     return result.code;
 }
+
+int32_t perform(const char* function, Access access, const std::function<Result(Printer&)>& command)
+{
+    return Call(function, access).run(command);
+}
+
+int32_t refuse(const char* function, const std::string& why) { return Call(function, Access::Query).badParameter(why); }
 
 int32_t lastStatus(int32_t* ack, int32_t* st1, int32_t* st2)
 {

@@ -26,7 +26,13 @@ public:
     Call(const char* function, Access access);
 
     // The driver refuses an argument before anything reaches the printer.
-    int32_t badParameter(const std::string& why);
+    int32_t badParameter(const std::string& why) { return fail(code::kBadParameter, why); }
+    // The driver itself fails the call with `driverCode`, as for a bank
+    // missing from Ondrixal.ini.
+    int32_t fail(int32_t driverCode, const std::string& why);
+    // Work of the driver alone, such as writing Ondrixal.ini: the printer is
+    // not reached, so its power and state do not matter.
+    int32_t withoutPrinter(const std::function<Result(const Settings&)>& work);
     // Runs the command against the printer and reports its outcome.
     int32_t run(const std::function<Result(Printer&)>& command);
     // What the call answers, recorded in Retorno.txt.
@@ -55,6 +61,11 @@ private:
     std::optional<Settings> settings_;
     std::string answer_;
 };
+
+// One command of a driver function, through a Call.
+int32_t perform(const char* function, Access access, const std::function<Result(Printer&)>& command);
+// A driver function refuses its arguments: -2.
+int32_t refuse(const char* function, const std::string& why);
 
 // The status triple of this process's last call, for Tarvonix_FI_RetornoImpressora.
 int32_t lastStatus(int32_t* ack, int32_t* st1, int32_t* st2);

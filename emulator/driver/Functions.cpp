@@ -6,35 +6,14 @@
 #include "Ondrixal.h"
 #include "Text.h"
 
-#include <cctype>
-
 using namespace ondrixal;
 
 namespace {
-
-int32_t perform(const char* function, Access access, const std::function<Result(Printer&)>& command)
-{
-    return Call(function, access).run(command);
-}
-
-int32_t refuse(const char* function, const std::string& why) { return Call(function, Access::Query).badParameter(why); }
 
 int32_t ask(const char* function, char* buffer, size_t capacity, std::string (Printer::*read)() const)
 {
     return Call(function, Access::Query).query([read](const Printer& p) { return (p.*read)(); }, buffer, capacity);
 }
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
-
-// A payment form's description: 1 to 16 characters, no control characters.
-bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && withoutControls(name) == name; }
 
 } // namespace
 
@@ -52,10 +31,7 @@ int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const c
                               const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
                               const char* valorUnitario, const char* tipoDesconto, const char* desconto)
 {
-    ItemSale sale;
-    sale.code = lineOf(codigo);
-    sale.description = lineOf(descricao);
-    sale.rate = upper(textOf(aliquota));
+    ItemSale sale = itemNamed(codigo, descricao, aliquota);
     const std::string quantityKind = textOf(tipoQuantidade);
     const std::string discountKind = textOf(tipoDesconto);
     if (!lengthWithin(sale.code, 1, 13) || !lengthWithin(sale.description, 1, 29))
@@ -80,10 +56,7 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
                                           const char* desconto, const char* indiceDepartamento,
                                           const char* unidadeMedida)
 {
-    ItemSale sale;
-    sale.code = lineOf(codigo);
-    sale.description = lineOf(descricao);
-    sale.rate = upper(textOf(aliquota));
+    ItemSale sale = itemNamed(codigo, descricao, aliquota);
     sale.unit = textOf(unidadeMedida);
     const std::string priceText = textOf(valorUnitario);
     if (!lengthWithin(sale.code, 1, 49) || !lengthWithin(sale.description, 1, 200) || !lengthWithin(sale.unit, 0, 2))
@@ -97,8 +70,7 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
         return refuse(__func__, "unit value, quantity, increase, discount or department (01 to 20) is not valid");
     if (*increase > 0 && *discount > 0)
         return refuse(__func__, "an item takes an increase or a discount, not both");
-    const size_t comma = priceText.find(',');
-    sale.priceDecimals = comma != std::string::npos && priceText.size() - comma - 1 == 3 ? 3 : 2;
+    sale.priceDecimals = priceDecimalsOf(priceText);
     sale.unitPrice = *price;
     sale.quantity = *quantity;
     sale.increase = *increase;
@@ -172,6 +144,40 @@ int32_t Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* 
     if (!isFormName(from) || !isFormName(to) || !amount)
         return refuse(__func__, "payment forms: 1 to 16 characters; amount: digits with up to 2 decimals");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.movePayment(from, to, *amount); });
+}
+
+int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const char* imprimeEnfatizado, const char* embarque,
+                                        const char* destino, const char* linha, const char* prefixo, const char* agente,
+                                        const char* agencia, const char* data, const char* hora, const char* poltrona,
+                                        const char* plataforma)
+{
+    const std::string paidAtEnd = textOf(imprimeValorFinal);
+    const std::string emphasised = textOf(imprimeEnfatizado);
+    Journey j;
+    j.boarding = lineOf(embarque);
+    j.destination = lineOf(destino);
+    j.line = lineOf(linha);
+    j.prefix = lineOf(prefixo);
+    j.agent = lineOf(agente);
+    j.agency = lineOf(agencia);
+    j.seat = lineOf(poltrona);
+    j.platform = lineOf(plataforma);
+    const std::string dateText = textOf(data);
+    const std::string timeText = textOf(hora);
+    const auto date = dateText.empty() ? std::optional<int32_t>(0) : dateOf(dateText);
+    const auto time = timeText.empty() ? std::optional<int32_t>(-1) : timeOf(timeText);
+    bool textsFit = lengthWithin(j.boarding, 1, 40) && lengthWithin(j.destination, 1, 40);
+    for (const std::string* text : {&j.line, &j.prefix, &j.agent, &j.agency})
+        textsFit = textsFit && lengthWithin(*text, 0, 40);
+    if (!isOneOf(paidAtEnd, "0", "1") || !isOneOf(emphasised, "0", "1") || !textsFit || !date || !time ||
+        !lengthWithin(j.seat, 0, 3) || !lengthWithin(j.platform, 0, 3))
+        return refuse(__func__, "choices 0 or 1; boarding and destination: 1 to 40 characters, the other texts up to 40; "
+                                "date ddmmyyyy and time hhmmss or empty; seat and platform: up to 3");
+    j.printPaidAtEnd = paidAtEnd == "1";
+    j.emphasised = emphasised == "1";
+    j.date = *date;
+    j.time = *time;
+    return perform(__func__, Access::Print, [&](Printer& p) { return p.openTicket(j); });
 }
 
 int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
@@ -251,6 +257,21 @@ int32_t Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
     if (!amount || (!form.empty() && !isFormName(form)))
         return refuse(__func__, "amount: digits with up to 2 decimals; payment form: up to 16 characters");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openDay(*amount, form); });
+}
+
+int32_t Tarvonix_FI_MapaResumo(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.summaryMap(); });
+}
+
+int32_t Tarvonix_FI_RelatorioTipo60Analitico(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.type60Analytic(); });
+}
+
+int32_t Tarvonix_FI_RelatorioTipo60Mestre(void)
+{
+    return perform(__func__, Access::Query, [](Printer& p) { return p.type60Master(); });
 }
 
 int32_t Tarvonix_FI_FechamentoDoDia(void)

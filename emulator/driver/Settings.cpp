@@ -77,6 +77,11 @@ public:
         return value == "yes" || value == "sim" || value == "1" || value == "true" || value == "on";
     }
     std::string choice(const char* section, const char* key) const { return lowered(text(section, key)); }
+    std::map<std::string, std::string> section(const char* name) const
+    {
+        const auto s = sections_.find(lowered(name));
+        return s == sections_.end() ? std::map<std::string, std::string>{} : s->second;
+    }
 
 private:
     Sections sections_;
@@ -165,7 +170,46 @@ Machine machineOf(const Values& v)
     m.thermalHead = v.choice("Printer", "PrintHead") == "thermal";
     m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity);
     m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds);
+    m.chequeStepSeconds = v.number("Printer", "ChequeStepSeconds", m.chequeStepSeconds);
     return m;
+}
+
+// "36,1,1,20": the columns of the amount, its words, the payee and the city;
+// anything else is no layout.
+std::optional<ChequeLayout> layoutOf(const std::string& text)
+{
+    int columns[4] = {};
+    std::istringstream parts(text);
+    std::string part;
+    for (int& column : columns) {
+        if (!std::getline(parts, part, ','))
+            return std::nullopt;
+        part = trimmed(part);
+        char* end = nullptr;
+        column = static_cast<int>(std::strtol(part.c_str(), &end, 10));
+        if (part.empty() || *end != '\0' || column < 1 || column > 40)
+            return std::nullopt;
+    }
+    if (std::getline(parts, part))
+        return std::nullopt;
+    return ChequeLayout{columns[0], columns[1], columns[2], columns[3]};
+}
+
+std::map<std::string, ChequeLayout> banksOf(const Values& v)
+{
+    std::map<std::string, ChequeLayout> banks;
+    for (const auto& [code, layout] : v.section("Banks"))
+        if (const auto parsed = layoutOf(layout))
+            banks[code] = *parsed;
+    return banks;
+}
+
+bool isSectionLine(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+
+std::string keyOfLine(const std::string& line)
+{
+    const size_t equals = line.find('=');
+    return equals == std::string::npos || line[0] == ';' || line[0] == '#' ? std::string() : lowered(trimmed(line.substr(0, equals)));
 }
 
 } // namespace
@@ -199,7 +243,45 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
     s.clockOffsetSeconds = v.number("Printer", "ClockOffsetDays", 0) * 86400 + v.number("Printer", "ClockOffsetSeconds", 0);
     s.machine = machineOf(v);
     s.conditions = conditionsOf(v);
+    s.banks = banksOf(v);
+    s.chequeCity = v.text("Cheque", "City");
+    s.chequePayee = v.text("Cheque", "Payee");
     return s;
+}
+
+std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
+                         const std::string& value)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(iniText);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const std::string setting = key + "=" + value;
+    const std::string header = "[" + lowered(section) + "]";
+    size_t at = 0;
+    while (at < lines.size() && lowered(trimmed(lines[at])) != header)
+        ++at;
+    if (at == lines.size()) {
+        lines.push_back("[" + section + "]");
+        lines.push_back(setting);
+    } else {
+        size_t lastOfSection = at;
+        for (size_t i = at + 1; i < lines.size() && !isSectionLine(trimmed(lines[i])); ++i) {
+            if (keyOfLine(trimmed(lines[i])) == lowered(key)) {
+                lines[i] = setting;
+                lastOfSection = std::string::npos;
+                break;
+            }
+            if (!trimmed(lines[i]).empty())
+                lastOfSection = i;
+        }
+        if (lastOfSection != std::string::npos)
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastOfSection) + 1, setting);
+    }
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
 }
 
 std::optional<Settings> loadSettings()

@@ -6,6 +6,7 @@
 #include "Printer.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,9 @@ struct Settings {
     int64_t clockOffsetSeconds = 0;
     Machine machine;
     Conditions conditions;
+    std::map<std::string, ChequeLayout> banks; // [Banks]: bank code = its cheque's layout
+    std::string chequeCity;                    // [Cheque] City and Payee, for a cheque that names none
+    std::string chequePayee;
 };
 
 // The first Ondrixal.ini found: in the working directory, beside the
@@ -44,6 +48,12 @@ std::optional<std::string> findIni();
 
 // Nothing when no readable Ondrixal.ini is found.
 std::optional<Settings> loadSettings();
+
+// The ini text with `key=value` set in `section`: the key's line replaced,
+// or added at the end of the section, or the section added. The caller
+// makes sure the value holds no line break.
+std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
+                         const std::string& value);
 
 // Exposed for tests: the settings of one ini text, paths relative to `iniDir`.
 Settings parseSettings(const std::string& iniText, const std::string& iniDir);

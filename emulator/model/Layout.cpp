@@ -18,6 +18,26 @@ std::string timeText(int32_t t)
 std::string sixDigitDate(int32_t d) { return digits(d % 100, 2) + digits(d / 100 % 100, 2) + digits(d / 10000 % 100, 2); }
 std::string sixDigitTime(int32_t t) { return digits(t, 6); }
 
+std::vector<std::string> paperLines(std::string_view text)
+{
+    std::vector<std::string> lines = wrapped(text, kPaperColumns);
+    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
+        lines.pop_back();
+    return lines;
+}
+
+std::string doubleWidth(std::string_view utf8)
+{
+    std::string out;
+    for (const char c : utf8) {
+        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (startsCharacter && !out.empty())
+            out += ' ';
+        out += c;
+    }
+    return out;
+}
+
 void Sheet::line(std::string_view text)
 {
     for (std::string& part : wrapped(text, kPaperColumns))

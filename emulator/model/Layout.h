@@ -16,6 +16,13 @@ std::string timeText(int32_t hhmmss);   // "09:30:00"
 std::string sixDigitDate(int32_t yyyymmdd); // "211226"
 std::string sixDigitTime(int32_t hhmmss);   // "093000"
 
+// A caller's text as printed lines: broken at the paper's width, a memo's
+// closing line breaks dropped.
+std::vector<std::string> paperLines(std::string_view text);
+
+// Emphasised print: every character as wide as two ("A B C").
+std::string doubleWidth(std::string_view utf8);
+
 // The lines of one printout.
 class Sheet {
 public:

@@ -72,6 +72,7 @@ int64_t scaleDown(int64_t value, int64_t divisor, bool truncate)
 
 std::string formatMoney(Cents cents) { return fixedPoint(cents, 2, true); }
 std::string formatMills(Mills mills) { return fixedPoint(mills, 3, true); }
+std::string formatUnitPrice(Mills mills, int decimals) { return decimals == 3 ? formatMills(mills) : formatMoney(mills / 10); }
 std::string formatPercent(int64_t hundredths) { return fixedPoint(hundredths, 2, false); }
 
 std::string digits(int64_t value, int width)

@@ -27,6 +27,9 @@ int64_t scaleDown(int64_t value, int64_t divisor, bool truncate);
 std::string formatMoney(Cents cents);
 // 1500 mills -> "1,500"
 std::string formatMills(Mills mills);
+// A unit value kept in mills, with the 2 or 3 decimals it was given in:
+// 1500 -> "1,50" or "1,500".
+std::string formatUnitPrice(Mills mills, int decimals);
 // 1800 hundredths -> "18,00"
 std::string formatPercent(int64_t hundredths);
 // Zero-padded decimal digits of a non-negative value, `width` wide.

@@ -31,6 +31,14 @@ Cents Coupon::paidWith(int form) const
     return sum;
 }
 
+Cents Coupon::linkedWith(int form) const
+{
+    Cents sum = 0;
+    for (const Payment& p : linked)
+        sum += p.form == form ? p.amount : 0;
+    return sum;
+}
+
 int Coupon::liveItems() const
 {
     return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& i) { return !i.cancelled; }));
@@ -49,8 +57,13 @@ Result Printer::nothingOpen() const
 {
     if (state_.coupon)
         return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
+    if (state_.document)
+        return Result::refused(0, 0, state_.document->kind == DocumentKind::Report ? "a management report is open"
+                                                                                   : "a linked voucher is open");
     return Result::ok();
 }
+
+bool Printer::reductionDue() const { return state_.movementDate != 0 && state_.movementDate < today(); }
 
 Result Printer::noMovement() const
 {
@@ -74,7 +87,7 @@ Result Printer::fiscalDocumentAllowed() const
         return Result::refused(st1::kClockError, 0, "the clock is behind the last fiscal date");
     if (state_.reducedOnDate == date)
         return Result::refused(0, 0, "a Z reduction was made today: no more fiscal documents until tomorrow");
-    if (state_.movementDate != 0 && state_.movementDate < date)
+    if (reductionDue())
         return Result::refused(0, 0, "the fiscal day of " + dateText(state_.movementDate) + " is still open: a Z reduction is due");
     return nothingOpen();
 }
@@ -103,6 +116,18 @@ void Printer::beginDocument(const char* title)
     sheet_.rule();
 }
 
+void Printer::beginNonFiscal(const char* title)
+{
+    ++state_.gnf;
+    beginDocument(title);
+}
+
+void Printer::printText(std::string_view text)
+{
+    for (const std::string& line : paperLines(text))
+        sheet_.line(line);
+}
+
 void Printer::endDocument()
 {
     sheet_.rule();
@@ -112,22 +137,34 @@ void Printer::endDocument()
 
 // ---- the coupon ------------------------------------------------------------
 
-Result Printer::openCoupon(std::string_view buyerId)
+void Printer::startCoupon(const char* title, CouponKind kind, std::string_view buyerId)
 {
-    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
-        return allowed;
     openDayIfNeeded();
-    beginDocument("CUPOM FISCAL");
+    beginDocument(title);
+    ++state_.ccf;
     Coupon coupon;
     coupon.coo = state_.coo;
+    coupon.kind = kind;
     coupon.buyerId = std::string(buyerId);
     if (!coupon.buyerId.empty()) {
         sheet_.line("CPF/CNPJ consumidor: " + coupon.buyerId);
         sheet_.rule();
     }
+    state_.coupon = coupon;
+}
+
+void Printer::printItemsHeader()
+{
     sheet_.line("ITEM CÓDIGO DESCRIÇÃO");
     sheet_.line(spread("QTD. UN. VL.UNIT ST", "VL.ITEM", kPaperColumns));
-    state_.coupon = coupon;
+}
+
+Result Printer::openCoupon(std::string_view buyerId)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    startCoupon("CUPOM FISCAL", CouponKind::Sale, buyerId);
+    printItemsHeader();
     return Result::ok();
 }
 
@@ -168,7 +205,7 @@ void Printer::printItem(const Item& item)
     sheet_.line(digits(item.number, 3) + " " + item.code + " " + item.description);
     const bool whole = item.quantity % 1000 == 0;
     const std::string quantity = whole ? std::to_string(item.quantity / 1000) : formatMills(item.quantity);
-    const std::string price = item.priceDecimals == 3 ? formatMills(item.unitPrice) : formatMoney(item.unitPrice / 10);
+    const std::string price = formatUnitPrice(item.unitPrice, item.priceDecimals);
     const std::string unit = item.unit.empty() ? "UN" : item.unit;
     sheet_.line(spread("    " + quantity + " " + unit + " x " + price + " " + taxLabel(item.taxKey), formatMoney(item.gross), kPaperColumns));
     if (item.discount > 0)
@@ -391,14 +428,14 @@ Result Printer::finishClosing(std::string_view message)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Paid)
         return Result::refused(0, 0, state_.coupon ? "the coupon is not paid yet" : "no fiscal coupon is open");
-    std::vector<std::string> lines = wrapped(message, kPaperColumns);
-    while (!lines.empty() && lines.back().find_first_not_of(' ') == std::string::npos)
-        lines.pop_back(); // a memo's closing line break prints nothing
+    const std::vector<std::string> lines = paperLines(message);
     if (lines.size() > 8)
         return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
     Coupon& coupon = *state_.coupon;
     if (coupon.change() > 0)
         sheet_.amount("TROCO " + state_.settings.currencySymbol + "$", coupon.change());
+    if (coupon.paidAtEnd)
+        sheet_.amount("VALOR PAGO " + state_.settings.currencySymbol + "$", coupon.paid());
     sheet_.rule();
     for (const std::string& line : lines)
         sheet_.line(line);

@@ -9,6 +9,7 @@
 #include "State.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,24 +30,29 @@ struct Machine {
     bool thermalHead = false;         // no needles: the needle force command does not exist
     int64_t fiscalMemoryCapacity = 1825; // Z records the fiscal memory can hold
     int64_t drawerOpenSeconds = 10;   // how long an opened drawer reads open
+    int64_t chequeStepSeconds = 2;    // each step of a cheque: positioning, positioned, printing
 };
 
-enum class Adjustment { Increase, Discount };
-enum class AmountKind { Value, Percent };
+// VerificaStatusCheque's answers.
+enum class ChequeStatus { Done = 1, Printing = 2, Positioned = 3, Waiting = 4 };
 
-// One item as the driver's callers describe it, arguments already parsed.
-struct ItemSale {
-    std::string code;
-    std::string description;
-    std::string rate; // the caller's text: index, value or fixed code
-    Mills quantity = 0;
-    Mills unitPrice = 0;
-    int priceDecimals = 2;
-    AmountKind discountKind = AmountKind::Value;
-    int64_t discount = 0; // cents, or hundredths of a percent
-    Cents increase = 0;
-    int department = 0;
-    std::string unit;
+enum class Adjustment { Increase, Discount };
+
+// A passenger ticket's journey, printed in its header. No date (0) or time
+// (-1) given: the printer's own.
+struct Journey {
+    bool printPaidAtEnd = false;
+    bool emphasised = false; // boarding, seat and platform in double width
+    std::string boarding;
+    std::string destination;
+    std::string line;
+    std::string prefix;
+    std::string agent;
+    std::string agency;
+    int32_t date = 0; // yyyymmdd
+    int32_t time = -1; // hhmmss; -1 for none given
+    std::string seat;
+    std::string platform;
 };
 
 class Printer {
@@ -59,6 +65,7 @@ public:
 
     // The coupon
     Result openCoupon(std::string_view buyerId);
+    Result openTicket(const Journey& journey);
     Result sellItem(ItemSale sale);
     Result extendNextDescription(std::string_view description);
     Result useUnitForNextItem(std::string_view unit);
@@ -77,7 +84,52 @@ public:
     Result openDay(Cents supply, std::string_view form);
     Result fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial);
     Result fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial);
+    // The last reduction's day, by the serial line: the Mapa Resumo, and the
+    // master (60M) and analytic (60A) Tipo 60 records.
+    Result summaryMap();
+    Result type60Master();
+    Result type60Analytic();
+
+    // Non-fiscal documents
+    Result managementReport(std::string_view text);
+    Result closeManagementReport();
+    Result nonFiscalReceipt(int totaliser, std::string_view form, Cents amount);
     Result supply(Cents amount, std::string_view form);
+    Result withdrawal(Cents amount);
+    // The voucher of a payment of the last coupon (`couponCoo` none: the last);
+    // no amount: all that the form paid and no voucher took yet.
+    Result openLinkedVoucher(std::string_view form, std::optional<Cents> amount, std::optional<int64_t> couponCoo);
+    Result useLinkedVoucher(std::string_view text);
+    Result closeLinkedVoucher();
+    Result authenticate();
+
+    // Cheques: `cheque.date` 0 is today.
+    Result printCheque(Cheque cheque);
+    Result cancelCheque();
+    ChequeStatus chequeStatus() const;
+
+    // Restaurant tables. An item is named by all its data: code, description,
+    // rate, quantity, unit value and its increase or discount; a smaller
+    // quantity is taken out of an item without increase or discount.
+    Result registerTableSale(int table, const ItemSale& sale);
+    Result cancelTableSale(int table, const ItemSale& sale);
+    Result moveTableItem(int from, int to, const ItemSale& sale);
+    Result moveTable(int from, int to);
+    Result checkTable(int table, Adjustment adjustment, AmountKind kind, int64_t value);
+    Result openTableCoupon(int table, std::string_view buyerId);
+    // The open coupon closed at once: its closing started (with the table
+    // check's increase or discount), paid and ended.
+    Result closeInSummary(std::string_view form, std::string_view message);
+    // Closed with the account split among `customers`: each pays his share
+    // in cash, `shares` as given or, empty, the total in equal parts.
+    Result splitAccount(int customers, const std::vector<Cents>& shares, std::string_view buyerId);
+    Result openTablesReport(bool complete, bool bySerial);
+    Result tableSalesBySerial(int table);
+    Result printMenu(bool bySerial);
+
+    // What the printer does on its own between commands: it ends a report
+    // left open once a Z is due, and finishes printing a cheque.
+    void catchUp();
 
     // Programming
     Result setCurrencySymbol(std::string_view symbol);
@@ -123,14 +175,35 @@ private:
     int32_t today() const { return now().date; }
 
     Result fiscalDocumentAllowed() const;
+    void startCoupon(const char* title, CouponKind kind, std::string_view buyerId);
+    void printItemsHeader();
+    void printJourney(const Journey& journey);
     Result nothingOpen() const;
+    bool reductionDue() const;
     Result noMovement() const;
     Result printingAllowed() const;
     void openDayIfNeeded();
     bool couponCancellable() const;
 
     void beginDocument(const char* title);
+    void beginNonFiscal(const char* title);
     void endDocument();
+    void printText(std::string_view text);
+    Result openDocumentIs(DocumentKind kind) const;
+    Result closeDocument(DocumentKind kind);
+    void endOpenDocument();
+    Result bookSupply(Cents amount, std::string_view form);
+    void printChequeFace(const Cheque& cheque);
+    void printReport(const char* title, bool bySerial, bool nonFiscal, const std::function<void()>& body);
+    Table* findTable(int number);
+    Result tableWithItems(int number) const;
+    Result addToTable(int number, const ItemSale& item);
+    std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
+    Result tableItemOf(ItemSale sale, ItemSale& item) const;
+    Cents tableTotal(const Table& table) const;
+    void printTable(const Table& table);
+    void rememberOnMenu(const ItemSale& item);
+    Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
     void printItem(const Item& item);
@@ -143,9 +216,15 @@ private:
     Cents heldBy(const Coupon& coupon, int form) const;
 
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
+    void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
+    std::vector<Named> receiptsWithMovement() const;
     Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
     void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
     void zeroDay();
+    Result onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report);
+    void printSummaryMap(const ZRecord& day, int64_t firstCoo);
+    void printType60Analytic(const ZRecord& day);
+    std::string type60Head(char kind, const ZRecord& record) const;
 
     PrinterState& state_;
     const Clock& clock_;

@@ -22,20 +22,14 @@ std::string joined(const std::vector<std::string>& parts)
 
 std::string fixedWidth(const std::string& text, size_t columns) { return padRight(firstColumns(text, columns), columns); }
 
-Cents taxTotal(const DayTotals& totals, const std::string& key)
-{
-    const auto found = totals.byTaxKey.find(key);
-    return found == totals.byTaxKey.end() ? 0 : found->second;
-}
-
 // The sixteen programmable totals, then FF, II and NN.
 std::vector<std::string> taxTotals(const DayTotals& totals)
 {
     std::vector<std::string> parts;
     for (int i = 1; i <= kMaxTaxRates; ++i)
-        parts.push_back(amount(taxTotal(totals, digits(i, 2))));
+        parts.push_back(amount(totals.taxTotal(digits(i, 2))));
     for (const char* key : {kSubstitution, kExempt, kNotLevied})
-        parts.push_back(amount(taxTotal(totals, key)));
+        parts.push_back(amount(totals.taxTotal(key)));
     return parts;
 }
 

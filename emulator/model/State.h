@@ -19,6 +19,10 @@ constexpr int kDepartments = 20;
 constexpr int kNonFiscalTotalisers = 30;
 constexpr int kMaxPaymentForms = 50;
 constexpr int kPaperColumns = 48;
+constexpr int kMaxAuthentications = 4; // per document
+constexpr int kMaxTables = 100;         // restaurant tables open at once
+constexpr int kMaxTableItems = 200;     // items registered to one table
+constexpr int kMaxMenuItems = 500;
 constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
@@ -61,6 +65,7 @@ struct Payment {
 };
 
 enum class CouponPhase { Selling = 0, Totalised = 1, Paid = 2 };
+enum class CouponKind { Sale = 0, Ticket = 1, Restaurant = 2 };
 
 struct Coupon {
     int64_t coo = 0;
@@ -71,12 +76,19 @@ struct Coupon {
     std::vector<Payment> payments;
     int changeForm = -1; // the form whose payment the change came out of
     bool cancelled = false;
+    std::vector<Payment> linked; // amounts of its payments taken by linked vouchers
+    CouponKind kind = CouponKind::Sale;
+    bool paidAtEnd = false;      // a ticket prints the amount paid after its payments
+    int table = 0;               // a restaurant coupon's table
+    Cents tableAdjustment = 0;   // the table check's increase (> 0) or discount (< 0)
+
 
     Cents itemsTotal() const;
     Cents total() const { return itemsTotal() + adjustment; }
     Cents paid() const;
     Cents change() const { return paid() > total() ? paid() - total() : 0; }
     Cents paidWith(int form) const;
+    Cents linkedWith(int form) const;
     int liveItems() const;
 };
 
@@ -90,6 +102,13 @@ struct DayTotals {
     int64_t cancelledCoupons = 0;
     Cents supplies = 0;
     Cents withdrawals = 0;
+    Cents receipts = 0; // non-fiscal receipts, all totalisers
+
+    Cents taxTotal(const std::string& key) const
+    {
+        const auto found = byTaxKey.find(key);
+        return found == byTaxKey.end() ? 0 : found->second;
+    }
 };
 
 // One fiscal memory record, written by each Z reduction.
@@ -102,6 +121,71 @@ struct ZRecord {
     int32_t time = 0;         // hhmmss
     Cents grandTotal = 0;
     DayTotals totals;
+    std::vector<Named> nonFiscal; // the receipt totalisers that had movement
+};
+
+enum class DocumentKind { Report = 1, Voucher = 2 };
+
+// A non-fiscal document that stays open for more text: a management report,
+// or a voucher linked to the payment of the last coupon.
+struct OpenDocument {
+    DocumentKind kind = DocumentKind::Report;
+    int64_t coo = 0;
+    int64_t couponCoo = 0; // the voucher's coupon
+};
+
+// Where a bank's cheque takes its fields: 1-based columns of the printout.
+struct ChequeLayout {
+    int amountColumn = 36;
+    int wordsColumn = 1;
+    int payeeColumn = 1;
+    int cityColumn = 20;
+};
+
+enum class AmountKind { Value, Percent };
+
+// One item as the driver's callers describe it, arguments already parsed;
+// also an item registered to a restaurant table, its rate then resolved to
+// its totaliser's key.
+struct ItemSale {
+    std::string code;
+    std::string description;
+    std::string rate; // the caller's text: index, value or fixed code
+    Mills quantity = 0;
+    Mills unitPrice = 0;
+    int priceDecimals = 2;
+    AmountKind discountKind = AmountKind::Value;
+    int64_t discount = 0; // cents, or hundredths of a percent
+    Cents increase = 0;
+    int department = 0;
+    std::string unit;
+};
+
+struct Table {
+    int number = 0;
+    std::vector<ItemSale> items;
+    Cents adjustment = 0; // of its check: increase (> 0) or discount (< 0); any change of items drops it
+};
+
+// An item of the menu: every item registered to a table, by its code.
+struct MenuItem {
+    std::string code;
+    std::string description;
+    std::string taxKey;
+    Mills unitPrice = 0;
+    int priceDecimals = 2;
+};
+
+// A cheque in the printer: put in, positioned, printed, then out.
+struct Cheque {
+    std::string bank;
+    ChequeLayout layout;
+    Cents amount = 0;
+    std::string payee;
+    std::string city;
+    int32_t date = 0; // yyyymmdd
+    std::string message;
+    int64_t startedAt = 0; // seconds since the epoch
 };
 
 struct PrinterSettings {
@@ -119,6 +203,10 @@ struct PrinterState {
     int64_t coo = 0;        // last document number used
     int64_t crz = 0;        // Z reductions made
     int64_t cro = 1;        // operation restarts
+    int64_t ccf = 0;        // fiscal coupons
+    int64_t gnf = 0;        // non-fiscal documents
+    int64_t grg = 0;        // management reports
+    int64_t cdc = 0;        // linked vouchers
     Cents grandTotal = 0;   // never decreases
     int64_t clockAdjustSeconds = 0; // the printer's clock against the computer's
 
@@ -136,6 +224,16 @@ struct PrinterState {
     std::optional<Coupon> lastCoupon; // the last closed coupon, for its cancelling
     std::string nextDescription;      // applies to the next item sold
     std::string nextUnit;
+    std::optional<OpenDocument> document; // the non-fiscal document left open
+
+    // Authentications of the last document, which a printer limits.
+    int64_t authenticatedCoo = 0;
+    int64_t authentications = 0;
+
+    std::optional<Cheque> cheque; // the cheque being printed
+
+    std::vector<Table> tables; // restaurant tables with items, by number
+    std::vector<MenuItem> menu;
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 

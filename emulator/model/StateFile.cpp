@@ -194,6 +194,29 @@ template <class A> void fields(A& a, Coupon& c)
     list(a, "payments", c.payments, 1000, [](A& ar, Payment& p) { fields(ar, p); });
     a("changeForm", c.changeForm);
     a("cancelled", c.cancelled);
+    if (a.version < 2)
+        return;
+    list(a, "linked", c.linked, 1000, [](A& ar, Payment& p) { fields(ar, p); });
+    int kind = static_cast<int>(c.kind);
+    a("kind", kind);
+    if constexpr (A::reading) {
+        if (kind < 0 || kind > 2)
+            throw StateFileError("bad coupon kind");
+        c.kind = static_cast<CouponKind>(kind);
+    }
+    a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
+}
+
+template <class A> void fields(A& a, OpenDocument& d)
+{
+    int kind = static_cast<int>(d.kind);
+    a("kind", kind);
+    if constexpr (A::reading) {
+        if (kind != static_cast<int>(DocumentKind::Report) && kind != static_cast<int>(DocumentKind::Voucher))
+            throw StateFileError("bad document kind");
+        d.kind = static_cast<DocumentKind>(kind);
+    }
+    a("coo", d.coo); a("couponCoo", d.couponCoo);
 }
 
 template <class A> void fields(A& a, DayTotals& d)
@@ -205,6 +228,8 @@ template <class A> void fields(A& a, DayTotals& d)
     list(a, "taxTotals", keyed, 64, [](A& ar, std::pair<std::string, Cents>& p) { ar("key", p.first); ar("total", p.second); });
     if constexpr (A::reading)
         d.byTaxKey = std::map<std::string, Cents>(keyed.begin(), keyed.end());
+    if (a.version >= 2)
+        a("receipts", d.receipts);
 }
 
 template <class A> void fields(A& a, ZRecord& z)
@@ -212,6 +237,34 @@ template <class A> void fields(A& a, ZRecord& z)
     a("crz", z.crz); a("coo", z.coo); a("cro", z.cro); a("movementDate", z.movementDate);
     a("date", z.date); a("time", z.time); a("grandTotal", z.grandTotal);
     fields(a, z.totals);
+    if (a.version >= 2)
+        list(a, "nonFiscal", z.nonFiscal, kNonFiscalTotalisers, [](A& ar, Named& n) { fields(ar, n); });
+}
+
+template <class A> void fields(A& a, Cheque& c)
+{
+    a("bank", c.bank); a("amountColumn", c.layout.amountColumn); a("wordsColumn", c.layout.wordsColumn);
+    a("payeeColumn", c.layout.payeeColumn); a("cityColumn", c.layout.cityColumn); a("amount", c.amount);
+    a("payee", c.payee); a("city", c.city); a("date", c.date); a("message", c.message); a("startedAt", c.startedAt);
+}
+
+template <class A> void fields(A& a, ItemSale& i)
+{
+    a("code", i.code); a("description", i.description); a("tax", i.rate); a("quantity", i.quantity);
+    a("price", i.unitPrice); a("priceDecimals", i.priceDecimals); a("increase", i.increase); a("discount", i.discount);
+}
+
+template <class A> void fields(A& a, Table& t)
+{
+    a("table", t.number);
+    list(a, "items", t.items, kMaxTableItems, [](A& ar, ItemSale& i) { fields(ar, i); });
+    a("adjustment", t.adjustment);
+}
+
+template <class A> void fields(A& a, MenuItem& m)
+{
+    a("code", m.code); a("description", m.description); a("tax", m.taxKey); a("price", m.unitPrice);
+    a("priceDecimals", m.priceDecimals);
 }
 
 template <class A> void fields(A& a, PrinterSettings& s)
@@ -240,6 +293,14 @@ template <class A> void fields(A& a, PrinterState& s)
     a("drawerOpenedAt", s.drawerOpenedAt);
     list(a, "fiscalMemory", s.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
     a("paperLength", s.paperLength); a("lastPrintout", s.lastPrintout);
+    if (a.version < 2)
+        return;
+    a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
+    optional<A, OpenDocument>(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
+    a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
+    optional<A, Cheque>(a, "cheque", s.cheque, [](A& ar, Cheque& c) { fields(ar, c); });
+    list(a, "tables", s.tables, kMaxTables, [](A& ar, Table& t) { fields(ar, t); });
+    list(a, "menu", s.menu, kMaxMenuItems, [](A& ar, MenuItem& m) { fields(ar, m); });
 }
 
 void require(bool holds, const char* what)
@@ -248,14 +309,21 @@ void require(bool holds, const char* what)
         throw StateFileError(std::string("inconsistent state: ") + what);
 }
 
+void checkTaxKey(const std::string& key, const PrinterState& s)
+{
+    const bool fixed = key == kSubstitution || key == kExempt || key == kNotLevied;
+    const int index = fixed || key.size() != 2 ? 0 : std::atoi(key.c_str());
+    require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
+}
+
 void checkCoupon(const Coupon& c, const PrinterState& s)
 {
     for (const Item& item : c.items) {
         require(item.department >= 0 && item.department <= kDepartments, "an item's department");
-        const bool fixed = item.taxKey == kSubstitution || item.taxKey == kExempt || item.taxKey == kNotLevied;
-        const int index = fixed || item.taxKey.size() != 2 ? 0 : std::atoi(item.taxKey.c_str());
-        require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
+        checkTaxKey(item.taxKey, s);
     }
+    for (const Payment& p : c.linked)
+        require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a voucher's form");
     for (const Payment& p : c.payments)
         require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a payment's form");
     require(c.changeForm >= -1 && c.changeForm < static_cast<int>(s.paymentForms.size()), "the change's form");
@@ -268,9 +336,17 @@ void checkConsistent(const PrinterState& s)
     require(!s.paymentForms.empty(), "no payment form");
     require(s.settings.needleForce >= 0 && s.settings.needleForce <= 2, "the needle force");
     require(s.settings.linesBetweenCoupons >= 0 && s.settings.linesBetweenCoupons <= 99, "the lines between coupons");
+    if (s.cheque)
+        for (const int column : {s.cheque->layout.amountColumn, s.cheque->layout.wordsColumn, s.cheque->layout.payeeColumn, s.cheque->layout.cityColumn})
+            require(column >= 1 && column <= kPaperColumns, "a cheque layout's column");
     for (const auto* coupon : {&s.coupon, &s.lastCoupon})
         if (*coupon)
             checkCoupon(**coupon, s);
+    for (const Table& table : s.tables)
+        for (const ItemSale& item : table.items)
+            checkTaxKey(item.rate, s);
+    for (const MenuItem& item : s.menu)
+        checkTaxKey(item.taxKey, s);
 }
 
 std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }

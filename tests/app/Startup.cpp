@@ -65,8 +65,7 @@ private slots:
             created << form->objectName();
         QStringList expected;
         for (const char* name : kRegistry)
-            if (created.contains(name))
-                expected << name;
+            expected << name;
         QCOMPARE(created, expected);
         QCOMPARE(Application->MainForm(), static_cast<TForm*>(Principal));
         for (TForm* form : Application->Forms())

@@ -39,6 +39,7 @@ struct Bench {
     Result run(const std::function<Result(Printer&)>& command)
     {
         Printer printer(state, clock, machine);
+        printer.catchUp();
         const Result result = command(printer);
         paper += printer.printed();
         serial += printer.serialOutput();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +100,31 @@ TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
         {"reduction of five digits", [] { return Tarvonix_FI_LeituraMemoriaFiscalReducao("00001", "2"); }},
         {"Z date without its time", [] { return Tarvonix_FI_ReducaoZ("211226", ""); }},
         {"day opened with no amount", [] { return Tarvonix_FI_AberturaDoDia("", ""); }},
+        {"ticket choice 2", [] { return Tarvonix_FI_AbreBilhetePassagem("2", "1", "Curitiba", "Santos", "", "", "", "", "", "", "", ""); }},
+        {"ticket without boarding place", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "", "Santos", "", "", "", "", "", "", "", ""); }},
+        {"ticket date 31/13", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "31132026", "", "", ""); }},
+        {"ticket time 24:00", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "", "240000", "", ""); }},
+        {"table 0", [] { return Tarvonix_FIR_RegistraVenda("0", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table of 5 digits", [] { return Tarvonix_FIR_RegistraVenda("00001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table quantity zero", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "0,000", "1,00", "A", "0,00"); }},
+        {"table description of 18", [] { return Tarvonix_FIR_CancelaVenda("1", "1", "Coca-Cola gelada 2", "FF", "1", "1,00", "A", "0,00"); }},
+        {"table increase kind X", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "1,000", "1,00", "X", "0,00"); }},
+        {"item moved to table 0", [] { return Tarvonix_FIR_TransferenciaItem("1", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0"); }},
+        {"table moved to an empty number", [] { return Tarvonix_FIR_TransferenciaMesa("1", ""); }},
+        {"check by percentage of 100", [] { return Tarvonix_FIR_ConferenciaMesa("1", "D", "%", "100,00"); }},
+        {"split among 3 with 2 amounts", [] { return Tarvonix_FIR_ContaDividida("3", "1,00;2,00", ""); }},
+        {"split among 0", [] { return Tarvonix_FIR_ContaDividida("0", "", ""); }},
+        {"split amounts ending in ;", [] { return Tarvonix_FIR_ContaDividida("1", "1,00;", ""); }},
+        {"restaurant CPF with letters", [] { return Tarvonix_FIR_AbreCupomRestaurante("1", "abc"); }},
+        {"open tables report kind 2", [] { return Tarvonix_FIR_RelatorioMesasAbertas(2); }},
+        {"summary closing without a form", [] { return Tarvonix_FI_FechaCupomResumido("", ""); }},
+        {"report text of 619 characters", [] { return Tarvonix_FI_RelatorioGerencial(std::string(619, 'a').c_str()); }},
+        {"receipt totaliser 31", [] { return Tarvonix_FI_RecebimentoNaoFiscal("31", "Dinheiro", "1,00"); }},
+        {"receipt with no payment form", [] { return Tarvonix_FI_RecebimentoNaoFiscal("01", "", "1,00"); }},
+        {"voucher amount with a dot", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "1.00", ""); }},
+        {"voucher coupon of 7 digits", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", "1234567"); }},
+        {"withdrawal of nothing", [] { return Tarvonix_FI_Sangria(""); }},
+        {"supply in a form of 17 characters", [] { return Tarvonix_FI_Suprimento("1,00", "12345678901234567"); }},
     };
     for (const BadCall& c : calls) {
         EXPECT_EQ(c.call(), -2) << c.what;
@@ -375,14 +401,143 @@ TEST_F(Driver, DrawerOpensAndASettingCanCloseIt)
     EXPECT_EQ(drawer, 0);
 }
 
-TEST_F(Driver, FunctionsNotEmulatedYetAnswerExecuted)
+TEST_F(Driver, ChequeNeedsItsBanksLayoutAndTakesTheStoredCityAndPayee)
 {
+    writeIni("[Printer]\nChequeStepSeconds=0\n[Banks]\n001=30,3,5,12\n237=1,2,3\n");
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("341", "150,00", "Tarvonix", "Curitiba", "", ""), -7);
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("237", "150,00", "Tarvonix", "Curitiba", "", ""), -7); // not a whole layout
+    EXPECT_NE(read("state/Retorno.txt").find("Retorno: -7"), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("001", "150.00", "Tarvonix", "Curitiba", "", ""), -2);
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("S\xE3o Paulo", "Padaria Central"), 1);
+    EXPECT_EQ(Tarvonix_FI_ImprimeCheque("001", "150,00", "", "", "25122026", ""), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    const std::string roll = read("state/Bobina.txt");
+    EXPECT_NE(roll.find("    Padaria Central\n"), std::string::npos);
+    EXPECT_NE(roll.find("           São Paulo, 25 de dezembro de 2026\n"), std::string::npos);
     int16_t cheque = 0;
-    EXPECT_EQ(Tarvonix_FI_RelatorioGerencial("texto"), 1);
     EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
     EXPECT_EQ(cheque, 1);
+    EXPECT_EQ(Tarvonix_FI_CancelaImpressaoCheque(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 5})); // nothing left to cancel
+    EXPECT_EQ(couponNumber(), "000000");    // a cheque is no fiscal document
+}
+
+TEST_F(Driver, ChequeStatusFollowsThePrintingUntilCancelled)
+{
+    writeIni("[Printer]\nChequeStepSeconds=30\n[Banks]\n001=30,3,5,12\n");
+    ASSERT_EQ(Tarvonix_FI_ImprimeCheque("001", "1,00", "Tarvonix", "Curitiba", "", ""), 1);
+    int16_t cheque = 0;
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 4); // waiting to be positioned
+    writeIni("[Printer]\nChequeStepSeconds=30\nClockOffsetSeconds=65\n[Banks]\n001=30,3,5,12\n");
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 2); // printing
+    EXPECT_EQ(Tarvonix_FI_CancelaImpressaoCheque(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
-    EXPECT_EQ(couponNumber(), "000000");
+    EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
+    EXPECT_EQ(cheque, 1);
+    EXPECT_EQ(read("state/Bobina.txt"), "");
+}
+
+TEST_F(Driver, CityAndPayeeAreStoredInTheIniWithoutAddingLinesToIt)
+{
+    writeIni("[Cheque]\nCity=Curitiba\n; a comment kept\n[Conditions]\nPaper=ok\n");
+    const std::string before = read("Ondrixal.ini");
+    for (const char* attack : {"Curitiba\n[Conditions]\nPower=off", "Curitiba\r", "a\x01"}) {
+        EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido(attack, "Tarvonix"), -2) << attack;
+        EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", attack), -2) << attack;
+    }
+    EXPECT_EQ(read("Ondrixal.ini"), before);
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Londrina", "Tarvonix"), 1);
+    std::string expected = before;
+    const std::string section = "City=Curitiba\n; a comment kept\n";
+    expected.replace(expected.find(section), section.size(), "City=Londrina\n; a comment kept\nPayee=Tarvonix\n");
+    EXPECT_EQ(read("Ondrixal.ini"), expected);
+    writeIni("[Conditions]\nPower=off\n"); // the ini is the driver's: no printer needed
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Maring\xE1", ""), 1);
+    EXPECT_NE(read("Ondrixal.ini").find("[Cheque]\nCity=Maring\xC3\xA1\nPayee=\n"), std::string::npos);
+}
+
+struct Press {
+    const char* what;
+    int32_t (*call)();
+};
+
+// The program's dialogs with the values they open with, one after another
+// as an operator would press them: every one is executed with a clean status.
+TEST_F(Driver, TheDialogsDefaultValuesAreExecuted)
+{
+    writeIni("[Printer]\nChequeStepSeconds=0\n[Banks]\n001=36,1,5,20\n");
+    const Press presses[] = {
+        {"totaliser named", [] { return Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(1, "Conta de luz"); }},
+        {"supply", [] { return Tarvonix_FI_Suprimento("100,00", "Dinheiro"); }},
+        {"receipt", [] { return Tarvonix_FI_RecebimentoNaoFiscal("01", "Dinheiro", "50,00"); }},
+        {"withdrawal", [] { return Tarvonix_FI_Sangria("100,00"); }},
+        {"management report", [] { return Tarvonix_FI_RelatorioGerencial("Texto a ser impresso no relat\xF3rio"); }},
+        {"management report closed", [] { return Tarvonix_FI_FechaRelatorioGerencial(); }},
+        {"coupon", [] { return Tarvonix_FI_AbreCupom(""); }},
+        {"item", [] { return Tarvonix_FI_VendeItem("1", "Coca", "FF", "I", "1", 2, "1,00", "$", "0,00"); }},
+        {"closing", [] { return Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"); }},
+        {"card payment", [] { return Tarvonix_FI_EfetuaFormaPagamento("Cartao", "1,00"); }},
+        {"coupon closed", [] { return Tarvonix_FI_TerminaFechamentoCupom("Obrigado"); }},
+        {"voucher", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", ""); }},
+        {"voucher text", [] { return Tarvonix_FI_UsaComprovanteNaoFiscalVinculado("Texto Texto  Texto Texto Texto Texto Texto Texto "); }},
+        {"voucher closed", [] { return Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(); }},
+        {"authentication", [] { return Tarvonix_FI_Autenticacao(); }},
+        {"city and payee", [] { return Tarvonix_FI_IncluiCidadeFavorecido("", ""); }},
+        {"cheque", [] { return Tarvonix_FI_ImprimeCheque("001", "150,00", "Tarvonix", "Curitiba", "", ""); }},
+        {"ticket", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "S\xE3o Paulo", "Curitiba x S\xE3o Paulo - Leito",
+                                                               "CTB x SPO", "", "Ag\xEAncia Turismo", "", "", "27", "12"); }},
+        {"fare", [] { return Tarvonix_FI_VendeItem("1", "Passagem", "II", "I", "1", 2, "129,90", "$", "0,00"); }},
+        {"ticket closed in summary", [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},
+        {"table sale", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table sale again", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"item transfer", [] { return Tarvonix_FIR_TransferenciaItem("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0002"); }},
+        {"table sale cancelled", [] { return Tarvonix_FIR_CancelaVenda("0002", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table check", [] { return Tarvonix_FIR_ConferenciaMesa("0001", "A", "$", "0,00"); }},
+        {"open tables report", [] { return Tarvonix_FIR_RelatorioMesasAbertas(0); }},
+        {"open tables by serial", [] { return Tarvonix_FIR_RelatorioMesasAbertasSerial(); }},
+        {"table sales by serial", [] { return Tarvonix_FIR_RegistroVendaSerial("0001"); }},
+        {"menu", [] { return Tarvonix_FIR_ImprimeCardapio(); }},
+        {"menu by serial", [] { return Tarvonix_FIR_CardapioPelaSerial(); }},
+        {"restaurant coupon", [] { return Tarvonix_FIR_AbreCupomRestaurante("0001", ""); }},
+        {"split account", [] { return Tarvonix_FIR_ContaDividida("02", "", ""); }},
+        {"table sale for a move", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table transfer", [] { return Tarvonix_FIR_TransferenciaMesa("0001", "0002"); }},
+        {"restaurant coupon of the moved table", [] { return Tarvonix_FIR_AbreCupomRestaurante("0002", ""); }},
+        {"summary closing", [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},
+        {"reduction", [] { return Tarvonix_FI_ReducaoZ("", ""); }},
+        {"Mapa Resumo", [] { return Tarvonix_FI_MapaResumo(); }},
+        {"Tipo 60 master", [] { return Tarvonix_FI_RelatorioTipo60Mestre(); }},
+        {"Tipo 60 analytic", [] { return Tarvonix_FI_RelatorioTipo60Analitico(); }},
+    };
+    for (const Press& press : presses) {
+        EXPECT_EQ(press.call(), 1) << press.what;
+        EXPECT_EQ(status(), (Triple{6, 0, 0})) << press.what;
+    }
+    EXPECT_EQ(couponNumber(), "000013"); // thirteen documents; cheques, authentications and serial answers are none
+}
+
+// Every function of the driver's table is there: a missing one fails to link.
+#define ONDRIXAL_ADDRESS(name, parameters, arguments) reinterpret_cast<const void*>(&name),
+const void* const kEveryFunction[] = {ONDRIXAL_FUNCTIONS(ONDRIXAL_ADDRESS)};
+#undef ONDRIXAL_ADDRESS
+
+TEST_F(Driver, FiscalReportsOfTheDayGoToTheReplyFile)
+{
+    EXPECT_EQ(std::size(kEveryFunction), 88u);
+    sellCoupon("12,34");
+    EXPECT_EQ(Tarvonix_FI_MapaResumo(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 1})); // no reduction yet
+    ASSERT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);
+    EXPECT_EQ(Tarvonix_FI_MapaResumo(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    EXPECT_NE(read("state/Retorno.txt").find("Resposta:\nMAPA RESUMO\n"), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_RelatorioTipo60Mestre(), 1);
+    EXPECT_NE(read("state/Retorno.txt").find("Resposta:\n60M"), std::string::npos);
+    EXPECT_EQ(Tarvonix_FI_RelatorioTipo60Analitico(), 1);
+    EXPECT_NE(read("state/Retorno.txt").find("\n60A"), std::string::npos);
+    EXPECT_EQ(couponNumber(), "000002"); // nothing printed
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // with which status bits, and the arithmetic and counters behind them.
 #include "Bench.h"
 #include "Text.h"
+#include "Words.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace ondrixal::test {
 namespace {
@@ -31,6 +34,42 @@ void rateTableFull(Bench& b)
 void ownerUnknown(Bench& b) { b.machine.identity.cnpj.clear(); }
 void memoryFull(Bench& b) { b.machine.fiscalMemoryCapacity = 0; }
 void thermalHead(Bench& b) { b.machine.thermalHead = true; }
+Cheque chequeOf(Cents amount)
+{
+    Cheque c;
+    c.bank = "001";
+    c.amount = amount;
+    c.payee = "Tarvonix";
+    c.city = "Curitiba";
+    return c;
+}
+void chequeInPrinter(Bench& b) { b.run([](Printer& p) { return p.printCheque(chequeOf(15000)); }); }
+ItemSale coke(Mills quantity = 1000)
+{
+    ItemSale sale = itemSale("FF", quantity, 5000);
+    sale.code = "1";
+    sale.description = "Coca";
+    return sale;
+}
+void tableServed(Bench& b) { b.run([](Printer& p) { return p.registerTableSale(1, coke(2000)); }); }
+void tableCouponOpen(Bench& b)
+{
+    tableServed(b);
+    b.run([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
+    b.run([](Printer& p) { return p.openTableCoupon(1, ""); });
+}
+void reportOpen(Bench& b) { b.run([](Printer& p) { return p.managementReport("Caixa 1"); }); }
+void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
+void authenticatedFourTimes(Bench& b)
+{
+    lastCouponClosed(b);
+    for (int i = 0; i < kMaxAuthentications; ++i)
+        b.run([](Printer& p) { return p.authenticate(); });
+}
+Command voucher(const char* form, std::optional<Cents> amount, std::optional<int64_t> coupon = std::nullopt)
+{
+    return [=](Printer& p) { return p.openLinkedVoucher(form, amount, coupon); };
+}
 
 Command sale(const char* rate, Cents discount = 0)
 {
@@ -115,6 +154,62 @@ const Case kCases[] = {
     {"a payment moved while the coupon takes items", couponSelling, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
     {"a payment moved within the coupon being paid", couponPaid, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 400); }, 1, 0, 0},
     {"more moved than the form paid", lastCouponClosed, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 1001); }, 1, 0, st2::kParameterType | kNo},
+    {"a management report with a coupon open", couponSelling, [](Printer& p) { return p.managementReport("x"); }, 1, st1::kCouponOpen, kNo},
+    {"a coupon with a management report open", reportOpen, [](Printer& p) { return p.openCoupon(""); }, 1, 0, kNo},
+    {"an X reading with a management report open", reportOpen, [](Printer& p) { return p.readingX(false); }, 1, 0, kNo},
+    {"a management report after today's Z", reducedToday, [](Printer& p) { return p.managementReport("x"); }, 1, 0, kNo},
+    {"a management report closed with none open", ratesProgrammed, [](Printer& p) { return p.closeManagementReport(); }, 1, 0, kNo},
+    {"a receipt on a totaliser not named", ratesProgrammed, [](Printer& p) { return p.nonFiscalReceipt(2, "Dinheiro", 100); }, 1, 0, kNo},
+    {"a receipt on a named totaliser", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 100); }, 1, 0, 0},
+    {"a receipt of zero", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 0); }, 1, 0, st2::kParameterType | kNo},
+    {"a withdrawal of the cash there is", lastCouponClosed, [](Printer& p) { return p.withdrawal(1000); }, 1, 0, 0},
+    {"a withdrawal of more than the cash", lastCouponClosed, [](Printer& p) { return p.withdrawal(1001); }, 1, 0, st2::kParameterType | kNo},
+    {"a supply with a coupon open", couponSelling, [](Printer& p) { return p.supply(100, ""); }, 1, st1::kCouponOpen, kNo},
+    {"a voucher for the last coupon's cash", lastCouponClosed, voucher("Dinheiro", 1000), 1, 0, 0},
+    {"a voucher with no coupon made", ratesProgrammed, voucher("Dinheiro", 100), 1, 0, kNo},
+    {"a voucher for a form the coupon was not paid with", lastCouponClosed, voucher("Cartao", std::nullopt), 1, 0, st2::kParameterType | kNo},
+    {"a voucher beyond what the form paid", lastCouponClosed, voucher("Dinheiro", 1001), 1, 0, st2::kParameterType | kNo},
+    {"a voucher for a coupon other than the last", lastCouponClosed, voucher("Dinheiro", 100, 7), 1, 0, kNo},
+    {"a voucher with the coupon still open", couponPaid, voucher("Dinheiro", 100), 1, st1::kCouponOpen, kNo},
+    {"a voucher for yesterday's coupon with its Z due", dayLeftOpen, voucher("Dinheiro", 100), 1, 0, kNo},
+    {"voucher text with no voucher open", reportOpen, [](Printer& p) { return p.useLinkedVoucher("x"); }, 1, 0, kNo},
+    {"an authentication before any document", ratesProgrammed, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
+    {"an authentication of the last coupon", lastCouponClosed, [](Printer& p) { return p.authenticate(); }, 1, 0, 0},
+    {"a fifth authentication of one document", authenticatedFourTimes, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
+    {"a cheque", ratesProgrammed, [](Printer& p) { return p.printCheque(chequeOf(100)); }, 1, 0, 0},
+    {"a cheque of zero", ratesProgrammed, [](Printer& p) { return p.printCheque(chequeOf(0)); }, 1, 0, st2::kParameterType | kNo},
+    {"a cheque while another is printing", chequeInPrinter, [](Printer& p) { return p.printCheque(chequeOf(100)); }, 1, 0, kNo},
+    {"a cheque's printing cancelled", chequeInPrinter, [](Printer& p) { return p.cancelCheque(); }, 1, 0, 0},
+    {"a cheque's printing cancelled with none", ratesProgrammed, [](Printer& p) { return p.cancelCheque(); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"a passenger ticket", ratesProgrammed, [](Printer& p) { return p.openTicket(Journey{}); }, 1, 0, 0},
+    {"a passenger ticket with a coupon open", couponSelling, [](Printer& p) { return p.openTicket(Journey{}); }, 1, st1::kCouponOpen, kNo},
+    {"a passenger ticket after today's Z", reducedToday, [](Printer& p) { return p.openTicket(Journey{}); }, 1, 0, kNo},
+    {"a table sale", ratesProgrammed, [](Printer& p) { return p.registerTableSale(1, coke()); }, 1, 0, 0},
+    {"a table sale by a rate not programmed", ratesProgrammed, [](Printer& p) { ItemSale s = coke(); s.rate = "2500"; return p.registerTableSale(1, s); }, -3, 0, 0},
+    {"a table sale whose discount is its value", ratesProgrammed, [](Printer& p) { ItemSale s = coke(); s.discount = 500; return p.registerTableSale(1, s); }, 1, 0, kNo},
+    {"a table sale cancelled in part", tableServed, [](Printer& p) { return p.cancelTableSale(1, coke()); }, 1, 0, 0},
+    {"a sale the table does not have cancelled", tableServed, [](Printer& p) { return p.cancelTableSale(2, coke()); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"more of an item cancelled than the table has", tableServed, [](Printer& p) { return p.cancelTableSale(1, coke(3000)); }, 1, 0, st2::kCancelNotAllowed | kNo},
+    {"an item moved to another table", tableServed, [](Printer& p) { return p.moveTableItem(1, 2, coke()); }, 1, 0, 0},
+    {"an item moved to its own table", tableServed, [](Printer& p) { return p.moveTableItem(1, 1, coke()); }, 1, 0, st2::kParameterType | kNo},
+    {"an item moved from a table without it", tableServed, [](Printer& p) { return p.moveTableItem(3, 1, coke()); }, 1, 0, kNo},
+    {"a table moved to itself", tableServed, [](Printer& p) { return p.moveTable(1, 1); }, 1, 0, st2::kParameterType | kNo},
+    {"a table with no items moved", ratesProgrammed, [](Printer& p) { return p.moveTable(1, 2); }, 1, 0, kNo},
+    {"the check of a table with no items", ratesProgrammed, [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, 0); }, 1, 0, kNo},
+    {"a table's check with a coupon open", couponSelling, [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, 0); }, 1, st1::kCouponOpen, kNo},
+    {"a table's check discounting its whole total", tableServed, [](Printer& p) { return p.checkTable(1, Adjustment::Discount, AmountKind::Value, 1000); }, 1, 0, kNo},
+    {"the coupon of a table with no items", ratesProgrammed, [](Printer& p) { return p.openTableCoupon(1, ""); }, 1, 0, kNo},
+    {"a table's coupon with a coupon open", couponSelling, [](Printer& p) { return p.openTableCoupon(1, ""); }, 1, st1::kCouponOpen, kNo},
+    {"a table's coupon after today's Z", [](Bench& b) { reducedToday(b); tableServed(b); }, [](Printer& p) { return p.openTableCoupon(1, ""); }, 1, 0, kNo},
+    {"a summary closing with no coupon", ratesProgrammed, [](Printer& p) { return p.closeInSummary("Dinheiro", ""); }, 1, 0, kNo},
+    {"a summary closing of a table's coupon", tableCouponOpen, [](Printer& p) { return p.closeInSummary("Cartao", ""); }, 1, 0, 0},
+    {"a split account with the customers paying less", tableCouponOpen, [](Printer& p) { return p.splitAccount(2, {500, 500}, ""); }, 1, 0, st2::kParameterType | kNo},
+    {"a split account with one amount short", tableCouponOpen, [](Printer& p) { return p.splitAccount(3, {500, 600}, ""); }, 1, 0, st2::kParameterType | kNo},
+    {"the sales of a table with no items by serial", ratesProgrammed, [](Printer& p) { return p.tableSalesBySerial(1); }, 1, 0, kNo},
+    {"the menu with a coupon open", couponSelling, [](Printer& p) { return p.printMenu(false); }, 1, st1::kCouponOpen, kNo},
+    {"the Mapa Resumo before any reduction", lastCouponClosed, [](Printer& p) { return p.summaryMap(); }, 1, 0, kNo},
+    {"the Tipo 60 records before any reduction", lastCouponClosed, [](Printer& p) { return p.type60Master(); }, 1, 0, kNo},
+    {"the Tipo 60 records of the last reduction", reducedToday, [](Printer& p) { return p.type60Analytic(); }, 1, 0, 0},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
 };
 
@@ -132,6 +227,166 @@ TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
             EXPECT_EQ(encodeState(bench.state), before) << c.situation;
         }
     }
+}
+
+TEST(Model, VouchersShareWhatTheirFormPaidAndEndTheCouponsCancelling)
+{
+    Bench bench;
+    bench.saleOf(1000);
+    ASSERT_TRUE(bench.run(voucher("dinheiro", 600)).executed());
+    EXPECT_FALSE(bench.run([](Printer& p) { return p.cancelCoupon(); }).executed()); // a voucher is open
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
+    EXPECT_EQ(bench.run(voucher("Dinheiro", 401)).st2, st2::kParameterType | kNo);
+    ASSERT_TRUE(bench.run(voucher("Dinheiro", std::nullopt, 1)).executed()); // the remaining 4,00
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
+    EXPECT_EQ(bench.run(voucher("Dinheiro", std::nullopt)).st2, st2::kParameterType | kNo);
+    EXPECT_EQ(bench.run([](Printer& p) { return p.cancelCoupon(); }).st2, st2::kCancelNotAllowed | kNo);
+    EXPECT_EQ(bench.state.cdc, 2);
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000003");
+}
+
+TEST(Model, AReportLeftOpenIsEndedByTheReductionOrWhenOneIsDue)
+{
+    Bench bench;
+    reportOpen(bench);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
+    EXPECT_FALSE(bench.state.document);
+    EXPECT_EQ(bench.ask(&Printer::couponNumber), "000002");
+    bench.clock.at += kDay;
+    reportOpen(bench);
+    bench.clock.at += kDay; // the report's day is over: a Z is due
+    EXPECT_FALSE(bench.run([](Printer& p) { return p.managementReport("mais texto"); }).executed());
+    EXPECT_FALSE(bench.state.document);
+    EXPECT_NE(bench.paper.rfind("FIM DO DOCUMENTO 000003"), std::string::npos);
+}
+
+TEST(Model, ReceiptsAndWithdrawalsMoveTheTillAndReachTheFiscalMemory)
+{
+    Bench bench;
+    totaliserNamed(bench);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 3000); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", 1550); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.withdrawal(2000); }).executed());
+    EXPECT_EQ(bench.ask(&Printer::nonFiscalTotals).substr(0, 37), "000200000000004550Conta de luz       ");
+    EXPECT_EQ(bench.ask(&Printer::paymentForms), padRight("Dinheiro", 16) + "00000000001000," + padRight("Cheque", 16) + "00000000001550");
+    EXPECT_EQ(bench.ask(&Printer::grandTotal), "000000000000000000"); // not a sale
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
+    const ZRecord& z = bench.state.fiscalMemory.back();
+    EXPECT_EQ(z.totals.receipts, 4550);
+    EXPECT_EQ(z.totals.withdrawals, 2000);
+    ASSERT_EQ(z.nonFiscal.size(), 1u);
+    EXPECT_EQ(z.nonFiscal[0].name, "01 Conta de luz");
+    EXPECT_EQ(z.nonFiscal[0].count, 2);
+    EXPECT_EQ(bench.ask(&Printer::nonFiscalTotals).substr(0, 18), "000000000000000000");
+}
+
+TEST(Model, AChequeGoesThroughItsStepsAndPrintsWhenDone)
+{
+    Bench bench;
+    chequeInPrinter(bench);
+    std::vector<ChequeStatus> seen;
+    for (int second = 0; second <= 3 * bench.machine.chequeStepSeconds; ++second, ++bench.clock.at) {
+        bench.run([&](Printer& p) { seen.push_back(p.chequeStatus()); return Result::ok(); });
+        EXPECT_EQ(bench.paper.find("CHEQUE") != std::string::npos, seen.back() == ChequeStatus::Done) << second;
+    }
+    EXPECT_EQ(seen, (std::vector<ChequeStatus>{ChequeStatus::Waiting, ChequeStatus::Waiting, ChequeStatus::Positioned, ChequeStatus::Positioned,
+                                                ChequeStatus::Printing, ChequeStatus::Printing, ChequeStatus::Done}));
+    EXPECT_NE(bench.paper.find("(cento e cinquenta Reais) ****"), std::string::npos);
+    chequeInPrinter(bench);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelCheque(); }).executed());
+    bench.clock.at += kDay;
+    bench.run([](Printer&) { return Result::ok(); });
+    EXPECT_EQ(bench.paper.find("CHEQUE", bench.paper.find("CHEQUE") + 1), std::string::npos) << "a cancelled cheque is not printed";
+}
+
+TEST(Words, AmountsInPortuguese)
+{
+    const std::pair<Cents, const char*> cases[] = {
+        {100, "um Real"},
+        {1, "um centavo"},
+        {15000, "cento e cinquenta Reais"},
+        {10000, "cem Reais"},
+        {10150, "cento e um Reais e cinquenta centavos"},
+        {100105, "mil e um Reais e cinco centavos"},
+        {123400, "mil duzentos e trinta e quatro Reais"},
+        {2120000, "vinte e um mil e duzentos Reais"},
+        {200000000, "dois milhões de Reais"},
+        {120000000, "um milhão e duzentos mil Reais"},
+        {100000099, "um milhão de Reais e noventa e nove centavos"},
+        {99999999999, "novecentos e noventa e nove milhões novecentos e noventa e nove mil novecentos e noventa e nove Reais e noventa e nove centavos"},
+        {100000000000, "um bilhão de Reais"},
+    };
+    for (const auto& [cents, words] : cases)
+        EXPECT_EQ(amountInWords(cents, "Real", "Reais"), words) << cents;
+    EXPECT_EQ(dateInWords(20260301), "1 de março de 2026");
+}
+
+TEST(Model, TableItemsAreTakenWholeOrInPartAndTheCheckIsDroppedByAChange)
+{
+    Bench bench;
+    tableServed(bench);
+    ItemSale discounted = coke(3000);
+    discounted.discount = 100;
+    ASSERT_TRUE(bench.run([&](Printer& p) { return p.registerTableSale(1, discounted); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Discount, AmountKind::Value, 200); }).executed());
+    EXPECT_EQ(bench.state.tables[0].adjustment, -200);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // one of the two
+    EXPECT_EQ(bench.state.tables[0].adjustment, 0);
+    ItemSale partOfDiscounted = discounted;
+    partOfDiscounted.quantity = 1000;
+    EXPECT_FALSE(bench.run([&](Printer& p) { return p.moveTableItem(1, 2, partOfDiscounted); }).executed());
+    ASSERT_TRUE(bench.run([&](Printer& p) { return p.moveTableItem(1, 2, discounted); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // table 1 is left empty
+    ASSERT_EQ(bench.state.tables.size(), 1u);
+    EXPECT_EQ(bench.state.tables[0].number, 2);
+    EXPECT_EQ(bench.state.tables[0].items.size(), 3u);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTable(2, 7); }).executed());
+    EXPECT_EQ(bench.state.tables[0].number, 7);
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(7, ""); }).executed());
+    EXPECT_TRUE(bench.state.tables.empty());
+    EXPECT_EQ(bench.ask(&Printer::subtotal), "00000000002400"); // 2 x 5,00 + 3 x 5,00 - 1,00
+    EXPECT_EQ(bench.state.menu.size(), 1u);
+}
+
+TEST(Model, SplitAccountSharesTheRestInCashToTheCent)
+{
+    Bench bench;
+    tableServed(bench); // 10,00 + 10 % = 11,00
+    bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
+    bench.run([](Printer& p) { return p.openTableCoupon(1, ""); });
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.splitAccount(3, {}, "123.456.789-09"); }).executed());
+    const std::string shares = spread("  CLIENTE 01", "3,67", kPaperColumns) + "\n" + spread("  CLIENTE 02", "3,67", kPaperColumns) +
+                               "\n" + spread("  CLIENTE 03", "3,66", kPaperColumns) + "\nCPF/CNPJ: 123.456.789-09\n";
+    EXPECT_NE(bench.paper.find(shares), std::string::npos);
+    EXPECT_EQ(bench.state.paymentForms[0].total, 1100);
+    EXPECT_EQ(bench.state.day.increases, 100);
+    EXPECT_FALSE(bench.state.coupon);
+}
+
+TEST(Model, Type60RecordsAre126CharactersOfTheLastReductionsDay)
+{
+    Bench bench;
+    bench.programRates();
+    bench.saleOf(1000);
+    bench.run([](Printer& p) { return p.reductionZ(); });
+    bench.clock.at += kDay;
+    bench.openCoupon();
+    bench.sell("01", 2000, 10000);
+    bench.sell("02", 1000, 5000);
+    bench.closeWith("Dinheiro", 2500);
+    bench.run([](Printer& p) { return p.reductionZ(); });
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.type60Master(); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.type60Analytic(); }).executed());
+    std::vector<std::string> records;
+    for (size_t at = 0, end; (end = bench.serial.find('\n', at)) != std::string::npos; at = end + 1)
+        records.push_back(bench.serial.substr(at, end - at));
+    ASSERT_EQ(records.size(), 8u); // 60M, then 1800, F, I, N, CANC, DESC, ISS
+    for (const std::string& record : records)
+        EXPECT_EQ(record.size(), 126u) << record;
+    EXPECT_EQ(records[0].substr(0, 57), "60M20261222OX0000000000001     0012D000003000004000002001");
+    EXPECT_EQ(records[0].substr(57, 32), "00000000000025000000000000003500");
+    EXPECT_EQ(records[1].substr(31, 16), "1800000000002000");
+    EXPECT_EQ(records[7].substr(31, 16), "ISS 000000000500");
 }
 
 TEST(Model, ItemValueIsRoundedOrTruncatedAsProgrammed)
@@ -325,12 +580,36 @@ TEST(Model, StateFileRefusesDamageAndUnknownVersions)
     EXPECT_THROW(decodeState(damaged), StateFileError);
     EXPECT_THROW(decodeState(text.substr(0, text.size() / 2)), StateFileError);
     std::string newer = text;
-    newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE 2");
+    newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE " + std::to_string(kStateVersion + 1));
     EXPECT_THROW(decodeState(newer), StateFileError);
     EXPECT_THROW(decodeState(""), StateFileError);
     PrinterState inconsistent = bench.state; // whole, but pointing outside its own tables
     inconsistent.lastCoupon->payments.push_back(Payment{99, 100});
     EXPECT_THROW(decodeState(encodeState(inconsistent)), StateFileError);
+}
+
+// A state file of the format's first version, written before non-fiscal
+// documents, cheques and tables: it loads with those parts empty, and the
+// printer goes on from it.
+TEST(Model, AStateOfTheFirstVersionLoadsAndGoesOn)
+{
+    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/state-version-1.dat", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Bench bench;
+    bench.state = decodeState(text.str());
+    bench.clock.at += kDay; // the day it was written, with a coupon open
+    EXPECT_EQ(bench.state.coo, 4);
+    EXPECT_EQ(bench.state.grandTotal, 2750);
+    ASSERT_TRUE(bench.state.coupon);
+    EXPECT_EQ(bench.state.coupon->kind, CouponKind::Sale);
+    EXPECT_TRUE(bench.state.lastCoupon->linked.empty());
+    EXPECT_FALSE(bench.state.document);
+    EXPECT_TRUE(bench.state.tables.empty());
+    EXPECT_EQ(bench.state.fiscalMemory.at(0).totals.receipts, 0);
+    bench.closeWith("Dinheiro", 250);
+    ASSERT_TRUE(bench.run(voucher("Dinheiro", 250)).executed());
+    EXPECT_EQ(encodeState(bench.state).substr(0, 17), "ONDRIXAL-STATE 2\n");
 }
 
 TEST(Money, ParsesTheDecimalCommaExactly)

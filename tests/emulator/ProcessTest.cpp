@@ -17,25 +17,28 @@ using Processes = DriverTest;
 
 PrinterState savedState(const std::string& text) { return decodeState(text); }
 
-// The child's work: X readings, each a document of its own.
-[[noreturn]] void readX(int count)
+// A child's work: `count` documents, each answered 1.
+[[noreturn]] void printDocuments(int count, int32_t (*document)())
 {
     int failures = 0;
     for (int i = 0; i < count; ++i)
-        failures += Tarvonix_FI_LeituraX() == 1 ? 0 : 1;
+        failures += document() == 1 ? 0 : 1;
     _exit(failures);
 }
+
+int32_t supplyOneReal() { return Tarvonix_FI_Suprimento("1,00", "Dinheiro"); }
 
 TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
 {
     writeIni("[Printer]\nLockTimeoutMs=10000\n");
     constexpr int kEach = 15;
+    int32_t (*const work[2])() = {Tarvonix_FI_LeituraX, supplyOneReal};
     pid_t children[2];
-    for (pid_t& child : children) {
-        child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            readX(kEach);
+    for (int i = 0; i < 2; ++i) {
+        children[i] = fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0)
+            printDocuments(kEach, work[i]);
     }
     for (const pid_t child : children) {
         int status = 0;
@@ -43,24 +46,24 @@ TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(couponNumber(), "0000" + std::to_string(2 * kEach));
+    char forms[3016] = {};
+    ASSERT_EQ(Tarvonix_FI_VerificaFormasPagamento(forms), 1);
+    EXPECT_EQ(std::string(forms).substr(16, 14), "00000000001500");
 }
 
-// Sells coupon after coupon, and reports each coupon's number and the grand
-// total through `report` once the driver has answered.
+// Sells table after table and prints a management report after each, and
+// reports each coupon's number and the grand total through `report` once
+// the driver has answered.
 [[noreturn]] void sellForever(int report)
 {
-    if (Tarvonix_FI_AbreCupom("") == 1) {
-        int32_t ack = 0, st1 = 0, st2 = 0;
-        Tarvonix_FI_RetornoImpressora(&ack, &st1, &st2);
-        if (st1 & 2) // a coupon left open by the killed process before
-            Tarvonix_FI_CancelaCupom();
-    }
+    Tarvonix_FI_FechaRelatorioGerencial(); // a report the killed process left open
+    int32_t flags = 0;
+    if (Tarvonix_FI_FlagsFiscais(&flags) == 1 && (flags & 1) != 0)
+        Tarvonix_FI_CancelaCupom(); // and its coupon
     for (;;) {
-        Tarvonix_FI_AbreCupom("");
-        Tarvonix_FI_VendeItem("1", "Item", "FF", "I", "1", 2, "1,00", "$", "0,00");
-        Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00");
-        Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00");
-        if (Tarvonix_FI_TerminaFechamentoCupom("") != 1)
+        Tarvonix_FIR_RegistraVenda("0001", "1", "Item", "FF", "1,000", "1,00", "A", "0,00");
+        Tarvonix_FIR_AbreCupomRestaurante("0001", "");
+        if (Tarvonix_FI_FechaCupomResumido("Dinheiro", "") != 1)
             continue;
         char coo[7] = {}, total[19] = {};
         Tarvonix_FI_NumeroCupom(coo);
@@ -68,6 +71,8 @@ TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
         const std::string line = std::string(coo) + " " + total + "\n";
         if (write(report, line.data(), line.size()) < 0)
             _exit(1);
+        Tarvonix_FI_RelatorioGerencial("Caixa 1");
+        Tarvonix_FI_FechaRelatorioGerencial();
     }
 }
 
@@ -142,7 +147,7 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         couponNumber(); // the next call finishes a printout the kill cut off
         const PrinterState state = savedState(read("state/estado.dat"));
         EXPECT_GE(state.coo, answered.coo);
-        EXPECT_LE(state.coo, answered.coo + 2); // documents whose answer the kill cut off
+        EXPECT_LE(state.coo, answered.coo + 2); // a report and a coupon whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
         EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
         EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";

@@ -98,9 +98,6 @@ void Click(QWidget* widget)
 int Main(int argc, char** argv, const std::function<QObject*()>& makeTest)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The recorder stands in for the driver from the start (and so is linked
-    // into every test program, whether its tests call the driver or not).
-    RecordingDriver::Reset();
     TApplication application(argc, argv);
     application.Initialize();
     CreateForms(application);

@@ -1,0 +1,184 @@
+// Non-fiscal documents: the management report, receipts, cash withdrawal and
+// supply, the voucher linked to a coupon's payment, and authentication.
+#include "Printer.h"
+
+#include "Text.h"
+
+namespace ondrixal {
+
+namespace {
+
+const char* documentName(DocumentKind kind) { return kind == DocumentKind::Report ? "management report" : "linked voucher"; }
+
+} // namespace
+
+Result Printer::openDocumentIs(DocumentKind kind) const
+{
+    if (state_.coupon)
+        return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
+    if (!state_.document || state_.document->kind != kind)
+        return Result::refused(0, 0, std::string("no ") + documentName(kind) + " is open");
+    return Result::ok();
+}
+
+void Printer::endOpenDocument()
+{
+    if (!state_.document)
+        return;
+    sheet_.line("FIM DO DOCUMENTO " + digits(state_.document->coo, 6));
+    endDocument();
+    state_.document.reset();
+}
+
+void Printer::catchUp()
+{
+    if (state_.document && reductionDue())
+        endOpenDocument();
+    if (state_.cheque && chequeStatus() == ChequeStatus::Done) {
+        printChequeFace(*state_.cheque);
+        state_.cheque.reset();
+    }
+}
+
+Result Printer::managementReport(std::string_view text)
+{
+    if (!state_.document || state_.document->kind != DocumentKind::Report) {
+        if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+            return allowed;
+        openDayIfNeeded();
+        ++state_.grg;
+        beginNonFiscal("RELATÓRIO GERENCIAL");
+        state_.document = OpenDocument{DocumentKind::Report, state_.coo, 0};
+    }
+    printText(text);
+    return Result::ok();
+}
+
+Result Printer::closeDocument(DocumentKind kind)
+{
+    if (Result open = openDocumentIs(kind); !open.executed())
+        return open;
+    endOpenDocument();
+    return Result::ok();
+}
+
+Result Printer::closeManagementReport() { return closeDocument(DocumentKind::Report); }
+
+Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents amount)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    Named& named = state_.nonFiscal[static_cast<size_t>(totaliser - 1)];
+    if (named.name.empty())
+        return Result::refused(0, 0, "non-fiscal totaliser " + digits(totaliser, 2) + " is not named");
+    if (amount <= 0)
+        return Result::refused(0, st2::kParameterType, "the receipt's amount is zero");
+    const int form = findOrAddForm(formName);
+    if (form < 0)
+        return Result::refused(0, 0, "the payment form table is full");
+    openDayIfNeeded();
+    beginNonFiscal("COMPROVANTE NÃO FISCAL");
+    sheet_.amount(digits(totaliser, 2) + " " + named.name, amount);
+    sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, amount);
+    endDocument();
+    named.total += amount;
+    named.count += 1;
+    state_.day.receipts += amount;
+    state_.paymentForms[static_cast<size_t>(form)].total += amount;
+    return Result::ok();
+}
+
+Result Printer::bookSupply(Cents amount, std::string_view formName)
+{
+    if (amount <= 0)
+        return Result::refused(0, st2::kParameterType, "the supply's amount is zero");
+    const int form = findOrAddForm(formName.empty() ? "Dinheiro" : formName);
+    if (form < 0)
+        return Result::refused(0, 0, "the payment form table is full");
+    beginNonFiscal("COMPROVANTE NÃO FISCAL");
+    sheet_.amount("SUPRIMENTO", amount);
+    sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, amount);
+    endDocument();
+    state_.day.supplies += amount;
+    state_.paymentForms[static_cast<size_t>(form)].total += amount;
+    return Result::ok();
+}
+
+Result Printer::supply(Cents amount, std::string_view form)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    openDayIfNeeded();
+    return bookSupply(amount, form);
+}
+
+// A withdrawal takes cash out of the till: never more than the cash it holds.
+Result Printer::withdrawal(Cents amount)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    Named& cash = state_.paymentForms.front();
+    if (amount <= 0 || amount > cash.total)
+        return Result::refused(0, st2::kParameterType, "a withdrawal of zero, or of more than the cash in the till");
+    openDayIfNeeded();
+    beginNonFiscal("COMPROVANTE NÃO FISCAL");
+    sheet_.amount("SANGRIA", amount);
+    sheet_.amount(cash.name, -amount);
+    endDocument();
+    state_.day.withdrawals += amount;
+    cash.total -= amount;
+    return Result::ok();
+}
+
+Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents> amount, std::optional<int64_t> couponCoo)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    auto& last = state_.lastCoupon;
+    if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
+        return Result::refused(0, 0, "a voucher is linked only to the day's last coupon, not cancelled");
+    const int form = findForm(formName);
+    const Cents free = form < 0 ? 0 : heldBy(*last, form) - last->linkedWith(form);
+    const Cents value = amount.value_or(free);
+    if (value <= 0 || value > free)
+        return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
+    last->linked.push_back(Payment{form, value});
+    ++state_.cdc;
+    beginNonFiscal("COMPROVANTE CRÉDITO OU DÉBITO");
+    sheet_.line("COO do cupom vinculado: " + digits(last->coo, 6));
+    sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, value);
+    sheet_.rule();
+    state_.document = OpenDocument{DocumentKind::Voucher, state_.coo, last->coo};
+    return Result::ok();
+}
+
+Result Printer::useLinkedVoucher(std::string_view text)
+{
+    if (Result open = openDocumentIs(DocumentKind::Voucher); !open.executed())
+        return open;
+    printText(text);
+    return Result::ok();
+}
+
+Result Printer::closeLinkedVoucher() { return closeDocument(DocumentKind::Voucher); }
+
+Result Printer::authenticate()
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    if (state_.coo == 0)
+        return Result::refused(0, 0, "no document has been printed to authenticate");
+    if (state_.authenticatedCoo != state_.coo) {
+        state_.authenticatedCoo = state_.coo;
+        state_.authentications = 0;
+    }
+    if (state_.authentications >= kMaxAuthentications)
+        return Result::refused(0, 0, "the last document was already authenticated " + std::to_string(kMaxAuthentications) + " times");
+    ++state_.authentications;
+    const LocalTime moment = now();
+    sheet_.line("AUTENTICAÇÃO " + std::to_string(state_.authentications) + " COO " + digits(state_.coo, 6) + " " +
+                dateText(moment.date) + " " + timeText(moment.time));
+    return Result::ok();
+}
+
+} // namespace ondrixal

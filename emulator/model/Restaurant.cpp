@@ -1,0 +1,323 @@
+// Restaurant tables: items registered to a table, moved and cancelled, the
+// table's check, its coupon and the ways to close it, and their reports.
+#include "Printer.h"
+
+#include "Text.h"
+
+#include <algorithm>
+
+namespace ondrixal {
+
+namespace {
+
+bool sameItem(const ItemSale& a, const ItemSale& b)
+{
+    return a.code == b.code && a.description == b.description && a.rate == b.rate && a.unitPrice == b.unitPrice &&
+           a.increase == b.increase && a.discount == b.discount;
+}
+
+std::string tableName(int number) { return "MESA " + digits(number, 4); }
+
+} // namespace
+
+Table* Printer::findTable(int number)
+{
+    const auto found = std::find_if(state_.tables.begin(), state_.tables.end(), [number](const Table& t) { return t.number == number; });
+    return found == state_.tables.end() ? nullptr : &*found;
+}
+
+Result Printer::tableWithItems(int number) const
+{
+    const bool found = std::any_of(state_.tables.begin(), state_.tables.end(), [number](const Table& t) { return t.number == number; });
+    return found ? Result::ok() : Result::refused(0, 0, "table " + digits(number, 4) + " has no items");
+}
+
+// The item as a table keeps it: its rate resolved and its value checked
+// now, so that its coupon can always take it.
+Result Printer::tableItemOf(ItemSale sale, ItemSale& item) const
+{
+    std::string taxKey;
+    if (Result rate = resolveRate(sale.rate, taxKey); !rate.executed())
+        return rate;
+    sale.rate = taxKey;
+    Item priced;
+    if (Result value = priceItem(sale, priced); !value.executed())
+        return value;
+    item = std::move(sale);
+    return Result::ok();
+}
+
+Result Printer::addToTable(int number, const ItemSale& item)
+{
+    Table* table = findTable(number);
+    if (!table && static_cast<int>(state_.tables.size()) >= kMaxTables)
+        return Result::refused(0, 0, "the printer holds no more open tables");
+    if (table && static_cast<int>(table->items.size()) >= kMaxTableItems)
+        return Result::refused(0, 0, "the table holds no more items");
+    if (!table) {
+        state_.tables.push_back(Table{number, {}, 0});
+        table = &state_.tables.back();
+    }
+    table->items.push_back(item);
+    table->adjustment = 0;
+    return Result::ok();
+}
+
+// Takes the wanted item (its quantity included) out of the table: the last
+// entry that is the same, or a part of a larger one without increase or
+// discount. A table left with no item is closed.
+std::optional<ItemSale> Printer::takeFromTable(Table& table, const ItemSale& wanted)
+{
+    std::vector<ItemSale>& items = table.items;
+    const auto whole = std::find_if(items.rbegin(), items.rend(), [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
+    const auto part = std::find_if(items.rbegin(), items.rend(), [&](const ItemSale& i) {
+        return sameItem(i, wanted) && i.quantity > wanted.quantity && i.increase == 0 && i.discount == 0;
+    });
+    if (whole != items.rend())
+        items.erase(std::next(whole).base());
+    else if (part != items.rend())
+        part->quantity -= wanted.quantity;
+    else
+        return std::nullopt;
+    table.adjustment = 0;
+    if (items.empty())
+        state_.tables.erase(state_.tables.begin() + (&table - state_.tables.data()));
+    return wanted;
+}
+
+void Printer::rememberOnMenu(const ItemSale& item)
+{
+    const MenuItem entry{item.code, item.description, item.rate, item.unitPrice, item.priceDecimals};
+    const auto found = std::find_if(state_.menu.begin(), state_.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
+    if (found != state_.menu.end())
+        *found = entry;
+    else if (static_cast<int>(state_.menu.size()) < kMaxMenuItems)
+        state_.menu.push_back(entry);
+}
+
+Result Printer::registerTableSale(int table, const ItemSale& sale)
+{
+    ItemSale item;
+    if (Result valid = tableItemOf(sale, item); !valid.executed())
+        return valid;
+    if (Result added = addToTable(table, item); !added.executed())
+        return added;
+    rememberOnMenu(item);
+    return Result::ok();
+}
+
+Result Printer::cancelTableSale(int number, const ItemSale& sale)
+{
+    ItemSale wanted;
+    if (Result valid = tableItemOf(sale, wanted); !valid.executed())
+        return valid;
+    Table* table = findTable(number);
+    if (!table || !takeFromTable(*table, wanted))
+        return Result::refused(0, st2::kCancelNotAllowed, "table " + digits(number, 4) + " has no such item to cancel");
+    return Result::ok();
+}
+
+Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
+{
+    if (from == to)
+        return Result::refused(0, st2::kParameterType, "an item moved to its own table");
+    ItemSale wanted;
+    if (Result valid = tableItemOf(sale, wanted); !valid.executed())
+        return valid;
+    Table* origin = findTable(from);
+    Table* destination = findTable(to);
+    if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const ItemSale& i) { return sameItem(i, wanted); }))
+        return Result::refused(0, 0, "table " + digits(from, 4) + " has no such item");
+    if (!destination && static_cast<int>(state_.tables.size()) >= kMaxTables)
+        return Result::refused(0, 0, "the printer holds no more open tables");
+    if (destination && static_cast<int>(destination->items.size()) >= kMaxTableItems)
+        return Result::refused(0, 0, "the destination table holds no more items");
+    const std::optional<ItemSale> moved = takeFromTable(*origin, wanted);
+    if (!moved)
+        return Result::refused(0, 0, "table " + digits(from, 4) + " has less of that item");
+    return addToTable(to, *moved);
+}
+
+Result Printer::moveTable(int from, int to)
+{
+    if (from == to)
+        return Result::refused(0, st2::kParameterType, "a table moved to itself");
+    Table* origin = findTable(from);
+    if (!origin)
+        return tableWithItems(from);
+    Table* destination = findTable(to);
+    if (destination && destination->items.size() + origin->items.size() > static_cast<size_t>(kMaxTableItems))
+        return Result::refused(0, 0, "the destination table cannot hold all the items");
+    if (!destination) {
+        origin->number = to;
+        return Result::ok();
+    }
+    destination->items.insert(destination->items.end(), origin->items.begin(), origin->items.end());
+    destination->adjustment = 0;
+    state_.tables.erase(state_.tables.begin() + (origin - state_.tables.data()));
+    return Result::ok();
+}
+
+Cents Printer::tableTotal(const Table& table) const
+{
+    Cents total = 0;
+    for (const ItemSale& item : table.items) {
+        Item priced;
+        priceItem(item, priced);
+        total += priced.net();
+    }
+    return total;
+}
+
+void Printer::printTable(const Table& table)
+{
+    sheet_.line(tableName(table.number));
+    for (const ItemSale& item : table.items) {
+        Item priced;
+        priceItem(item, priced);
+        sheet_.line("  " + item.code + " " + item.description);
+        sheet_.amount("    " + formatMills(item.quantity) + " x " + formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + taxLabel(item.rate), priced.net());
+    }
+    sheet_.amount("  TOTAL DA MESA", tableTotal(table));
+}
+
+Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, int64_t value)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    Table* table = findTable(number);
+    if (!table)
+        return tableWithItems(number);
+    const Cents total = tableTotal(*table);
+    const Cents amount = kind == AmountKind::Percent ? scaleDown(total * value, 10000, state_.settings.truncate) : value;
+    if (adjustment == Adjustment::Discount && amount >= total)
+        return Result::refused(0, 0, "the discount is not smaller than the table's total");
+    table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
+    beginNonFiscal("CONFERÊNCIA DE MESA");
+    printTable(*table);
+    if (amount > 0)
+        sheet_.amount(adjustment == Adjustment::Discount ? "  DESCONTO" : "  ACRÉSCIMO", table->adjustment);
+    sheet_.amount("  TOTAL A PAGAR", total + table->adjustment);
+    endDocument();
+    return Result::ok();
+}
+
+Result Printer::openTableCoupon(int number, std::string_view buyerId)
+{
+    if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
+        return allowed;
+    Table* table = findTable(number);
+    if (!table)
+        return tableWithItems(number);
+    const Table taken = *table;
+    state_.tables.erase(state_.tables.begin() + (table - state_.tables.data()));
+    startCoupon("CUPOM FISCAL", CouponKind::Restaurant, buyerId);
+    sheet_.line(tableName(taken.number));
+    printItemsHeader();
+    for (const ItemSale& item : taken.items)
+        sellItem(item);
+    state_.coupon->table = taken.number;
+    state_.coupon->tableAdjustment = taken.adjustment;
+    return Result::ok();
+}
+
+Result Printer::startClosingWithTableAdjustment()
+{
+    if (state_.coupon->phase != CouponPhase::Selling)
+        return Result::ok();
+    const Cents adjustment = state_.coupon->tableAdjustment;
+    return startClosing(adjustment < 0 ? Adjustment::Discount : Adjustment::Increase, AmountKind::Value, adjustment < 0 ? -adjustment : adjustment);
+}
+
+Result Printer::closeInSummary(std::string_view formName, std::string_view message)
+{
+    if (!state_.coupon)
+        return Result::refused(0, 0, "no fiscal coupon is open");
+    if (state_.coupon->liveItems() == 0)
+        return Result::refused(0, 0, "the coupon has no item");
+    if (paperLines(message).size() > 8)
+        return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
+    if (findForm(formName) < 0 && static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
+        return Result::refused(0, 0, "the payment form table is full");
+    if (Result started = startClosingWithTableAdjustment(); !started.executed())
+        return started;
+    const Coupon& coupon = *state_.coupon;
+    if (coupon.phase == CouponPhase::Totalised)
+        pay(formName, coupon.total() - coupon.paid());
+    return finishClosing(message);
+}
+
+Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std::string_view buyerId)
+{
+    if (!state_.coupon)
+        return Result::refused(0, 0, "no fiscal coupon is open");
+    if (state_.coupon->liveItems() == 0)
+        return Result::refused(0, 0, "the coupon has no item");
+    if (customers < 1 || (!given.empty() && static_cast<int>(given.size()) != customers))
+        return Result::refused(0, st2::kParameterType, "one amount for each customer");
+    Coupon& coupon = *state_.coupon;
+    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
+    const Cents due = std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
+    std::vector<Cents> shares = given;
+    for (int i = 0; given.empty() && i < customers; ++i)
+        shares.push_back(due / customers + (i < due % customers ? 1 : 0));
+    Cents paid = 0;
+    for (const Cents share : shares)
+        paid += share;
+    if (paid < due)
+        return Result::refused(0, st2::kParameterType, "the customers pay less than the coupon's total");
+    if (Result started = startClosingWithTableAdjustment(); !started.executed())
+        return started;
+    for (const Cents share : shares)
+        if (share > 0 && coupon.phase == CouponPhase::Totalised)
+            pay("Dinheiro", share);
+    sheet_.line("CONTA DIVIDIDA EM " + std::to_string(customers));
+    for (size_t i = 0; i < shares.size(); ++i)
+        sheet_.amount("  CLIENTE " + digits(static_cast<int64_t>(i) + 1, 2), shares[i]);
+    if (!buyerId.empty())
+        sheet_.line("CPF/CNPJ: " + std::string(buyerId));
+    return finishClosing("");
+}
+
+Result Printer::openTablesReport(bool complete, bool bySerial)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    printReport("RELATÓRIO DE MESAS ABERTAS", bySerial, true, [&] {
+        Cents all = 0;
+        for (const Table& table : state_.tables) {
+            if (complete)
+                printTable(table);
+            else
+                sheet_.amount(tableName(table.number) + " (" + std::to_string(table.items.size()) + " itens)", tableTotal(table));
+            all += tableTotal(table);
+        }
+        sheet_.line(spread("MESAS ABERTAS", digits(static_cast<int64_t>(state_.tables.size()), 4), kPaperColumns));
+        sheet_.amount("TOTAL", all);
+    });
+    return Result::ok();
+}
+
+Result Printer::tableSalesBySerial(int number)
+{
+    const Table* table = findTable(number);
+    if (!table)
+        return tableWithItems(number);
+    printReport("REGISTROS DE VENDA", true, true, [&] { printTable(*table); });
+    return Result::ok();
+}
+
+Result Printer::printMenu(bool bySerial)
+{
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
+    printReport("CARDÁPIO", bySerial, true, [&] {
+        for (const MenuItem& item : state_.menu)
+            sheet_.line(spread(item.code + " " + item.description + " " + taxLabel(item.taxKey),
+                               formatUnitPrice(item.unitPrice, item.priceDecimals), kPaperColumns));
+        sheet_.line(spread("ITENS", digits(static_cast<int64_t>(state_.menu.size()), 4), kPaperColumns));
+    });
+    return Result::ok();
+}
+
+} // namespace ondrixal
