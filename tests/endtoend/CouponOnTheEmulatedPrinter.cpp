@@ -1,6 +1,7 @@
 // The program against our own libOndrixal.so: a whole coupon sold through the
 // menus lands on the emulated printer's paper roll, and the printer's
 // refusals reach the operator as the result report decodes them.
+#include "EmulatedPrinter.h"
 #include "GuiTest.h"
 
 #include "dialogs/EfetuaFormaPagamento.h"
@@ -8,42 +9,10 @@
 #include "dialogs/TerminaFechamentoCupom.h"
 #include "dialogs/VendeItem.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace GuiTest;
-
-namespace {
-
-// A printer of its own for this test: the project's Ondrixal.ini, with the
-// printer's memory, paper roll and answer files in a fresh folder, found in
-// the working directory as the program finds it.
-QString preparePrinter(const QTemporaryDir& folder)
-{
-    QFile shipped(QStringLiteral(ONDRIXAL_INI));
-    if (!shipped.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", ONDRIXAL_INI);
-    QString ini = QString::fromUtf8(shipped.readAll());
-    const QString state = folder.filePath("printer");
-    QDir().mkpath(state);
-    ini.replace(QStringLiteral("\nStateDir=\n"), "\nStateDir=" + state + "\n");
-
-    QFile local(folder.filePath("Ondrixal.ini"));
-    if (!local.open(QIODevice::WriteOnly) || local.write(ini.toUtf8()) < 0)
-        qFatal("cannot write the test's Ondrixal.ini");
-    QDir::setCurrent(folder.path());
-    return state;
-}
-
-QString paperRoll(const QString& state)
-{
-    QFile roll(state + "/Bobina.txt");
-    return roll.open(QIODevice::ReadOnly) ? QString::fromUtf8(roll.readAll()) : QString();
-}
-
-} // namespace
 
 class CouponOnTheEmulatedPrinter : public QObject {
     Q_OBJECT
@@ -52,7 +21,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder_.isValid());
-        state_ = preparePrinter(folder_);
+        state_ = EmulatedPrinter::Prepare(folder_);
         TakeBoxes();
     }
 
@@ -78,7 +47,7 @@ private slots:
         const QList<Box> boxes = TakeBoxes();
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).caption + ": " + boxes.value(0).text));
 
-        const QString roll = paperRoll(state_);
+        const QString roll = EmulatedPrinter::PaperRoll(state_);
         QVERIFY2(roll.contains("Teste"), qPrintable(roll));
         QVERIFY2(roll.contains("Obrigado. Volte Sempre."), qPrintable(roll));
     }
