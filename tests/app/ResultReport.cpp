@@ -1,6 +1,7 @@
 // The result report: every return code, status triple and pair of texts
 // against the box it shows, or no box at all.
 #include "GuiTest.h"
+#include "ReportTexts.h"
 
 #include "app/Principal.h"
 
@@ -58,20 +59,9 @@ private slots:
         QTest::newRow("ST2 alone") << 1 << 6 << 0 << 16 << "" << "" << true
                                    << "Status da Impressora: 6,0,16\nAlíquota não programada\n";
 
-        const char* const failures[] = {
-            "Erro de comunicação com a impressora",
-            "Erro de execução da função",
-            "Parâmetro inválido na função",
-            "Alíquota não programada",
-            "O arquivo de inicialização Ondrixal.ini não foi encontrado",
-            "Erro ao tentar abrir a porta de comunicação",
-            "impressora desligada ou cabo de comunicação desconectado",
-            "banco não encontrado no arquivo 'Ondrixal.ini'",
-            "Erro ao criar ou gravar no arquivo 'Status.txt'ou 'Retorno.txt'",
-        };
         for (int code = 0; code >= -8; --code)
             QTest::newRow(qPrintable(QString("return code %1").arg(code)))
-                << code << 6 << 64 << 0 << rotulo << "1" << true << QString::fromUtf8(failures[-code]);
+                << code << 6 << 64 << 0 << rotulo << "1" << true << ReportTexts::FailureMessages()[-code];
         QTest::newRow("return code 2") << 2 << 6 << 64 << 0 << rotulo << "1" << false << "";
         QTest::newRow("return code -9") << -9 << 6 << 64 << 0 << rotulo << "1" << false << "";
     }

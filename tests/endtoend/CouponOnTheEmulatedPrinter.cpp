@@ -9,7 +9,6 @@
 #include "dialogs/TerminaFechamentoCupom.h"
 #include "dialogs/VendeItem.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace GuiTest;
@@ -18,12 +17,7 @@ class CouponOnTheEmulatedPrinter : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder_.isValid());
-        state_ = EmulatedPrinter::Prepare(folder_);
-        TakeBoxes();
-    }
+    void initTestCase() { TakeBoxes(); }
 
     // With no coupon open, cancelling an item is refused by the printer.
     void refusalIsDecoded()
@@ -47,7 +41,7 @@ private slots:
         const QList<Box> boxes = TakeBoxes();
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).caption + ": " + boxes.value(0).text));
 
-        const QString roll = EmulatedPrinter::PaperRoll(state_);
+        const QString roll = printer_.PaperRoll();
         QVERIFY2(roll.contains("Teste"), qPrintable(roll));
         QVERIFY2(roll.contains("Obrigado. Volte Sempre."), qPrintable(roll));
     }
@@ -64,8 +58,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir folder_;
-    QString state_;
+    EmulatedPrinter printer_;
 };
 
 GUI_TEST_MAIN(CouponOnTheEmulatedPrinter)

@@ -1,4 +1,6 @@
-// A printer of the test's own on our libOndrixal.so.
+// A printer of the test's own on our libOndrixal.so: the project's
+// Ondrixal.ini, with the printer's memory, paper roll and answer files in a
+// fresh folder, found in the working directory as the program finds it.
 #pragma once
 
 #include <QDir>
@@ -6,32 +8,32 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace EmulatedPrinter {
+class EmulatedPrinter {
+public:
+    EmulatedPrinter() : state_(folder_.filePath("printer"))
+    {
+        QFile shipped(QStringLiteral(ONDRIXAL_INI));
+        if (!folder_.isValid() || !QDir().mkpath(state_) || !shipped.open(QIODevice::ReadOnly))
+            qFatal("cannot prepare a printer from %s", ONDRIXAL_INI);
+        QString ini = QString::fromUtf8(shipped.readAll());
+        ini.replace(QStringLiteral("\nStateDir=\n"), "\nStateDir=" + state_ + "\n");
 
-// A printer of its own for this test: the project's Ondrixal.ini, with the
-// printer's memory, paper roll and answer files in a fresh folder, found in
-// the working directory as the program finds it.
-inline QString Prepare(const QTemporaryDir& folder)
-{
-    QFile shipped(QStringLiteral(ONDRIXAL_INI));
-    if (!shipped.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", ONDRIXAL_INI);
-    QString ini = QString::fromUtf8(shipped.readAll());
-    const QString state = folder.filePath("printer");
-    QDir().mkpath(state);
-    ini.replace(QStringLiteral("\nStateDir=\n"), "\nStateDir=" + state + "\n");
+        QFile local(folder_.filePath("Ondrixal.ini"));
+        if (!local.open(QIODevice::WriteOnly) || local.write(ini.toUtf8()) < 0)
+            qFatal("cannot write the test's Ondrixal.ini");
+        QDir::setCurrent(folder_.path());
+    }
 
-    QFile local(folder.filePath("Ondrixal.ini"));
-    if (!local.open(QIODevice::WriteOnly) || local.write(ini.toUtf8()) < 0)
-        qFatal("cannot write the test's Ondrixal.ini");
-    QDir::setCurrent(folder.path());
-    return state;
-}
+    // Where the printer keeps its memory, paper roll and answer files.
+    const QString& State() const { return state_; }
 
-inline QString PaperRoll(const QString& state)
-{
-    QFile roll(state + "/Bobina.txt");
-    return roll.open(QIODevice::ReadOnly) ? QString::fromUtf8(roll.readAll()) : QString();
-}
+    QString PaperRoll() const
+    {
+        QFile roll(state_ + "/Bobina.txt");
+        return roll.open(QIODevice::ReadOnly) ? QString::fromUtf8(roll.readAll()) : QString();
+    }
 
-} // namespace EmulatedPrinter
+private:
+    QTemporaryDir folder_;
+    QString state_;
+};

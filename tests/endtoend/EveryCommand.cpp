@@ -4,12 +4,12 @@
 // result report's messages, and never an error of the program's own.
 #include "EmulatedPrinter.h"
 #include "GuiTest.h"
+#include "ReportTexts.h"
 
 #include "app/Principal.h"
 
 #include <QAbstractButton>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace GuiTest;
@@ -40,19 +40,8 @@ QAbstractButton* operationButton(QWidget* form)
 
 bool isReportMessage(const QString& text)
 {
-    static const QStringList failures = {
-        "Erro de comunicação com a impressora",
-        "Erro de execução da função",
-        "Parâmetro inválido na função",
-        "Alíquota não programada",
-        "O arquivo de inicialização Ondrixal.ini não foi encontrado",
-        "Erro ao tentar abrir a porta de comunicação",
-        "impressora desligada ou cabo de comunicação desconectado",
-        "banco não encontrado no arquivo 'Ondrixal.ini'",
-        "Erro ao criar ou gravar no arquivo 'Status.txt'ou 'Retorno.txt'",
-    };
-    return failures.contains(text) || text.startsWith("Status da Impressora: ") ||
-           text == "Status da impressora: 21 \n Comando não executado" || text.startsWith("\n");
+    return ReportTexts::FailureMessages().contains(text) || text == ReportTexts::kRefusal ||
+           text.startsWith("Status da Impressora: ") || text.startsWith("\n");
 }
 
 } // namespace
@@ -61,12 +50,7 @@ class EveryCommand : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(folder_.isValid());
-        state_ = EmulatedPrinter::Prepare(folder_);
-        TakeBoxes();
-    }
+    void initTestCase() { TakeBoxes(); }
 
     void everyCommandOnce()
     {
@@ -83,14 +67,13 @@ private slots:
                 QVERIFY2(isReportMessage(box.text), qPrintable(name + ": " + box.text));
             }
         }
-        QVERIFY(QFile::exists(state_ + "/Status.txt"));
-        QVERIFY(QFile::exists(state_ + "/Retorno.txt"));
-        QVERIFY(!EmulatedPrinter::PaperRoll(state_).isEmpty());
+        QVERIFY(QFile::exists(printer_.State() + "/Status.txt"));
+        QVERIFY(QFile::exists(printer_.State() + "/Retorno.txt"));
+        QVERIFY(!printer_.PaperRoll().isEmpty());
     }
 
 private:
-    QTemporaryDir folder_;
-    QString state_;
+    EmulatedPrinter printer_;
 };
 
 GUI_TEST_MAIN(EveryCommand)
