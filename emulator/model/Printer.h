@@ -147,7 +147,7 @@ public:
     Result printDepartments();
     Result openDrawer();
 
-    // Queries: answers in the layouts of the driver's documentation.
+    // Queries: answers in the layouts documented in docs/emulator.
     std::string taxRates(bool issOnly) const;
     std::string issRateIndexes() const;
     std::string cancellations() const;

@@ -86,7 +86,7 @@ private slots:
         if (shown) {
             QCOMPARE(boxes[0].caption, QString("Título"));
             QCOMPARE(boxes[0].text, text);
-            QVERIFY(!boxes[0].error);
+            QVERIFY(!boxes[0].error());
         }
         // The status is read after a 1 only.
         const QStringList expected = retorno == 1 ? QStringList{"Tarvonix_FI_RetornoImpressora(out, out, out)"}

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(exitCode, 0);
         const QList<Box> boxes = TakeBoxes();
         QCOMPARE(boxes.size(), 1);
-        QVERIFY(boxes[0].error);
+        QVERIFY(boxes[0].error());
         QCOMPARE(boxes[0].caption, Application->Title());
         QCOMPARE(boxes[0].text, QString("'x' não é um valor inteiro válido"));
     }

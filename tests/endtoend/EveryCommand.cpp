@@ -63,7 +63,7 @@ private slots:
                         Click(ok);
             });
             for (const Box& box : TakeBoxes()) {
-                QVERIFY2(!box.error, qPrintable(name + ": " + box.text));
+                QVERIFY2(!box.error(), qPrintable(name + ": " + box.text));
                 QVERIFY2(isReportMessage(box.text), qPrintable(name + ": " + box.text));
             }
         }

@@ -1,7 +1,6 @@
 // Forms and the application object on the real value input dialog: modal
 // showing, closing by hiding, the close box, Enter and Esc, the placement and
 // client size, the default exception handler and the message box.
-#include "BoxSpy.h"
 #include "GuiTest.h"
 
 #include "app/Principal.h"
@@ -183,7 +182,6 @@ private slots:
     // the dialog stays open for the next try.
     void handlerExceptionIsShownAndTheDialogStaysOpen()
     {
-        BoxSpy spy;
         bool open = false;
         Run("ProgramaLinhasEntreCupons1", [&] {
             Inicializacao->Edit1->clear();
@@ -196,12 +194,12 @@ private slots:
         });
         QVERIFY(open);
         QCOMPARE(RecordingDriver::CommandCalls(), QStringList{"Tarvonix_FI_LinhasEntreCupons(2)"});
-        QCOMPARE(spy.seen.size(), 1);
-        QCOMPARE(spy.seen[0].caption, Application->Title());
-        QCOMPARE(spy.seen[0].text, QString("'x' não é um valor inteiro válido"));
-        QCOMPARE(spy.seen[0].icon, QMessageBox::Critical);
-        QCOMPARE(spy.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        TakeBoxes();
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, Application->Title());
+        QCOMPARE(boxes[0].text, QString("'x' não é um valor inteiro válido"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     }
 
     void guardCatchesEveryException_data()
@@ -234,22 +232,21 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].caption, QString("Exemplo"));
         QCOMPARE(boxes[0].text, text);
-        QVERIFY(boxes[0].error);
+        QVERIFY(boxes[0].error());
     }
 
     void messageBox()
     {
-        BoxSpy spy;
         const QString text = "Linha 1\n<b>Linha 2</b>";
         QCOMPARE(Application->MessageBox(text, "Título"), IDOK);
-        QCOMPARE(spy.seen.size(), 1);
-        QCOMPARE(spy.seen[0].caption, QString("Título"));
-        QCOMPARE(spy.seen[0].text, text);
-        QCOMPARE(spy.seen[0].format, Qt::PlainText);
-        QCOMPARE(spy.seen[0].icon, QMessageBox::NoIcon);
-        QCOMPARE(spy.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QVERIFY(spy.seen[0].modal);
-        TakeBoxes();
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].caption, QString("Título"));
+        QCOMPARE(boxes[0].text, text);
+        QCOMPARE(boxes[0].format, Qt::PlainText);
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(boxes[0].modal);
     }
 };
 

@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(form.focusWidget(), refused ? static_cast<QWidget*>(edit) : button);
         QCOMPARE(boxes.size(), refused ? 1 : 0);
         if (refused) {
-            QVERIFY(boxes[0].error);
+            QVERIFY(boxes[0].error());
             QCOMPARE(boxes[0].text, QString("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
             // Esc gives back the text from before the edit; then the focus may go.
             QTest::keyClick(edit, Qt::Key_Escape);

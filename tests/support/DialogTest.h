@@ -24,14 +24,14 @@ namespace GuiTest {
 
 inline bool operator==(const Box& a, const Box& b)
 {
-    return a.caption == b.caption && a.text == b.text && a.error == b.error;
+    return a.caption == b.caption && a.text == b.text && a.error() == b.error();
 }
 
 // How QCOMPARE shows a box.
 inline char* toString(const Box& box)
 {
     const QString shown = QStringLiteral("{\"%1\", \"%2\"%3}")
-                              .arg(box.caption, box.text, box.error ? QStringLiteral(", error") : QString());
+                              .arg(box.caption, box.text, box.error() ? QStringLiteral(", error") : QString());
     return qstrdup(shown.toUtf8().constData());
 }
 
@@ -397,7 +397,7 @@ public:
         QVERIFY(outcome.open);
         QCOMPARE(outcome.calls, QStringList());
         QCOMPARE(outcome.boxes.size(), 1);
-        QVERIFY(outcome.boxes[0].error);
+        QVERIFY(outcome.boxes[0].error());
         QCOMPARE(outcome.boxes[0].text, QStringLiteral("'%1' não é um valor inteiro válido").arg(typed));
     }
 

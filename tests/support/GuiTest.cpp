@@ -31,7 +31,10 @@ void watchBoxes()
             if (!box || !box->isVisible() || box->property("answered").toBool())
                 continue;
             box->setProperty("answered", true);
-            shownBoxes().append({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical});
+            Box shown{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, box->isModal()};
+            for (QAbstractButton* button : box->buttons())
+                shown.buttons.append(box->standardButton(button));
+            shownBoxes().append(shown);
             box->button(QMessageBox::Ok)->click();
         }
     });

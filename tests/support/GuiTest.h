@@ -6,6 +6,7 @@
 #include "RecordingDriver.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 
@@ -19,7 +20,13 @@ namespace GuiTest {
 struct Box {
     QString caption;
     QString text;
-    bool error = false; // shown with the stop icon
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QList<QMessageBox::StandardButton> buttons = {};
+    bool modal = false;
+
+    // The application's error box, shown with the stop icon.
+    bool error() const { return icon == QMessageBox::Critical; }
 };
 
 // Message boxes shown since the last call, each closed with its OK button.
