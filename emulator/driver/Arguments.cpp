@@ -29,6 +29,24 @@ std::string lineOf(const char* argument)
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
+bool isBuyerId(const std::string& id)
+{
+    return id.size() <= 29 && id.find_first_not_of("0123456789./- ") == std::string::npos;
+}
+
+std::optional<AdjustmentArgument> adjustmentOf(const char* increaseOrDiscount, const char* kind, const char* value)
+{
+    const std::string which = upper(textOf(increaseOrDiscount));
+    const std::string by = textOf(kind);
+    if (!isOneOf(which, "A", "D") || !isOneOf(by, "$", "%"))
+        return std::nullopt;
+    const auto amount = by == "$" ? moneyOf(textOf(value)) : percentOf(textOf(value));
+    if (!amount)
+        return std::nullopt;
+    return AdjustmentArgument{which == "A" ? Adjustment::Increase : Adjustment::Discount,
+                              by == "$" ? AmountKind::Value : AmountKind::Percent, *amount};
+}
+
 std::string upper(std::string text)
 {
     for (char& c : text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Money.h"
+#include "Printer.h"
 #include "State.h"
 
 #include <cstdint>
@@ -31,6 +32,18 @@ bool lengthWithin(const std::string& utf8, size_t least, size_t most);
 std::optional<Cents> moneyOf(const std::string& text);
 // A percentage below 100: "10" or "12,50", in hundredths.
 std::optional<int64_t> percentOf(const std::string& text);
+
+// A buyer's CPF or CNPJ: up to 29 digits, dots, dashes, slashes and blanks.
+bool isBuyerId(const std::string& id);
+
+// An increase "A" or a discount "D", by value "$" (an amount) or by
+// percentage "%" (below 100), and its value.
+struct AdjustmentArgument {
+    Adjustment adjustment;
+    AmountKind kind;
+    int64_t value; // cents, or hundredths of a percent
+};
+std::optional<AdjustmentArgument> adjustmentOf(const char* increaseOrDiscount, const char* kind, const char* value);
 
 // An item's code, description (one line each) and rate as the caller names it.
 ItemSale itemNamed(const char* code, const char* description, const char* rate);

@@ -22,7 +22,7 @@ int32_t ask(const char* function, char* buffer, size_t capacity, std::string (Pr
 int32_t Tarvonix_FI_AbreCupom(const char* cpfCnpj)
 {
     const std::string buyer = textOf(cpfCnpj);
-    if (buyer.size() > 29 || buyer.find_first_not_of("0123456789./- ") != std::string::npos)
+    if (!isBuyerId(buyer))
         return refuse(__func__, "CPF/CNPJ: up to 29 digits, dots, dashes and slashes");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openCoupon(buyer); });
 }
@@ -99,16 +99,12 @@ int32_t Tarvonix_FI_CancelaCupom(void)
 
 int32_t Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
 {
-    const std::string which = upper(textOf(acrescimoDesconto));
-    const std::string kind = textOf(tipoAcrescimoDesconto);
-    if (!isOneOf(which, "A", "D") || !isOneOf(kind, "$", "%"))
-        return refuse(__func__, "increase A or discount D, by value $ or percentage %");
-    const auto value = kind == "$" ? moneyOf(textOf(valor)) : percentOf(textOf(valor));
-    if (!value)
-        return refuse(__func__, "the value is not an amount or a percentage below 100");
-    const Adjustment adjustment = which == "A" ? Adjustment::Increase : Adjustment::Discount;
-    const AmountKind amountKind = kind == "$" ? AmountKind::Value : AmountKind::Percent;
-    return perform(__func__, Access::Print, [&](Printer& p) { return p.startClosing(adjustment, amountKind, *value); });
+    const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
+    if (!adjustment)
+        return refuse(__func__, "increase A or discount D, by value $ or percentage % below 100, and its value");
+    return perform(__func__, Access::Print, [&](Printer& p) {
+        return p.startClosing(adjustment->adjustment, adjustment->kind, adjustment->value);
+    });
 }
 
 int32_t Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char* valor)

@@ -71,8 +71,6 @@ std::optional<std::vector<Cents>> sharesOf(const std::string& text)
     return text.back() == ';' ? std::nullopt : std::optional(shares);
 }
 
-bool isBuyerId(const std::string& id) { return id.size() <= 29 && id.find_first_not_of("0123456789./- ") == std::string::npos; }
-
 } // namespace
 
 int32_t Tarvonix_FIR_RegistraVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
@@ -115,14 +113,12 @@ int32_t Tarvonix_FIR_TransferenciaMesa(const char* mesaOrigem, const char* mesaD
 int32_t Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
 {
     const auto table = tableOf(mesa);
-    const std::string which = upper(textOf(acrescimoDesconto));
-    const std::string kind = textOf(tipoAcrescimoDesconto);
-    const auto value = kind == "$" ? moneyOf(textOf(valor)) : percentOf(textOf(valor));
-    if (!table || !isOneOf(which, "A", "D") || !isOneOf(kind, "$", "%") || !value)
+    const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
+    if (!table || !adjustment)
         return refuse(__func__, "table 0001 to 9999; increase A or discount D, by value $ or percentage %, and its value");
-    const Adjustment adjustment = which == "A" ? Adjustment::Increase : Adjustment::Discount;
-    const AmountKind amountKind = kind == "$" ? AmountKind::Value : AmountKind::Percent;
-    return perform(__func__, Access::Print, [&](Printer& p) { return p.checkTable(*table, adjustment, amountKind, *value); });
+    return perform(__func__, Access::Print, [&](Printer& p) {
+        return p.checkTable(*table, adjustment->adjustment, adjustment->kind, adjustment->value);
+    });
 }
 
 int32_t Tarvonix_FIR_AbreCupomRestaurante(const char* mesa, const char* cgcCpf)
