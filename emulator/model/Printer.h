@@ -181,7 +181,6 @@ private:
     Result nothingOpen() const;
     bool reductionDue() const;
     Result noMovement() const;
-    Result printingAllowed() const;
     void openDayIfNeeded();
     bool couponCancellable() const;
 
