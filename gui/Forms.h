@@ -4,7 +4,6 @@
 #include "SysUtils.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
