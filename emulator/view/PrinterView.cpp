@@ -1,0 +1,153 @@
+#include "PrinterView.h"
+
+#include "Clock.h"
+#include "Files.h"
+#include "Printer.h"
+#include "StateFile.h"
+
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace ondrixal::view {
+
+namespace {
+
+std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
+std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
+
+std::string fileSignature(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return path + ":-;";
+    return path + ":" + std::to_string(info.st_ino) + "," + std::to_string(info.st_size) + "," +
+           std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ";";
+}
+
+std::optional<StatusTriple> statusIn(const std::string& path)
+{
+    const std::optional<std::string> text = readWhole(path);
+    StatusTriple t;
+    if (!text || std::sscanf(text->c_str(), "%d,%d,%d", &t.ack, &t.st1, &t.st2) != 3)
+        return std::nullopt;
+    return t;
+}
+
+std::optional<DocumentInProgress> documentOf(const PrinterState& state)
+{
+    if (state.coupon) {
+        const Coupon& c = *state.coupon;
+        const char* kind = c.kind == CouponKind::Ticket ? "Bilhete de passagem"
+                           : c.kind == CouponKind::Restaurant ? "Cupom fiscal de mesa"
+                                                              : "Cupom fiscal";
+        return DocumentInProgress{kind, c.coo, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid())};
+    }
+    if (state.document) {
+        const char* kind = state.document->kind == DocumentKind::Report ? "Relatório gerencial" : "Comprovante não fiscal vinculado";
+        return DocumentInProgress{kind, state.document->coo, 0, 0, 0};
+    }
+    if (state.cheque)
+        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, 0, state.cheque->amount, 0};
+    return std::nullopt;
+}
+
+DayState dayOf(const PrinterState& state, int32_t today)
+{
+    if (state.movementDate != 0)
+        return state.movementDate < today ? DayState::ReductionDue : DayState::Open;
+    return state.reducedOnDate == today ? DayState::ReductionDone : DayState::NotOpened;
+}
+
+void readMemory(const Settings& s, PrinterFacts& facts)
+{
+    const std::optional<std::string> saved = readWhole(stateFileIn(s));
+    PrinterState state = saved ? decodeState(*saved) : PrinterState{};
+    const SystemClock clock(s.clockOffsetSeconds);
+    const Printer printer(state, clock, s.machine);
+    facts.drawerOpen = s.conditions.drawer == Drawer::Auto ? printer.drawerOpen() : s.conditions.drawer == Drawer::Open;
+    facts.day = dayOf(state, localTimeOf(clock.now() + state.clockAdjustSeconds).date);
+    facts.movementDate = state.movementDate;
+    facts.document = documentOf(state);
+    facts.coo = state.coo;
+    facts.crz = state.crz;
+    facts.cro = state.cro;
+    facts.ccf = state.ccf;
+    facts.gnf = state.gnf;
+    facts.grandTotal = state.grandTotal;
+}
+
+constexpr const char* kSt1Messages[8] = {"Fim de papel", "Pouco papel", "Erro no relógio", "Impressora em erro",
+                                         "Primeiro dado do comando não foi Esc", "Comando inexistente",
+                                         "Cupom fiscal aberto", "Número de parâmetros inválido"};
+constexpr const char* kSt2Messages[8] = {"Tipo de parâmetro inválido", "Memória fiscal lotada", "Erro na CMOS",
+                                         "Alíquota não programada", "Tabela de alíquotas lotada",
+                                         "Cancelamento não permitido", "CNPJ/IE do proprietário não programados",
+                                         "Comando não executado"};
+
+void addBits(int32_t byte, const char* const (&messages)[8], std::vector<std::string>& out)
+{
+    for (int bit = 7; bit >= 0; --bit)
+        if (byte >= 0 && (byte & (1 << bit)) != 0)
+            out.push_back(messages[7 - bit]);
+}
+
+} // namespace
+
+std::vector<std::string> statusMessages(const StatusTriple& triple)
+{
+    std::vector<std::string> messages;
+    addBits(triple.st1, kSt1Messages, messages);
+    addBits(triple.st2, kSt2Messages, messages);
+    return messages;
+}
+
+std::optional<Settings> PrinterView::settings() { return loadSettings(); }
+
+bool PrinterView::changed()
+{
+    std::string signature = std::to_string(std::time(nullptr) / 60) + ";";
+    if (const std::optional<std::string> ini = findIni()) {
+        signature += fileSignature(*ini);
+        if (const std::optional<Settings> s = settings())
+            signature += fileSignature(stateFileIn(*s)) + fileSignature(s->paperRoll) + fileSignature(statusFileIn(*s));
+    }
+    if (signature == signature_)
+        return false;
+    signature_ = signature;
+    return true;
+}
+
+PrinterFacts PrinterView::facts() const
+{
+    PrinterFacts facts;
+    const std::optional<Settings> s = settings();
+    if (!s) {
+        facts.problem = "O arquivo Ondrixal.ini não foi encontrado";
+        return facts;
+    }
+    facts.iniPath = s->iniPath;
+    facts.conditions = s->conditions;
+    facts.clockOffsetDays = s->clockOffsetSeconds / 86400;
+    try {
+        readMemory(*s, facts);
+        facts.lastStatus = statusIn(statusFileIn(*s));
+    } catch (const std::exception& e) {
+        facts.problem = std::string("A memória da impressora não pôde ser lida: ") + e.what();
+    }
+    return facts;
+}
+
+std::vector<PaperDocument> PrinterView::paper() const
+{
+    const std::optional<Settings> s = settings();
+    if (!s)
+        return {};
+    try {
+        return documentsOf(readWhole(s->paperRoll).value_or(""));
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+} // namespace ondrixal::view

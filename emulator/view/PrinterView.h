@@ -1,0 +1,74 @@
+// The emulated printer as its window shows it, read-only: its settings'
+// conditions, its memory, its paper roll and the status of the last call.
+// It reads the files the driver commits whole (the state is renamed into
+// place), so it never takes the driver's lock and the driver never waits
+// for it.
+#pragma once
+
+#include "Money.h"
+#include "PaperRoll.h"
+#include "Settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ondrixal::view {
+
+enum class DayState {
+    NotOpened,     // no movement yet today
+    Open,          // movement today
+    ReductionDone, // the Z of today is made: no more fiscal documents today
+    ReductionDue,  // a past day is still open
+};
+
+// A document the printer has open.
+struct DocumentInProgress {
+    std::string kind; // "Cupom fiscal", "Relatório gerencial", ...
+    int64_t coo = 0;
+    int items = 0;     // the coupon's items not cancelled
+    Cents total = 0;
+    Cents due = 0;     // what is still to be paid
+};
+
+struct StatusTriple {
+    int32_t ack = 0;
+    int32_t st1 = 0;
+    int32_t st2 = 0;
+};
+
+struct PrinterFacts {
+    std::string iniPath;     // empty: no Ondrixal.ini found
+    std::string problem;     // why the printer's memory cannot be read, in Portuguese
+    Conditions conditions;   // as Ondrixal.ini sets them
+    int64_t clockOffsetDays = 0;
+    bool drawerOpen = false;
+    DayState day = DayState::NotOpened;
+    int32_t movementDate = 0; // yyyymmdd of the open day
+    std::optional<DocumentInProgress> document;
+    int64_t coo = 0, crz = 0, cro = 0, ccf = 0, gnf = 0;
+    Cents grandTotal = 0;
+    std::optional<StatusTriple> lastStatus; // of the last call by any process
+};
+
+// The messages of the status bits that are set, ST1 then ST2, from bit 7 down.
+std::vector<std::string> statusMessages(const StatusTriple& triple);
+
+class PrinterView {
+public:
+    // True when anything the window shows may have changed since the last
+    // call: the files' size, time and identity, and the date. Only stats.
+    bool changed();
+
+    PrinterFacts facts() const;
+    std::vector<PaperDocument> paper() const;
+
+    // Ondrixal.ini as the driver finds it now; nothing without one.
+    static std::optional<Settings> settings();
+
+private:
+    std::string signature_;
+};
+
+} // namespace ondrixal::view

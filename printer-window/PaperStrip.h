@@ -1,0 +1,40 @@
+// The paper roll as it comes out of the printer: a paper-coloured strip,
+// 48 columns of a fixed-width font, one document after another with a cut
+// line between them, the newest at the bottom. Updates only touch what
+// changed (usually the last document), and the strip follows the newest
+// line unless the reader has scrolled up.
+#pragma once
+
+#include "PaperRoll.h"
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <vector>
+
+class PaperStrip : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PaperStrip(QWidget* parent = nullptr);
+
+    void showDocuments(std::vector<ondrixal::view::PaperDocument> documents);
+    const std::vector<ondrixal::view::PaperDocument>& documents() const { return documents_; }
+
+    // The document under the cursor; -1 on a cut line or an empty roll.
+    int currentDocument() const;
+    // The document's text as printed, one line break after each line.
+    QString documentText(int index) const;
+
+    // Moves the selection to the next (or previous) place with `text`,
+    // going round the roll's ends; false when the roll does not hold it.
+    bool findText(const QString& text, bool backward);
+
+    static const QString& cutLine();
+
+private:
+    void removeFrom(size_t index);
+    void append(size_t index);
+
+    std::vector<ondrixal::view::PaperDocument> documents_;
+    std::vector<int> firstBlocks_; // the block of each document's first line
+};

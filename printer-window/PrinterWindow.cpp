@@ -1,0 +1,221 @@
+#include "PrinterWindow.h"
+
+#include "CallLogTab.h"
+#include "Files.h"
+#include "IniConditions.h"
+#include "ui_PrinterWindow.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using namespace ondrixal;
+using namespace ondrixal::view;
+
+namespace {
+
+QString money(Cents cents) { return QStringLiteral("R$ ") + QString::fromStdString(formatMoney(cents)); }
+
+QString dateOf(int32_t yyyymmdd)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(yyyymmdd % 100, 2, 10, QLatin1Char('0'))
+        .arg(yyyymmdd / 100 % 100, 2, 10, QLatin1Char('0'))
+        .arg(yyyymmdd / 10000);
+}
+
+QString counter(int64_t value) { return QString::number(value).rightJustified(6, QLatin1Char('0')); }
+
+QString dayText(const PrinterFacts& f)
+{
+    switch (f.day) {
+    case DayState::Open:
+        return QStringLiteral("Aberto (movimento de %1)").arg(dateOf(f.movementDate));
+    case DayState::ReductionDone:
+        return QStringLiteral("Redução Z feita hoje");
+    case DayState::ReductionDue:
+        return QStringLiteral("Redução Z pendente (dia %1 ainda aberto)").arg(dateOf(f.movementDate));
+    case DayState::NotOpened:
+        break;
+    }
+    return QStringLiteral("Não aberto");
+}
+
+QString paperText(Paper paper)
+{
+    return paper == Paper::Out ? QStringLiteral("Sem papel") : paper == Paper::Low ? QStringLiteral("Pouco papel") : QStringLiteral("Normal");
+}
+
+QString documentText(const PrinterFacts& f)
+{
+    if (!f.document)
+        return QStringLiteral("Nenhum");
+    const DocumentInProgress& d = *f.document;
+    QString text = QString::fromStdString(d.kind);
+    if (d.coo != 0)
+        text += QStringLiteral(" COO %1").arg(counter(d.coo));
+    if (d.kind.rfind("Cupom", 0) == 0 || d.kind.rfind("Bilhete", 0) == 0)
+        text += QStringLiteral(": %1 %2, total %3, a pagar %4")
+                    .arg(d.items)
+                    .arg(d.items == 1 ? QStringLiteral("item") : QStringLiteral("itens"), money(d.total), money(d.due));
+    else if (d.total != 0)
+        text += QStringLiteral(": %1").arg(money(d.total));
+    return text;
+}
+
+QString statusText(const std::optional<StatusTriple>& triple)
+{
+    if (!triple)
+        return QStringLiteral("Nenhuma chamada ainda");
+    QString text = QStringLiteral("%1,%2,%3").arg(triple->ack).arg(triple->st1).arg(triple->st2);
+    if (triple->ack == kNak)
+        return text + QStringLiteral(": comando recusado (ACK 21)");
+    QStringList messages;
+    for (const std::string& message : statusMessages(*triple))
+        messages << QString::fromStdString(message);
+    return messages.isEmpty() ? text + QStringLiteral(": sem erros") : text + QStringLiteral(": ") + messages.join(QStringLiteral("; "));
+}
+
+const char* const kPaperValues[] = {"ok", "low", "out"};
+const char* const kDrawerValues[] = {"auto", "open", "closed"};
+
+} // namespace
+
+PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::PrinterWindow>()), timer_(new QTimer(this))
+{
+    ui_->setupUi(this);
+    ui_->splitter->setStretchFactor(0, 0);
+    ui_->splitter->setStretchFactor(1, 1);
+    log_ = new CallLogTab({ui_->calls, ui_->functionFilter, ui_->resultFilter, ui_->answerText, ui_->saveAnswer}, log, this);
+    connect(ui_->searchEdit, &QLineEdit::returnPressed, this, [this] { findOnPaper(false); });
+    connect(ui_->findNext, &QPushButton::clicked, this, [this] { findOnPaper(false); });
+    connect(ui_->findPrevious, &QPushButton::clicked, this, [this] { findOnPaper(true); });
+    connect(ui_->saveDocument, &QPushButton::clicked, this, &PrinterWindow::askAndSaveDocument);
+    connectConditions();
+    connect(timer_, &QTimer::timeout, this, &PrinterWindow::follow);
+    timer_->start(kFollowIntervalMs);
+    follow();
+}
+
+PrinterWindow::~PrinterWindow() = default;
+
+void PrinterWindow::connectConditions()
+{
+    connect(ui_->power, &QCheckBox::toggled, this,
+            [this](bool on) { setCondition("Conditions", "Power", on ? QStringLiteral("on") : QStringLiteral("off")); });
+    connect(ui_->replyLost, &QCheckBox::toggled, this,
+            [this](bool on) { setCondition("Conditions", "ReplyLost", on ? QStringLiteral("yes") : QStringLiteral("no")); });
+    connect(ui_->busy, &QCheckBox::toggled, this,
+            [this](bool on) { setCondition("Conditions", "Busy", on ? QStringLiteral("yes") : QStringLiteral("no")); });
+    connect(ui_->paperChoice, &QComboBox::activated, this,
+            [this](int index) { setCondition("Conditions", "Paper", QString::fromLatin1(kPaperValues[index])); });
+    connect(ui_->changeRoll, &QPushButton::clicked, this, [this] { setCondition("Conditions", "Paper", QStringLiteral("ok")); });
+    connect(ui_->drawerChoice, &QComboBox::activated, this,
+            [this](int index) { setCondition("Conditions", "Drawer", QString::fromLatin1(kDrawerValues[index])); });
+    connect(ui_->clockOffsetDays, &QSpinBox::editingFinished, this,
+            [this] { setCondition("Printer", "ClockOffsetDays", QString::number(ui_->clockOffsetDays->value())); });
+    connect(ui_->nextDay, &QPushButton::clicked, this, [this] {
+        ui_->clockOffsetDays->setValue(ui_->clockOffsetDays->value() + 1);
+        setCondition("Printer", "ClockOffsetDays", QString::number(ui_->clockOffsetDays->value()));
+    });
+}
+
+// The same key a user could edit, through the driver's own ini writer; the
+// next driver call reads it.
+void PrinterWindow::setCondition(const char* section, const char* key, const QString& value)
+{
+    if (iniPath_.isEmpty())
+        return;
+    try {
+        writeIniValue(iniPath_.toStdString(), section, key, value.toStdString());
+        ui_->conditionsError->clear();
+    } catch (const std::exception& e) {
+        ui_->conditionsError->setText(QStringLiteral("Não foi possível gravar %1: %2").arg(iniPath_, QString::fromStdString(e.what())));
+    }
+    follow();
+}
+
+void PrinterWindow::follow()
+{
+    if (view_.changed()) {
+        const PrinterFacts facts = view_.facts();
+        showFacts(facts);
+        showConditions(facts);
+        ui_->paper->showDocuments(view_.paper());
+    }
+    log_->follow();
+}
+
+void PrinterWindow::showFacts(const PrinterFacts& f)
+{
+    iniPath_ = QString::fromStdString(f.iniPath);
+    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : iniPath_);
+    if (!f.problem.empty()) {
+        ui_->powerValue->setText(QString::fromStdString(f.problem));
+        return;
+    }
+    ui_->powerValue->setText(f.conditions.powerOff ? QStringLiteral("Desligada") : QStringLiteral("Ligada"));
+    ui_->paperValue->setText(paperText(f.conditions.paper));
+    ui_->dayValue->setText(dayText(f));
+    ui_->documentValue->setText(documentText(f));
+    ui_->cooValue->setText(counter(f.coo));
+    ui_->crzValue->setText(counter(f.crz));
+    ui_->croValue->setText(counter(f.cro));
+    ui_->ccfValue->setText(counter(f.ccf));
+    ui_->gnfValue->setText(counter(f.gnf));
+    ui_->grandTotalValue->setText(money(f.grandTotal));
+    ui_->drawerValue->setText(f.drawerOpen ? QStringLiteral("Aberta") : QStringLiteral("Fechada"));
+    ui_->statusValue->setText(statusText(f.lastStatus));
+}
+
+// The switches show what Ondrixal.ini says, including a user's own edits.
+void PrinterWindow::showConditions(const PrinterFacts& f)
+{
+    ui_->conditionsBox->setEnabled(!f.iniPath.empty());
+    const Conditions& c = f.conditions;
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui_->power), QSignalBlocker(ui_->replyLost), QSignalBlocker(ui_->busy),
+                                       QSignalBlocker(ui_->paperChoice), QSignalBlocker(ui_->drawerChoice),
+                                       QSignalBlocker(ui_->clockOffsetDays)};
+    ui_->power->setChecked(!c.powerOff);
+    ui_->replyLost->setChecked(c.replyLost);
+    ui_->busy->setChecked(c.busy);
+    ui_->paperChoice->setCurrentIndex(static_cast<int>(c.paper));
+    ui_->drawerChoice->setCurrentIndex(static_cast<int>(c.drawer));
+    if (!ui_->clockOffsetDays->hasFocus())
+        ui_->clockOffsetDays->setValue(static_cast<int>(f.clockOffsetDays));
+}
+
+void PrinterWindow::findOnPaper(bool backward)
+{
+    const QString text = ui_->searchEdit->text();
+    const bool found = ui_->paper->findText(text, backward);
+    ui_->searchResult->setText(found || text.isEmpty() ? QString() : QStringLiteral("\"%1\" não está no papel").arg(text));
+}
+
+bool PrinterWindow::saveDocumentTo(const QString& path) const
+{
+    const int index = ui_->paper->currentDocument();
+    QFile file(path);
+    if (index < 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = ui_->paper->documentText(index).toUtf8();
+    return file.write(bytes) == bytes.size();
+}
+
+void PrinterWindow::askAndSaveDocument()
+{
+    const int index = ui_->paper->currentDocument();
+    if (index < 0) {
+        ui_->searchResult->setText(QStringLiteral("Clique num documento do papel para salvá-lo"));
+        return;
+    }
+    const PaperDocument& document = ui_->paper->documents()[static_cast<size_t>(index)];
+    const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(counter(document.coo)) : QStringLiteral("cheque.txt"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar documento como"), suggested,
+                                                      QStringLiteral("Texto (*.txt)"));
+    if (!path.isEmpty() && !saveDocumentTo(path))
+        QMessageBox::warning(this, QStringLiteral("Salvar documento"), QStringLiteral("Não foi possível gravar %1.").arg(path));
+}
