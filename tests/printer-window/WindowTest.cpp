@@ -1,0 +1,293 @@
+// The printer's window on the real widgets: what another process prints and
+// sells shows up on the paper and in the state panel; each condition switch
+// is a key of Ondrixal.ini that the next driver call obeys, the rest of the
+// file untouched; watching never holds the driver up; the call log lists
+// refusals with their reasons and keeps serial answers.
+#include "CallLogTab.h"
+#include "EmulatedPrinter.h"
+#include "IniConditions.h"
+#include "Ondrixal.h"
+#include "PaperStrip.h"
+#include "PrinterWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace ondrixal::view;
+
+namespace {
+
+// Runs `work` in a child process, as another program on the same printer,
+// and waits for it; the child's exit code is the number of calls that
+// failed its check.
+int inAnotherProcess(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int failures(std::initializer_list<int32_t> results)
+{
+    int failed = 0;
+    for (const int32_t result : results)
+        failed += result == 1 ? 0 : 1;
+    return failed;
+}
+
+QString iniText()
+{
+    QFile file(QStringLiteral("Ondrixal.ini"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The file's lines with the `key=` lines left out.
+QStringList linesBesides(const QString& text, const QString& key)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeIf([&](const QString& line) { return line.startsWith(key + QLatin1Char('=')); });
+    return lines;
+}
+
+QString label(const PrinterWindow& window, const char* name) { return window.findChild<QLabel*>(name)->text(); }
+
+struct Triple {
+    int32_t ack = -1, st1 = -1, st2 = -1;
+};
+
+Triple status()
+{
+    Triple t;
+    Tarvonix_FI_RetornoImpressora(&t.ack, &t.st1, &t.st2);
+    return t;
+}
+
+// A coupon opened and cancelled: the day has movement.
+void openTheDay()
+{
+    QCOMPARE(Tarvonix_FI_AbreCupom(""), 1);
+    QCOMPARE(Tarvonix_FI_CancelaCupom(), 1);
+}
+
+void choose(QComboBox* combo, int index)
+{
+    combo->setFocus();
+    while (combo->currentIndex() != index)
+        QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void couponSoldElsewhereShowsOnPaperAndPanel()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        window.show();
+        const int opened = inAnotherProcess([] {
+            return failures({Tarvonix_FI_AbreCupom(""),
+                             Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "2", 2, "10,00", "$", "0,00"),
+                             Tarvonix_FI_VendeItem("002", "Feijao", "FF", "I", "1", 2, "7,50", "$", "0,00")});
+        });
+        QCOMPARE(opened, 0);
+        QTRY_COMPARE(label(window, "documentValue"),
+                     QStringLiteral("Cupom fiscal COO 000001: 2 itens, total R$ 27,50, a pagar R$ 27,50"));
+        const PaperStrip* paper = window.findChild<PaperStrip*>("paper");
+        QVERIFY(paper->toPlainText().contains("Feijao"));
+        QVERIFY(!paper->documents().back().finished);
+
+        const int closed = inAnotherProcess([] {
+            return failures({Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
+                             Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "30,00"), Tarvonix_FI_TerminaFechamentoCupom("")});
+        });
+        QCOMPARE(closed, 0);
+        QTRY_COMPARE(label(window, "documentValue"), QStringLiteral("Nenhum"));
+        QCOMPARE(label(window, "ccfValue"), QStringLiteral("000001"));
+        QCOMPARE(label(window, "grandTotalValue"), QStringLiteral("R$ 27,50"));
+        QCOMPARE(label(window, "dayValue").left(6), QStringLiteral("Aberto"));
+        QCOMPARE(label(window, "statusValue"), QStringLiteral("6,0,0: sem erros"));
+        // The coupon printed in steps is one document, printed once.
+        QCOMPARE(paper->documents().size(), size_t(1));
+        QVERIFY(paper->documents().back().finished);
+        QCOMPARE(paper->toPlainText().count("Feijao"), 1);
+        QVERIFY(paper->toPlainText().contains("TROCO"));
+
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(2));
+        QCOMPARE(paper->toPlainText().count(PaperStrip::cutLine()), 1);
+        QTemporaryDir saved;
+        const QString path = saved.filePath("leitura.txt");
+        QTextCursor end = paper->textCursor();
+        end.movePosition(QTextCursor::End);
+        const_cast<PaperStrip*>(paper)->setTextCursor(end);
+        QVERIFY(window.saveDocumentTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), paper->documentText(1));
+    }
+
+    // Each switch: the key it writes, and what the next call then answers.
+    void eachConditionIsObeyedByTheNextCall()
+    {
+        struct Case {
+            const char* name;
+            const char* key;
+            std::function<void(PrinterWindow&)> click;
+            std::function<bool()> nextCallObeys;
+        };
+        const auto findCheck = [](PrinterWindow& w, const char* name) { return w.findChild<QCheckBox*>(name); };
+        const auto findCombo = [](PrinterWindow& w, const char* name) { return w.findChild<QComboBox*>(name); };
+        const Case cases[] = {
+            {"desligada", "Power", [&](PrinterWindow& w) { findCheck(w, "power")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == -6; }},
+            {"sem papel", "Paper", [&](PrinterWindow& w) { choose(findCombo(w, "paperChoice"), 2); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 128 && status().st2 == 1; }},
+            {"pouco papel", "Paper", [&](PrinterWindow& w) { choose(findCombo(w, "paperChoice"), 1); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 64 && status().st2 == 0; }},
+            {"bobina trocada", "Paper",
+             [&](PrinterWindow& w) {
+                 choose(findCombo(w, "paperChoice"), 2);
+                 w.findChild<QPushButton*>("changeRoll")->click();
+             },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 0; }},
+            {"resposta perdida", "ReplyLost", [&](PrinterWindow& w) { findCheck(w, "replyLost")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == 0; }},
+            {"ocupada", "Busy", [&](PrinterWindow& w) { findCheck(w, "busy")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().ack == 21; }},
+            {"gaveta fechada", "Drawer", [&](PrinterWindow& w) { choose(findCombo(w, "drawerChoice"), 2); },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_AcionaGaveta() == 1 && Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 0;
+             }},
+            {"dia seguinte", "ClockOffsetDays",
+             [&](PrinterWindow& w) {
+                 openTheDay();
+                 w.findChild<QPushButton*>("nextDay")->click();
+             },
+             [] { return Tarvonix_FI_AbreCupom("") == 1 && (status().st2 & 1) == 1; }},
+        };
+        for (const Case& c : cases) {
+            EmulatedPrinter printer;
+            PrinterWindow window;
+            window.show();
+            const QString before = iniText();
+            c.click(window);
+            const QString after = iniText();
+            QVERIFY2(c.nextCallObeys(), c.name);
+            QVERIFY2(linesBesides(after, c.key) == linesBesides(before, c.key), c.name);
+            QCOMPARE(after.count(QRegularExpression("(^|\n)" + QString(c.key) + "=")), 1);
+        }
+    }
+
+    void nextDayShowsTheReductionDue()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        openTheDay();
+        window.findChild<QPushButton*>("nextDay")->click();
+        QTRY_VERIFY2(label(window, "dayValue").startsWith("Redução Z pendente"), qPrintable(label(window, "dayValue")));
+        QCOMPARE(window.findChild<QSpinBox*>("clockOffsetDays")->value(), 1);
+    }
+
+    // A driver that waits at most a millisecond for the printer's lock, and
+    // a window reading all the while: no call finds the printer taken.
+    void watchingNeverHoldsTheDriverUp()
+    {
+        EmulatedPrinter printer;
+        writeIniValue("Ondrixal.ini", "Printer", "LockTimeoutMs", "1");
+        PrinterWindow window;
+        const pid_t seller = fork();
+        if (seller == 0) {
+            int busyPort = 0;
+            for (int i = 0; i < 40; ++i) {
+                for (const int32_t result : {Tarvonix_FI_AbreCupom(""), Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"),
+                                             Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
+                                             Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00"), Tarvonix_FI_TerminaFechamentoCupom("")})
+                    busyPort += result == -5 ? 1 : 0;
+            }
+            _exit(busyPort);
+        }
+        int status = 0;
+        int looks = 0;
+        while (waitpid(seller, &status, WNOHANG) == 0) {
+            window.follow();
+            ++looks;
+        }
+        QVERIFY(looks > 1);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QTRY_COMPARE(label(window, "ccfValue"), QStringLiteral("000040"));
+    }
+
+    void logShowsRefusalsAndSerialAnswers()
+    {
+        EmulatedPrinter printer;
+        MemoryCallLog log;
+        log.append(recordOfCall("Tarvonix_FI_CancelaItemAnterior", {},
+                                ondrixal::Result::refused(0, 0, "nenhum cupom fiscal está aberto"), ""));
+        log.append(recordOfCall("Tarvonix_FI_VendeItem", {loggedArgument("001"), loggedArgument("P\xe3o"), loggedArgument(2)},
+                                ondrixal::Result::badParameter("quantidade inválida"), ""));
+        PrinterWindow window(&log);
+        QTableWidget* calls = window.findChild<QTableWidget*>("calls");
+        QCOMPARE(calls->rowCount(), 2);
+        QCOMPARE(calls->item(0, CallLogTab::Reason)->text(), QStringLiteral("nenhum cupom fiscal está aberto"));
+        QCOMPARE(calls->item(0, CallLogTab::Status)->text(), QStringLiteral("6,0,1"));
+        QCOMPARE(calls->item(1, CallLogTab::Arguments)->text(), QStringLiteral("\"001\", \"Pão\", 2"));
+        QCOMPARE(calls->item(1, CallLogTab::ReturnCode)->text(), QStringLiteral("-2"));
+
+        const std::string reading = "LEITURA X\nCOO: 000001\n";
+        log.append(recordOfCall("Tarvonix_FI_LeituraXSerial", {}, ondrixal::Result::ok(), reading));
+        QTRY_COMPARE(calls->rowCount(), 3);
+
+        QComboBox* result = window.findChild<QComboBox*>("resultFilter");
+        const auto visibleRows = [&] {
+            QList<int> rows;
+            for (int row = 0; row < calls->rowCount(); ++row)
+                if (!calls->isRowHidden(row))
+                    rows << row;
+            return rows;
+        };
+        const struct {
+            int index;
+            QList<int> rows;
+        } byResult[] = {{1, {2}}, {2, {0}}, {3, {1}}, {0, {0, 1, 2}}};
+        for (const auto& filter : byResult) {
+            result->setCurrentIndex(filter.index);
+            QCOMPARE(visibleRows(), filter.rows);
+        }
+        QComboBox* function = window.findChild<QComboBox*>("functionFilter");
+        function->setCurrentText("Tarvonix_FI_LeituraXSerial");
+        QCOMPARE(visibleRows(), QList<int>{2});
+
+        calls->selectRow(2);
+        QCOMPARE(window.findChild<QPlainTextEdit*>("answerText")->toPlainText(), QString::fromStdString(reading));
+        QVERIFY(window.findChild<QPushButton*>("saveAnswer")->isEnabled());
+        QTemporaryDir saved;
+        QVERIFY(window.findChild<CallLogTab*>()->saveAnswerTo(saved.filePath("leitura.txt")));
+        QFile file(saved.filePath("leitura.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), reading);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
