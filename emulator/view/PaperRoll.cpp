@@ -17,11 +17,6 @@ bool isMakersLine(const std::string& line)
     return startsWith(line, "ONDRIXAL EMULADO") && line.find("FAB: ") != std::string::npos;
 }
 
-bool isChequeFace(const std::vector<std::string>& lines, size_t at)
-{
-    return lines[at] == kRule && at + 1 < lines.size() && startsWith(lines[at + 1], "CHEQUE - BANCO ");
-}
-
 // "CNPJ: ...", "IE: ...", a rule, then the date with "COO: nnnnnn".
 bool isHeaderAt(const std::vector<std::string>& lines, size_t at)
 {
@@ -78,9 +73,7 @@ public:
         }
         if (current_.lines.empty() && isBlank(line))
             return; // the gap between documents
-        if (isChequeFace(lines, at)) {
-            close(true);
-        } else if (const size_t header = headerStartingAt(lines, at)) {
+        if (const size_t header = headerStartingAt(lines, at)) {
             close(true);
             headerLinesLeft_ = static_cast<int>(header) + 2; // through the line with the COO
         }

@@ -1,7 +1,7 @@
 // The paper roll split into its documents. Every document the printer
 // finishes ends with its maker's line ("ONDRIXAL EMULADO ... FAB: ...") and
 // the blank lines between coupons; a cheque's face has no such line, so a
-// document also starts at a cheque's face and at a document's header.
+// document also starts at a document's header.
 #pragma once
 
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -131,9 +132,25 @@ private slots:
         QCOMPARE(paper->toPlainText().count("Feijao"), 1);
         QVERIFY(paper->toPlainText().contains("TROCO"));
 
+        // A report printed in steps after it: only the report is redrawn,
+        // and the strip reads as if drawn whole.
         QCOMPARE(Tarvonix_FI_LeituraX(), 1);
-        QTRY_COMPARE(paper->documents().size(), size_t(2));
-        QCOMPARE(paper->toPlainText().count(PaperStrip::cutLine()), 1);
+        QCOMPARE(Tarvonix_FI_RelatorioGerencial("Caixa 1"), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(3));
+        QCOMPARE(Tarvonix_FI_RelatorioGerencial("Caixa 2"), 1);
+        QTRY_VERIFY(paper->toPlainText().contains("Caixa 2"));
+        QCOMPARE(paper->toPlainText().count(PaperStrip::cutLine()), 2);
+        PaperStrip whole;
+        whole.showDocuments(paper->documents());
+        QCOMPARE(paper->toPlainText(), whole.toPlainText());
+        // The strip follows the newest line, unless the reader scrolled up.
+        QScrollBar* bar = paper->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        bar->setValue(0);
+        QCOMPARE(Tarvonix_FI_RelatorioGerencial("Caixa 3"), 1);
+        QTRY_VERIFY(paper->toPlainText().contains("Caixa 3"));
+        QCOMPARE(bar->value(), 0);
         QTemporaryDir saved;
         const QString path = saved.filePath("leitura.txt");
         QTextCursor end = paper->textCursor();
@@ -142,7 +159,7 @@ private slots:
         QVERIFY(window.saveDocumentTo(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()), paper->documentText(1));
+        QCOMPARE(QString::fromUtf8(file.readAll()), paper->documentText(2));
     }
 
     // Each switch: the key it writes, and what the next call then answers.
@@ -254,11 +271,6 @@ private slots:
         QCOMPARE(calls->item(1, CallLogTab::Arguments)->text(), QStringLiteral("\"001\", \"Pão\", 2"));
         QCOMPARE(calls->item(1, CallLogTab::ReturnCode)->text(), QStringLiteral("-2"));
 
-        const std::string reading = "LEITURA X\nCOO: 000001\n";
-        log.append(recordOfCall("Tarvonix_FI_LeituraXSerial", {}, ondrixal::Result::ok(), reading));
-        QTRY_COMPARE(calls->rowCount(), 3);
-
-        QComboBox* result = window.findChild<QComboBox*>("resultFilter");
         const auto visibleRows = [&] {
             QList<int> rows;
             for (int row = 0; row < calls->rowCount(); ++row)
@@ -266,6 +278,14 @@ private slots:
                     rows << row;
             return rows;
         };
+        // A call that arrives while a filter is on is filtered too.
+        QComboBox* result = window.findChild<QComboBox*>("resultFilter");
+        result->setCurrentIndex(2);
+        const std::string reading = "LEITURA X\nCOO: 000001\n";
+        log.append(recordOfCall("Tarvonix_FI_LeituraXSerial", {}, ondrixal::Result::ok(), reading));
+        QTRY_COMPARE(calls->rowCount(), 3);
+        QCOMPARE(visibleRows(), QList<int>{0});
+
         const struct {
             int index;
             QList<int> rows;
