@@ -154,6 +154,9 @@ void PrinterWindow::showFacts(const PrinterFacts& f)
     iniPath_ = QString::fromStdString(f.iniPath);
     ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : iniPath_);
     if (!f.problem.empty()) {
+        for (QLabel* value : {ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->cooValue, ui_->crzValue, ui_->croValue,
+                              ui_->ccfValue, ui_->gnfValue, ui_->grandTotalValue, ui_->drawerValue, ui_->statusValue})
+            value->setText(QStringLiteral("-"));
         ui_->powerValue->setText(QString::fromStdString(f.problem));
         return;
     }

@@ -104,13 +104,20 @@ std::vector<std::string> statusMessages(const StatusTriple& triple)
 
 std::optional<Settings> PrinterView::settings() { return loadSettings(); }
 
+// The ini is read again only when it changed, for the files it names.
 bool PrinterView::changed()
 {
     std::string signature = std::to_string(std::time(nullptr) / 60) + ";";
     if (const std::optional<std::string> ini = findIni()) {
-        signature += fileSignature(*ini);
-        if (const std::optional<Settings> s = settings())
-            signature += fileSignature(stateFileIn(*s)) + fileSignature(s->paperRoll) + fileSignature(statusFileIn(*s));
+        const std::string iniSignature = fileSignature(*ini);
+        if (iniSignature != iniSignature_) {
+            iniSignature_ = iniSignature;
+            const std::optional<Settings> s = settings();
+            watched_ = s ? std::vector<std::string>{stateFileIn(*s), s->paperRoll, statusFileIn(*s)} : std::vector<std::string>{};
+        }
+        signature += iniSignature;
+        for (const std::string& file : watched_)
+            signature += fileSignature(file);
     }
     if (signature == signature_)
         return false;

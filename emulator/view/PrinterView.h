@@ -58,7 +58,8 @@ std::vector<std::string> statusMessages(const StatusTriple& triple);
 class PrinterView {
 public:
     // True when anything the window shows may have changed since the last
-    // call: the files' size, time and identity, and the date. Only stats.
+    // call: the files' size, time and identity, and the minute (a day left
+    // open becomes due at midnight). Only stats, unless the ini changed.
     bool changed();
 
     PrinterFacts facts() const;
@@ -69,6 +70,9 @@ public:
 
 private:
     std::string signature_;
+    std::string iniSignature_;
+    std::vector<std::string> watched_; // the files the ini names
+
 };
 
 } // namespace ondrixal::view

@@ -261,14 +261,16 @@ private slots:
         MemoryCallLog log;
         log.append(recordOfCall("Tarvonix_FI_CancelaItemAnterior", {},
                                 ondrixal::Result::refused(0, 0, "nenhum cupom fiscal está aberto"), ""));
-        log.append(recordOfCall("Tarvonix_FI_VendeItem", {loggedArgument("001"), loggedArgument("P\xe3o"), loggedArgument(2)},
+        char answer[8] = {};
+        int32_t flags = 0;
+        log.append(recordOfCall("Tarvonix_FI_VendeItem", loggedArguments("001", "P\xe3o", int16_t(2), answer, &flags),
                                 ondrixal::Result::badParameter("quantidade inválida"), ""));
         PrinterWindow window(&log);
         QTableWidget* calls = window.findChild<QTableWidget*>("calls");
         QCOMPARE(calls->rowCount(), 2);
         QCOMPARE(calls->item(0, CallLogTab::Reason)->text(), QStringLiteral("nenhum cupom fiscal está aberto"));
         QCOMPARE(calls->item(0, CallLogTab::Status)->text(), QStringLiteral("6,0,1"));
-        QCOMPARE(calls->item(1, CallLogTab::Arguments)->text(), QStringLiteral("\"001\", \"Pão\", 2"));
+        QCOMPARE(calls->item(1, CallLogTab::Arguments)->text(), QStringLiteral("\"001\", \"Pão\", 2, (resposta), (resposta)"));
         QCOMPARE(calls->item(1, CallLogTab::ReturnCode)->text(), QStringLiteral("-2"));
 
         const auto visibleRows = [&] {
