@@ -262,8 +262,9 @@ private slots:
         log.append(recordOfCall("Tarvonix_FI_CancelaItemAnterior", {},
                                 ondrixal::Result::refused(0, 0, "nenhum cupom fiscal está aberto"), ""));
         char answer[8] = {};
+        char* buffer = answer; // as a driver function has its answer place
         int32_t flags = 0;
-        log.append(recordOfCall("Tarvonix_FI_VendeItem", loggedArguments("001", "P\xe3o", int16_t(2), answer, &flags),
+        log.append(recordOfCall("Tarvonix_FI_VendeItem", loggedArguments("001", "P\xe3o", int16_t(2), buffer, &flags),
                                 ondrixal::Result::badParameter("quantidade inválida"), ""));
         PrinterWindow window(&log);
         QTableWidget* calls = window.findChild<QTableWidget*>("calls");
