@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -152,7 +153,7 @@ void PrinterWindow::follow()
 void PrinterWindow::showFacts(const PrinterFacts& f)
 {
     iniPath_ = QString::fromStdString(f.iniPath);
-    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : iniPath_);
+    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : QFileInfo(iniPath_).absoluteFilePath());
     if (!f.problem.empty()) {
         for (QLabel* value : {ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->cooValue, ui_->crzValue, ui_->croValue,
                               ui_->ccfValue, ui_->gnfValue, ui_->grandTotalValue, ui_->drawerValue, ui_->statusValue})

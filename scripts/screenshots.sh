@@ -47,7 +47,7 @@ call("Tarvonix_FI_RelatorioGerencial", text("Abertura do caixa 1"))
 PY
 
 display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1700x800x24 -nolisten tcp &
+Xvfb "$display" -screen 0 1700x790x24 -wr -nolisten tcp &
 pids+=($!)
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
