@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -223,6 +224,38 @@ private slots:
         window.findChild<QPushButton*>("nextDay")->click();
         QTRY_VERIFY2(label(window, "dayValue").startsWith("Redução Z pendente"), qPrintable(label(window, "dayValue")));
         QCOMPARE(window.findChild<QSpinBox*>("clockOffsetDays")->value(), 1);
+    }
+
+    // The status of the last call, read from Status.txt, with its messages.
+    void lastStatusIsDecoded()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        choose(window.findChild<QComboBox*>("paperChoice"), 1);
+        QCOMPARE(Tarvonix_FI_CancelaItemAnterior(), 1);
+        QTRY_COMPARE(label(window, "statusValue"), QStringLiteral("6,64,1: Pouco papel; Comando não executado"));
+    }
+
+    // Found from the cursor on, going round the roll's end.
+    void searchGoesRoundTheRoll()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        PaperStrip* paper = window.findChild<PaperStrip*>("paper");
+        QTRY_COMPARE(paper->documents().size(), size_t(3));
+        QTest::keyClicks(window.findChild<QLineEdit*>("searchEdit"), "LEITURA X");
+        QPushButton* next = window.findChild<QPushButton*>("findNext");
+        const int found[] = {0, 1, 2, 0};
+        for (const int document : found) {
+            next->click();
+            QCOMPARE(paper->textCursor().selectedText(), QStringLiteral("LEITURA X"));
+            QCOMPARE(paper->currentDocument(), document);
+        }
+        QTest::keyClicks(window.findChild<QLineEdit*>("searchEdit"), " de ontem");
+        next->click();
+        QCOMPARE(label(window, "searchResult"), QStringLiteral("\"LEITURA X de ontem\" não está no papel"));
     }
 
     // A driver that waits at most a millisecond for the printer's lock, and
