@@ -1,12 +1,15 @@
 #include "PaperRoll.h"
 
+#include "State.h"
+
+#include <cstdlib>
 #include <sstream>
 
 namespace ondrixal::view {
 
 namespace {
 
-const std::string kRule(48, '-');
+const std::string kRule(kPaperColumns, '-');
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
@@ -36,7 +39,7 @@ void describe(PaperDocument& document)
     for (size_t i = 0; i < lines.size(); ++i) {
         if (isHeaderAt(lines, i)) {
             const std::string& dated = lines[i + 3];
-            document.coo = std::stoll("0" + dated.substr(dated.find("COO: ") + 5));
+            document.coo = std::strtoll(dated.c_str() + dated.find("COO: ") + 5, nullptr, 10);
             if (i + 4 < lines.size())
                 document.title = trimmed(lines[i + 4]);
             return;

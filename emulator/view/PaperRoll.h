@@ -11,7 +11,7 @@
 namespace ondrixal::view {
 
 struct PaperDocument {
-    std::vector<std::string> lines; // UTF-8, at most 48 columns each
+    std::vector<std::string> lines; // UTF-8, as printed
     bool finished = false;          // false: still being printed (the roll's last)
     int64_t coo = 0;                // from its header; 0 for a cheque's face
     std::string title;              // "CUPOM FISCAL", "REDUÇÃO Z", "CHEQUE - BANCO 001"
