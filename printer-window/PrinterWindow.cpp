@@ -57,7 +57,7 @@ QString documentText(const PrinterFacts& f)
     QString text = QString::fromStdString(d.kind);
     if (d.coo != 0)
         text += QStringLiteral(" COO %1").arg(counter(d.coo));
-    if (d.kind.rfind("Cupom", 0) == 0 || d.kind.rfind("Bilhete", 0) == 0)
+    if (d.sale)
         text += QStringLiteral(": %1 %2, total %3, a pagar %4")
                     .arg(d.items)
                     .arg(d.items == 1 ? QStringLiteral("item") : QStringLiteral("itens"), money(d.total), money(d.due));

@@ -41,14 +41,14 @@ std::optional<DocumentInProgress> documentOf(const PrinterState& state)
         const char* kind = c.kind == CouponKind::Ticket ? "Bilhete de passagem"
                            : c.kind == CouponKind::Restaurant ? "Cupom fiscal de mesa"
                                                               : "Cupom fiscal";
-        return DocumentInProgress{kind, c.coo, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid())};
+        return DocumentInProgress{kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid())};
     }
     if (state.document) {
         const char* kind = state.document->kind == DocumentKind::Report ? "Relatório gerencial" : "Comprovante não fiscal vinculado";
-        return DocumentInProgress{kind, state.document->coo, 0, 0, 0};
+        return DocumentInProgress{kind, state.document->coo, false, 0, 0, 0};
     }
     if (state.cheque)
-        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, 0, state.cheque->amount, 0};
+        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, false, 0, state.cheque->amount, 0};
     return std::nullopt;
 }
 

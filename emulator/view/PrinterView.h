@@ -27,6 +27,7 @@ enum class DayState {
 struct DocumentInProgress {
     std::string kind; // "Cupom fiscal", "Relatório gerencial", ...
     int64_t coo = 0;
+    bool sale = false; // a coupon or ticket, with items and payments
     int items = 0;     // the coupon's items not cancelled
     Cents total = 0;
     Cents due = 0;     // what is still to be paid
