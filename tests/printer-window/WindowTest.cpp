@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +225,24 @@ private slots:
         window.findChild<QPushButton*>("nextDay")->click();
         QTRY_VERIFY2(label(window, "dayValue").startsWith("Redução Z pendente"), qPrintable(label(window, "dayValue")));
         QCOMPARE(window.findChild<QSpinBox*>("clockOffsetDays")->value(), 1);
+    }
+
+    // A hand edit of Ondrixal.ini shows on the switches, and showing it
+    // writes nothing back.
+    void handEditsShowOnTheSwitches()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        writeIniValue("Ondrixal.ini", "Conditions", "Power", "off");
+        writeIniValue("Ondrixal.ini", "Conditions", "Drawer", "open");
+        struct stat edited {};
+        QCOMPARE(stat("Ondrixal.ini", &edited), 0);
+        QTRY_VERIFY(!window.findChild<QCheckBox*>("power")->isChecked());
+        QCOMPARE(window.findChild<QComboBox*>("drawerChoice")->currentIndex(), 1);
+        QCOMPARE(label(window, "powerValue"), QStringLiteral("Desligada"));
+        struct stat after {};
+        QCOMPARE(stat("Ondrixal.ini", &after), 0);
+        QCOMPARE(after.st_ino, edited.st_ino);
     }
 
     // The status of the last call, read from Status.txt, with its messages.
