@@ -239,10 +239,7 @@ int32_t Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
     if (setsClock && (!date || !time))
         return refuse(__func__, "date ddmmyy and time hhmmss, both or neither");
     return perform(__func__, Access::Print, [&](Printer& p) {
-        if (setsClock)
-            if (Result clock = p.setClock(*date, *time); !clock.executed())
-                return clock;
-        return p.reductionZ();
+        return p.reductionZ(setsClock ? std::optional<LocalTime>(LocalTime{*date, *time}) : std::nullopt);
     });
 }
 

@@ -55,6 +55,9 @@ struct Journey {
     std::string platform;
 };
 
+// A rate's label as printed: "T18,00%" for ICMS, "S5,00%" for ISS.
+std::string labelOf(const TaxRate& rate);
+
 class Printer {
 public:
     Printer(PrinterState& state, const Clock& clock, const Machine& machine);
@@ -79,8 +82,9 @@ public:
 
     // The fiscal day and its readings
     Result readingX(bool bySerial);
-    Result reductionZ();
-    Result setClock(int32_t date, int32_t time);
+    // With `clockAfter`, the Z then sets the printer's clock: never back
+    // before the last fiscal memory record.
+    Result reductionZ(std::optional<LocalTime> clockAfter = std::nullopt);
     Result openDay(Cents supply, std::string_view form);
     Result fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial);
     Result fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial);
@@ -182,10 +186,15 @@ private:
     bool reductionDue() const;
     Result noMovement() const;
     void openDayIfNeeded();
+    void recordOwnerIfChanged();
+    // Whether a printed non-fiscal report may come now: the day's rules.
+    Result printedReportAllowed(bool bySerial) const;
     bool couponCancellable() const;
 
-    void beginDocument(const char* title);
-    void beginNonFiscal(const char* title);
+    // The document's header; `counters`, the counters it bears besides the COO.
+    void beginDocument(const char* title, const std::string& counters = {});
+    // A non-fiscal document: the next GNF, and `counter` besides it.
+    void beginNonFiscal(const char* title, const std::string& counter = {});
     void endDocument();
     void printText(std::string_view text);
     Result openDocumentIs(DocumentKind kind) const;
@@ -204,6 +213,8 @@ private:
     void rememberOnMenu(const ItemSale& item);
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
+    // The sale's rate and value as an item takes them, or the refusal.
+    Result checkSale(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
     void printItem(const Item& item);
     void cancelItemLines(Item& item);
@@ -220,6 +231,11 @@ private:
     Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
     void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
     void zeroDay();
+    void printCounters();
+    int64_t lastFiscalMoment() const;
+    Result clockSettableTo(const LocalTime& wanted) const;
+    void setClock(const LocalTime& wanted);
+    std::vector<TaxRate> ratesInForce(const ZRecord& z) const;
     Result onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report);
     void printSummaryMap(const ZRecord& day, int64_t firstCoo);
     void printType60Analytic(const ZRecord& day);

@@ -181,10 +181,14 @@ void Printer::printTable(const Table& table)
     sheet_.amount("  TOTAL DA MESA", tableTotal(table));
 }
 
+// Sent by the serial line a report takes no document; printed, it is a
+// non-fiscal document under the day's rules.
+Result Printer::printedReportAllowed(bool bySerial) const { return bySerial ? nothingOpen() : fiscalDocumentAllowed(); }
+
 Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, int64_t value)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = printedReportAllowed(false); !allowed.executed())
+        return allowed;
     Table* table = findTable(number);
     if (!table)
         return tableWithItems(number);
@@ -193,6 +197,7 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     if (adjustment == Adjustment::Discount && amount >= total)
         return Result::refused(0, 0, "the discount is not smaller than the table's total");
     table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
+    openDayIfNeeded();
     beginNonFiscal("CONFERÊNCIA DE MESA");
     printTable(*table);
     if (amount > 0)
@@ -209,6 +214,15 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     Table* table = findTable(number);
     if (!table)
         return tableWithItems(number);
+    // All or nothing: an item the coupon would refuse (a rate gone, a value
+    // that truncation made smaller than its discount) keeps the whole table.
+    for (size_t i = 0; i < table->items.size(); ++i) {
+        Item item;
+        if (Result sellable = checkSale(table->items[i], item); !sellable.executed()) {
+            sellable.reason = "item " + std::to_string(i + 1) + " of table " + digits(number, 4) + ": " + sellable.reason;
+            return sellable;
+        }
+    }
     const Table taken = *table;
     state_.tables.erase(state_.tables.begin() + (table - state_.tables.data()));
     startCoupon("CUPOM FISCAL", CouponKind::Restaurant, buyerId);
@@ -281,8 +295,10 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
 
 Result Printer::openTablesReport(bool complete, bool bySerial)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = printedReportAllowed(bySerial); !allowed.executed())
+        return allowed;
+    if (!bySerial)
+        openDayIfNeeded();
     printReport("RELATÓRIO DE MESAS ABERTAS", bySerial, true, [&] {
         Cents all = 0;
         for (const Table& table : state_.tables) {
@@ -309,8 +325,10 @@ Result Printer::tableSalesBySerial(int number)
 
 Result Printer::printMenu(bool bySerial)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = printedReportAllowed(bySerial); !allowed.executed())
+        return allowed;
+    if (!bySerial)
+        openDayIfNeeded();
     printReport("CARDÁPIO", bySerial, true, [&] {
         for (const MenuItem& item : state_.menu)
             sheet_.line(spread(item.code + " " + item.description + " " + taxLabel(item.taxKey),
