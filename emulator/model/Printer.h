@@ -31,6 +31,7 @@ struct Machine {
     int64_t fiscalMemoryCapacity = 1825; // Z records the fiscal memory can hold
     int64_t drawerOpenSeconds = 10;   // how long an opened drawer reads open
     int64_t chequeStepSeconds = 2;    // each step of a cheque: positioning, positioned, printing
+    bool simplifiedFiscalMemoryReading = false; // the reading's simplified form: one line a reduction
 };
 
 // VerificaStatusCheque's answers.
@@ -228,8 +229,13 @@ private:
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
     void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
     std::vector<Named> receiptsWithMovement() const;
-    Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
-    void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
+    // Whether a fiscal memory record is in a reading's period: by the
+    // reduction that closes its day, or by its date.
+    using FiscalPeriod = std::function<bool(int64_t dayCrz, int32_t date)>;
+    Result readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range);
+    void printReductionLines(const std::vector<const ZRecord*>& records);
+    void printReductionInFull(const ZRecord& z);
+    void printChangeRecords(const FiscalPeriod& inPeriod);
     void zeroDay();
     void printCounters();
     int64_t lastFiscalMoment() const;

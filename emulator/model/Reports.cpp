@@ -219,32 +219,89 @@ Result Printer::openDay(Cents amount, std::string_view form)
     return amount > 0 ? bookSupply(amount, form) : Result::ok();
 }
 
-void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range)
+// The simplified reading: one line for each reduction, and the period's totals.
+void Printer::printReductionLines(const std::vector<const ZRecord*>& records)
 {
-    printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
-        sheet_.line(range);
-        sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
-        Cents sum = 0;
-        for (const ZRecord* z : records) {
-            sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
-            sum += netSales(z->totals);
-        }
-        sheet_.rule();
-        sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
-        sheet_.amount("TOTAL DO PERÍODO", sum);
-        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
-    });
+    sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
+    for (const ZRecord* z : records)
+        sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
 }
 
-Result Printer::readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range)
+// The complete reading of one reduction: its counters, totals and the
+// totals of the rates in force that day.
+void Printer::printReductionInFull(const ZRecord& z)
+{
+    const DayTotals& t = z.totals;
+    sheet_.line("CRZ: " + digits(z.crz, 4) + "  COO: " + digits(z.coo, 6) + "  CRO: " + digits(z.cro, 4));
+    sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
+    sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
+    sheet_.amount("GRANDE TOTAL", z.grandTotal);
+    sheet_.amount("VENDA BRUTA", t.gross);
+    sheet_.amount("CANCELAMENTOS", t.cancellations);
+    sheet_.amount("DESCONTOS", t.discounts);
+    sheet_.amount("ACRÉSCIMOS", t.increases);
+    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+    const std::vector<TaxRate> rates = ratesInForce(z);
+    for (size_t i = 0; i < rates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        sheet_.amount("  " + key + " " + labelOf(rates[i]), t.taxTotal(key));
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        sheet_.amount(std::string("  ") + key, t.taxTotal(key));
+    sheet_.rule();
+}
+
+// The records of the printer's own changes in the period, by kind.
+void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
+{
+    const auto when = [](int32_t date, int32_t time) { return "  " + dateText(date) + " " + timeText(time); };
+    sheet_.line("ALTERAÇÕES DE ALÍQUOTAS");
+    for (size_t i = 0; i < state_.rateChanges.size(); ++i) {
+        const RateRecord& r = state_.rateChanges[i];
+        if (inPeriod(r.crz + 1, r.date))
+            sheet_.line(when(r.date, r.time) + " " + digits(static_cast<int64_t>(i) + 1, 2) + " " + labelOf(r.rate));
+    }
+    sheet_.line("ALTERAÇÕES DO PROPRIETÁRIO");
+    for (const OwnerRecord& r : state_.ownerChanges)
+        if (inPeriod(r.crz + 1, r.date)) {
+            sheet_.line(when(r.date, r.time) + " " + r.owner);
+            sheet_.line("    CNPJ: " + r.cnpj + "  IE: " + r.ie);
+        }
+    sheet_.line("ALTERAÇÕES DO RELÓGIO");
+    for (const ClockRecord& r : state_.clockChanges)
+        if (inPeriod(r.crz + 1, r.date))
+            sheet_.line(when(r.date, r.time) + " -> " + dateText(r.newDate) + " " + timeText(r.newTime));
+}
+
+// `inPeriod` takes the reduction that closes a day (a change's day is closed
+// by the reduction after it) and the date of the record.
+Result Printer::readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
     std::vector<const ZRecord*> records;
     for (const ZRecord& z : state_.fiscalMemory)
-        if (inRange(z))
+        if (inPeriod(z.crz, z.movementDate))
             records.push_back(&z);
-    printRecords(records, bySerial, range);
+    printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
+        sheet_.line(range);
+        if (machine_.simplifiedFiscalMemoryReading) {
+            printReductionLines(records);
+            sheet_.rule();
+        } else {
+            sheet_.rule();
+            for (const ZRecord* z : records)
+                printReductionInFull(*z);
+            printChangeRecords(inPeriod);
+            sheet_.rule();
+        }
+        Cents sum = 0;
+        for (const ZRecord* z : records)
+            sum += netSales(z->totals);
+        sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
+        sheet_.amount("TOTAL DO PERÍODO", sum);
+        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
+    });
     return Result::ok();
 }
 
@@ -252,7 +309,7 @@ Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first date is after the last");
-    return readFiscalMemory([=](const ZRecord& z) { return z.movementDate >= from && z.movementDate <= to; }, bySerial,
+    return readFiscalMemory([=](int64_t, int32_t date) { return date >= from && date <= to; }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
@@ -260,7 +317,7 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first reduction is after the last");
-    return readFiscalMemory([=](const ZRecord& z) { return z.crz >= from && z.crz <= to; }, bySerial,
+    return readFiscalMemory([=](int64_t crz, int32_t) { return crz >= from && crz <= to; }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
