@@ -208,7 +208,8 @@ private:
     Result tableWithItems(int number) const;
     Result addToTable(int number, const ItemSale& item);
     std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
-    Result tableItemOf(ItemSale sale, ItemSale& item) const;
+    Result tableItemNamed(ItemSale sale, ItemSale& item) const;
+    Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
     Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
     void rememberOnMenu(const ItemSale& item);

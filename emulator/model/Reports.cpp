@@ -265,7 +265,8 @@ void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
     for (const OwnerRecord& r : state_.ownerChanges)
         if (inPeriod(r.crz + 1, r.date)) {
             sheet_.line(when(r.date, r.time) + " " + r.owner);
-            sheet_.line("    CNPJ: " + r.cnpj + "  IE: " + r.ie);
+            sheet_.line("    CNPJ: " + r.cnpj);
+            sheet_.line("    IE: " + r.ie);
         }
     sheet_.line("ALTERAÇÕES DO RELÓGIO");
     for (const ClockRecord& r : state_.clockChanges)

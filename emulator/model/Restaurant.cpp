@@ -32,19 +32,25 @@ Result Printer::tableWithItems(int number) const
     return found ? Result::ok() : Result::refused(0, 0, "table " + digits(number, 4) + " has no items");
 }
 
-// The item as a table keeps it: its rate resolved and its value checked
-// now, so that its coupon can always take it.
-Result Printer::tableItemOf(ItemSale sale, ItemSale& item) const
+// An item as a table keeps it, its rate resolved, to find it on the table.
+Result Printer::tableItemNamed(ItemSale sale, ItemSale& item) const
 {
     std::string taxKey;
     if (Result rate = resolveRate(sale.rate, taxKey); !rate.executed())
         return rate;
     sale.rate = taxKey;
-    Item priced;
-    if (Result value = priceItem(sale, priced); !value.executed())
-        return value;
     item = std::move(sale);
     return Result::ok();
+}
+
+// A new item of a table: its value checked now as well. (An item already on
+// the table is cancelled or moved as it is, whatever the programming since.)
+Result Printer::tableItemOf(const ItemSale& sale, ItemSale& item) const
+{
+    if (Result named = tableItemNamed(sale, item); !named.executed())
+        return named;
+    Item priced;
+    return priceItem(item, priced);
 }
 
 Result Printer::addToTable(int number, const ItemSale& item)
@@ -109,7 +115,7 @@ Result Printer::registerTableSale(int table, const ItemSale& sale)
 Result Printer::cancelTableSale(int number, const ItemSale& sale)
 {
     ItemSale wanted;
-    if (Result valid = tableItemOf(sale, wanted); !valid.executed())
+    if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
     Table* table = findTable(number);
     if (!table || !takeFromTable(*table, wanted))
@@ -122,7 +128,7 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
     if (from == to)
         return Result::refused(0, st2::kParameterType, "an item moved to its own table");
     ItemSale wanted;
-    if (Result valid = tableItemOf(sale, wanted); !valid.executed())
+    if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
     Table* origin = findTable(from);
     Table* destination = findTable(to);
