@@ -234,6 +234,7 @@ private:
     // reduction that closes its day, or by its date.
     using FiscalPeriod = std::function<bool(int64_t dayCrz, int32_t date)>;
     Result readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range);
+    void printSalesTotals(const DayTotals& t);
     void printReductionLines(const std::vector<const ZRecord*>& records);
     void printReductionInFull(const ZRecord& z);
     void printChangeRecords(const FiscalPeriod& inPeriod);

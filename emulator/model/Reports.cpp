@@ -219,6 +219,16 @@ Result Printer::openDay(Cents amount, std::string_view form)
     return amount > 0 ? bookSupply(amount, form) : Result::ok();
 }
 
+// A day's sales from gross to net, as a past day's reports print them.
+void Printer::printSalesTotals(const DayTotals& t)
+{
+    sheet_.amount("VENDA BRUTA", t.gross);
+    sheet_.amount("CANCELAMENTOS", t.cancellations);
+    sheet_.amount("DESCONTOS", t.discounts);
+    sheet_.amount("ACRÉSCIMOS", t.increases);
+    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+}
+
 // The simplified reading: one line for each reduction, and the period's totals.
 void Printer::printReductionLines(const std::vector<const ZRecord*>& records)
 {
@@ -236,11 +246,7 @@ void Printer::printReductionInFull(const ZRecord& z)
     sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
     sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
     sheet_.amount("GRANDE TOTAL", z.grandTotal);
-    sheet_.amount("VENDA BRUTA", t.gross);
-    sheet_.amount("CANCELAMENTOS", t.cancellations);
-    sheet_.amount("DESCONTOS", t.discounts);
-    sheet_.amount("ACRÉSCIMOS", t.increases);
-    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+    printSalesTotals(t);
     const std::vector<TaxRate> rates = ratesInForce(z);
     for (size_t i = 0; i < rates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
@@ -397,11 +403,7 @@ void Printer::printSummaryMap(const ZRecord& z, int64_t firstCoo)
     sheet_.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
     sheet_.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross);
     sheet_.amount("GRANDE TOTAL FINAL", z.grandTotal);
-    sheet_.amount("VENDA BRUTA", t.gross);
-    sheet_.amount("CANCELAMENTOS", t.cancellations);
-    sheet_.amount("DESCONTOS", t.discounts);
-    sheet_.amount("ACRÉSCIMOS", t.increases);
-    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+    printSalesTotals(t);
     sheet_.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
     const std::vector<TaxRate> rates = ratesInForce(z);
     for (size_t i = 0; i < rates.size(); ++i) {
