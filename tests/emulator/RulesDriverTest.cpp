@@ -1,5 +1,5 @@
 // The driver's share of the fiscal rules: one rule for every printed text,
-// and the clock that ReducaoZ sets.
+// the clock that ReducaoZ sets, and the form of the fiscal memory readings.
 #include "DriverFixture.h"
 
 #include <functional>
@@ -61,6 +61,21 @@ TEST_F(Rules, ReducaoZSetsTheClockOnlyForward)
     EXPECT_STREQ(date, "010199");
     ASSERT_EQ(Tarvonix_FI_NumeroReducoes(reductions), 1);
     EXPECT_STREQ(reductions, "0001");
+}
+
+TEST_F(Rules, TheIniChoosesTheFiscalMemoryReadingsForm)
+{
+    sellCoupon("10,00");
+    ASSERT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);
+    ASSERT_EQ(Tarvonix_FI_LeituraMemoriaFiscalSerialData("01012020", "31122099"), 1);
+    const std::string complete = read("state/Retorno.txt");
+    EXPECT_NE(complete.find("CCF: 000001  GNF: 000000  GRG: 000000  CDC: 0000\n"), std::string::npos) << complete;
+    EXPECT_NE(complete.find("ALTERAÇÕES DO PROPRIETÁRIO\n"), std::string::npos) << complete;
+    writeIni("FiscalMemoryReading=Simplified\n");
+    ASSERT_EQ(Tarvonix_FI_LeituraMemoriaFiscalSerialData("01012020", "31122099"), 1);
+    const std::string simplified = read("state/Retorno.txt");
+    EXPECT_NE(simplified.find("CRZ  COO    MOVIMENTO"), std::string::npos) << simplified;
+    EXPECT_EQ(simplified.find("ALTERAÇÕES"), std::string::npos) << simplified;
 }
 
 } // namespace
