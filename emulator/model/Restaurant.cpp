@@ -220,8 +220,9 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     Table* table = findTable(number);
     if (!table)
         return tableWithItems(number);
-    // All or nothing: an item the coupon would refuse (a rate gone, a value
-    // that truncation made smaller than its discount) keeps the whole table.
+    // All or nothing: an item the coupon would refuse (a value that
+    // truncation, programmed since, made no larger than its discount) keeps
+    // the whole table.
     for (size_t i = 0; i < table->items.size(); ++i) {
         Item item;
         if (Result sellable = checkSale(table->items[i], item); !sellable.executed()) {
