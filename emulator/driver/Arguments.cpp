@@ -20,13 +20,27 @@ int daysIn(int month, int year)
 
 std::string textOf(const char* argument) { return argument ? utf8FromCp1252(argument) : std::string(); }
 
-std::string lineOf(const char* argument)
+bool isOneLine(const std::string& text) { return withoutControls(text) == text; }
+
+std::string PrintedTexts::line(const char* argument)
 {
-    std::string line = withoutControls(textOf(argument));
+    const std::string line = textOf(argument);
+    followed_ = followed_ && isOneLine(line);
     const size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos)
         return {};
     return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+std::string PrintedTexts::lines(const char* argument)
+{
+    const std::string text = textOf(argument);
+    std::string withoutBreaks = text;
+    for (char& c : withoutBreaks)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    followed_ = followed_ && isOneLine(withoutBreaks);
+    return text;
 }
 
 bool isBuyerId(const std::string& id)
@@ -56,7 +70,7 @@ std::string upper(std::string text)
 
 bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
 
-bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && withoutControls(name) == name; }
+bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && isOneLine(name); }
 
 bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 {
@@ -67,11 +81,11 @@ bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 std::optional<Cents> moneyOf(const std::string& text) { return parseDecimal(text, 2, 12); }
 std::optional<int64_t> percentOf(const std::string& text) { return parseDecimal(text, 2, 2); }
 
-ItemSale itemNamed(const char* code, const char* description, const char* rate)
+ItemSale itemNamed(PrintedTexts& texts, const char* code, const char* description, const char* rate)
 {
     ItemSale sale;
-    sale.code = lineOf(code);
-    sale.description = lineOf(description);
+    sale.code = texts.line(code);
+    sale.description = texts.line(description);
     sale.rate = upper(textOf(rate));
     return sale;
 }

@@ -15,9 +15,26 @@ namespace ondrixal {
 // The argument as UTF-8, control characters kept (the printer lays them out).
 std::string textOf(const char* argument);
 
-// A text printed on one line: control characters (line breaks of a memo)
-// become blanks, and blanks around it are dropped.
-std::string lineOf(const char* argument);
+// The texts of one call that the printer prints, under one rule: a text of
+// one line holds no control character (a line break included), a text of
+// several lines (a memo) none but its line breaks. A call with a text that
+// breaks the rule is refused (-2) before it reaches the printer.
+class PrintedTexts {
+public:
+    static constexpr const char* kRule = "a printed text holds a control character or a line break where none is allowed";
+
+    // A text of one line, blanks around it dropped.
+    std::string line(const char* argument);
+    // A text of several lines, as given.
+    std::string lines(const char* argument);
+    bool followRule() const { return followed_; }
+
+private:
+    bool followed_ = true;
+};
+
+// A text with no control character, a line break included.
+bool isOneLine(const std::string& text);
 
 std::string upper(std::string text);
 bool isOneOf(const std::string& text, const char* first, const char* second);
@@ -46,7 +63,7 @@ struct AdjustmentArgument {
 std::optional<AdjustmentArgument> adjustmentOf(const char* increaseOrDiscount, const char* kind, const char* value);
 
 // An item's code, description (one line each) and rate as the caller names it.
-ItemSale itemNamed(const char* code, const char* description, const char* rate);
+ItemSale itemNamed(PrintedTexts& texts, const char* code, const char* description, const char* rate);
 
 // A unit value typed with three decimals keeps them; any other has two.
 int priceDecimalsOf(const std::string& text);

@@ -15,10 +15,13 @@ int32_t Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const ch
     const auto bank = numberOf(textOf(banco), 3);
     const std::string amountText = textOf(valor);
     const auto amount = moneyOf(amountText);
+    PrintedTexts texts;
     Cheque cheque;
-    cheque.payee = lineOf(favorecido);
-    cheque.city = lineOf(cidade);
-    cheque.message = lineOf(mensagem);
+    cheque.payee = texts.line(favorecido);
+    cheque.city = texts.line(cidade);
+    cheque.message = texts.line(mensagem);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     const std::string dateText = textOf(data);
     const auto date = dateText.empty() ? std::optional<int32_t>(0) : dateOf(dateText);
     if (!bank || !amount || amountText.size() > 14 || !date || !lengthWithin(cheque.payee, 0, 45) ||
@@ -67,7 +70,7 @@ int32_t Tarvonix_FI_IncluiCidadeFavorecido(const char* cidade, const char* favor
     const std::string city = textOf(cidade);
     const std::string payee = textOf(favorecido);
     // A line break would let the value add lines or sections of its own to the ini.
-    if (!lengthWithin(city, 0, 27) || !lengthWithin(payee, 0, 45) || withoutControls(city) != city || withoutControls(payee) != payee)
+    if (!lengthWithin(city, 0, 27) || !lengthWithin(payee, 0, 45) || !isOneLine(city) || !isOneLine(payee))
         return refuse(__func__, "city: up to 27 characters; payee: up to 45; no line breaks");
     return Call(__func__, Access::Change).withoutPrinter([&](const Settings& s) {
         try {

@@ -31,9 +31,12 @@ int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const c
                               const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
                               const char* valorUnitario, const char* tipoDesconto, const char* desconto)
 {
-    ItemSale sale = itemNamed(codigo, descricao, aliquota);
+    PrintedTexts texts;
+    ItemSale sale = itemNamed(texts, codigo, descricao, aliquota);
     const std::string quantityKind = textOf(tipoQuantidade);
     const std::string discountKind = textOf(tipoDesconto);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(sale.code, 1, 13) || !lengthWithin(sale.description, 1, 29))
         return refuse(__func__, "code: 1 to 13 characters; description: 1 to 29");
     if (!isOneOf(quantityKind, "I", "F") || (casasDecimais != 2 && casasDecimais != 3) || !isOneOf(discountKind, "$", "%"))
@@ -56,9 +59,12 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
                                           const char* desconto, const char* indiceDepartamento,
                                           const char* unidadeMedida)
 {
-    ItemSale sale = itemNamed(codigo, descricao, aliquota);
-    sale.unit = textOf(unidadeMedida);
+    PrintedTexts texts;
+    ItemSale sale = itemNamed(texts, codigo, descricao, aliquota);
+    sale.unit = texts.line(unidadeMedida);
     const std::string priceText = textOf(valorUnitario);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(sale.code, 1, 49) || !lengthWithin(sale.description, 1, 200) || !lengthWithin(sale.unit, 0, 2))
         return refuse(__func__, "code: 1 to 49 characters; description: 1 to 200; unit: up to 2");
     const auto price = parseDecimal(priceText, 3, 9);
@@ -118,7 +124,10 @@ int32_t Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char*
 
 int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
 {
-    const std::string message = textOf(mensagem);
+    PrintedTexts texts;
+    const std::string message = texts.lines(mensagem);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(message, 0, 8 * (kPaperColumns + 2)))
         return refuse(__func__, "the message: at most 8 lines of 48 characters");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.finishClosing(message); });
@@ -126,7 +135,10 @@ int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
 
 int32_t Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
 {
-    const std::string description = lineOf(descricao);
+    PrintedTexts texts;
+    const std::string description = texts.line(descricao);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(description, 1, 200))
         return refuse(__func__, "the description: 1 to 200 characters");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.extendNextDescription(description); });
@@ -149,15 +161,18 @@ int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const cha
 {
     const std::string paidAtEnd = textOf(imprimeValorFinal);
     const std::string emphasised = textOf(imprimeEnfatizado);
+    PrintedTexts texts;
     Journey j;
-    j.boarding = lineOf(embarque);
-    j.destination = lineOf(destino);
-    j.line = lineOf(linha);
-    j.prefix = lineOf(prefixo);
-    j.agent = lineOf(agente);
-    j.agency = lineOf(agencia);
-    j.seat = lineOf(poltrona);
-    j.platform = lineOf(plataforma);
+    j.boarding = texts.line(embarque);
+    j.destination = texts.line(destino);
+    j.line = texts.line(linha);
+    j.prefix = texts.line(prefixo);
+    j.agent = texts.line(agente);
+    j.agency = texts.line(agencia);
+    j.seat = texts.line(poltrona);
+    j.platform = texts.line(plataforma);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     const std::string dateText = textOf(data);
     const std::string timeText = textOf(hora);
     const auto date = dateText.empty() ? std::optional<int32_t>(0) : dateOf(dateText);
@@ -179,7 +194,7 @@ int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const cha
 int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
 {
     const std::string unit = textOf(unidadeMedida);
-    if (!lengthWithin(unit, 1, 2) || withoutControls(unit) != unit)
+    if (!lengthWithin(unit, 1, 2) || !isOneLine(unit))
         return refuse(__func__, "the unit of measure: 1 or 2 characters");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.useUnitForNextItem(unit); });
 }
@@ -239,10 +254,7 @@ int32_t Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
     if (setsClock && (!date || !time))
         return refuse(__func__, "date ddmmyy and time hhmmss, both or neither");
     return perform(__func__, Access::Print, [&](Printer& p) {
-        if (setsClock)
-            if (Result clock = p.setClock(*date, *time); !clock.executed())
-                return clock;
-        return p.reductionZ();
+        return p.reductionZ(setsClock ? std::optional<LocalTime>(LocalTime{*date, *time}) : std::nullopt);
     });
 }
 
@@ -280,7 +292,7 @@ int32_t Tarvonix_FI_FechamentoDoDia(void)
 int32_t Tarvonix_FI_AlteraSimboloMoeda(const char* simbolo)
 {
     const std::string symbol = textOf(simbolo);
-    if (!lengthWithin(symbol, 1, 2) || symbol.find_first_not_of(' ') == std::string::npos || withoutControls(symbol) != symbol)
+    if (!lengthWithin(symbol, 1, 2) || symbol.find_first_not_of(' ') == std::string::npos || !isOneLine(symbol))
         return refuse(__func__, "the currency symbol: 1 or 2 characters");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.setCurrencySymbol(symbol); });
 }
@@ -296,7 +308,7 @@ int32_t nameRegister(const char* function, int32_t index, int32_t most, const ch
                      Result (Printer::*program)(int, std::string_view))
 {
     const std::string text = textOf(name);
-    if (index < 1 || index > most || !lengthWithin(text, 1, 19) || withoutControls(text) != text)
+    if (index < 1 || index > most || !lengthWithin(text, 1, 19) || !isOneLine(text))
         return refuse(function, "index 1 to " + std::to_string(most) + "; name: 1 to 19 characters");
     return perform(function, Access::Change, [&](Printer& p) { return (p.*program)(index, text); });
 }
@@ -309,7 +321,7 @@ int32_t setNumber(const char* function, int32_t value, Result (Printer::*program
 int32_t nameCurrency(const char* function, const char* name, bool plural, size_t most)
 {
     const std::string text = textOf(name);
-    if (!lengthWithin(text, 1, most) || withoutControls(text) != text)
+    if (!lengthWithin(text, 1, most) || !isOneLine(text))
         return refuse(function, "the currency's name: 1 to " + std::to_string(most) + " characters");
     return perform(function, Access::Change, [&](Printer& p) { return p.setCurrencyName(plural, text); });
 }

@@ -14,7 +14,10 @@ constexpr size_t kMostTextPerCall = 618; // characters of report or voucher text
 
 int32_t Tarvonix_FI_RelatorioGerencial(const char* texto)
 {
-    const std::string text = textOf(texto);
+    PrintedTexts texts;
+    const std::string text = texts.lines(texto);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(text, 0, kMostTextPerCall))
         return refuse(__func__, "the report's text: at most 618 characters a call");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.managementReport(text); });
@@ -50,7 +53,10 @@ int32_t Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento
 
 int32_t Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char* texto)
 {
-    const std::string text = textOf(texto);
+    PrintedTexts texts;
+    const std::string text = texts.lines(texto);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(text, 0, kMostTextPerCall))
         return refuse(__func__, "the voucher's text: at most 618 characters a call");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.useLinkedVoucher(text); });

@@ -23,13 +23,14 @@ std::optional<int> tableOf(const char* argument)
 std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, const char* aliquota, const char* quantidade,
                                     const char* valorUnitario, const char* acrescimoDesconto, const char* valor)
 {
-    ItemSale sale = itemNamed(codigo, descricao, aliquota);
+    PrintedTexts texts;
+    ItemSale sale = itemNamed(texts, codigo, descricao, aliquota);
     const std::string priceText = textOf(valorUnitario);
     const std::string which = upper(textOf(acrescimoDesconto));
     const auto quantity = parseDecimal(textOf(quantidade), 3, 4);
     const auto price = parseDecimal(priceText, 3, 6);
     const auto amount = moneyOf(textOf(valor));
-    if (!lengthWithin(sale.code, 1, 14) || !lengthWithin(sale.description, 1, 17) || !quantity || *quantity == 0 || !price ||
+    if (!texts.followRule() || !lengthWithin(sale.code, 1, 14) || !lengthWithin(sale.description, 1, 17) || !quantity || *quantity == 0 || !price ||
         !isOneOf(which, "A", "D") || !amount)
         return std::nullopt;
     sale.priceDecimals = priceDecimalsOf(priceText);
@@ -40,7 +41,7 @@ std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, c
 }
 
 const char* const kItemRule = "table 0001 to 9999; code: 1 to 14 characters; description: 1 to 17; quantity with up to "
-                              "3 decimals; unit value with 2 or 3; A or D and an amount";
+                              "3 decimals; unit value with 2 or 3; A or D and an amount; no control characters";
 
 using TableCommand = std::function<Result(Printer&, int table, const ItemSale&)>;
 
@@ -145,8 +146,11 @@ int32_t Tarvonix_FIR_ContaDividida(const char* numeroCupons, const char* valorPa
 
 int32_t Tarvonix_FI_FechaCupomResumido(const char* formaPagamento, const char* mensagem)
 {
+    PrintedTexts texts;
     const std::string form = textOf(formaPagamento);
-    const std::string message = textOf(mensagem);
+    const std::string message = texts.lines(mensagem);
+    if (!texts.followRule())
+        return refuse(__func__, PrintedTexts::kRule);
     if (!isFormName(form) || !lengthWithin(message, 0, 8 * (kPaperColumns + 2)))
         return refuse(__func__, "payment form: 1 to 16 characters; the message: at most 8 lines of 48 characters");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.closeInSummary(form, message); });

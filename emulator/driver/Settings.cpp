@@ -171,6 +171,7 @@ Machine machineOf(const Values& v)
     m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity);
     m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds);
     m.chequeStepSeconds = v.number("Printer", "ChequeStepSeconds", m.chequeStepSeconds);
+    m.simplifiedFiscalMemoryReading = v.choice("Printer", "FiscalMemoryReading") == "simplified";
     return m;
 }
 

@@ -28,6 +28,8 @@ class Sheet {
 public:
     // Long lines are broken at 48 columns.
     void line(std::string_view text);
+    // A line as it is, however wide: the picture of a paper wider than the roll.
+    void picture(std::string_view text) { lines_.emplace_back(text); }
     void rule() { line(std::string(48, '-')); }
     void centre(std::string_view text);
     void amount(std::string_view label, Cents cents);

@@ -47,7 +47,7 @@ Result Printer::managementReport(std::string_view text)
             return allowed;
         openDayIfNeeded();
         ++state_.grg;
-        beginNonFiscal("RELATÓRIO GERENCIAL");
+        beginNonFiscal("RELATÓRIO GERENCIAL", "GRG: " + digits(state_.grg, 6));
         state_.document = OpenDocument{DocumentKind::Report, state_.coo, 0};
     }
     printText(text);
@@ -138,13 +138,15 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
     if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
         return Result::refused(0, 0, "a voucher is linked only to the day's last coupon, not cancelled");
     const int form = findForm(formName);
+    if (form == 0)
+        return Result::refused(0, st2::kParameterType, "a linked voucher is for a payment in a form other than cash");
     const Cents free = form < 0 ? 0 : heldBy(*last, form) - last->linkedWith(form);
     const Cents value = amount.value_or(free);
     if (value <= 0 || value > free)
         return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
     last->linked.push_back(Payment{form, value});
     ++state_.cdc;
-    beginNonFiscal("COMPROVANTE CRÉDITO OU DÉBITO");
+    beginNonFiscal("COMPROVANTE CRÉDITO OU DÉBITO", "CDC: " + digits(state_.cdc, 4));
     sheet_.line("COO do cupom vinculado: " + digits(last->coo, 6));
     sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, value);
     sheet_.rule();

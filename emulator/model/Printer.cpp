@@ -94,13 +94,27 @@ Result Printer::fiscalDocumentAllowed() const
 
 void Printer::openDayIfNeeded()
 {
-    if (state_.movementDate == 0)
-        state_.movementDate = today();
+    if (state_.movementDate != 0)
+        return;
+    state_.movementDate = today();
+    recordOwnerIfChanged();
+}
+
+// The owner is that of the ini; a day opened under another owner than the
+// last one recorded writes the change into the fiscal memory.
+void Printer::recordOwnerIfChanged()
+{
+    const Identity& id = machine_.identity;
+    const auto& changes = state_.ownerChanges;
+    if (!changes.empty() && changes.back().owner == id.owner && changes.back().cnpj == id.cnpj && changes.back().ie == id.ie)
+        return;
+    const LocalTime moment = now();
+    state_.ownerChanges.push_back(OwnerRecord{state_.crz, moment.date, moment.time, id.owner, id.cnpj, id.ie});
 }
 
 // ---- documents ------------------------------------------------------------
 
-void Printer::beginDocument(const char* title)
+void Printer::beginDocument(const char* title, const std::string& counters)
 {
     ++state_.coo;
     const Identity& id = machine_.identity;
@@ -112,14 +126,16 @@ void Printer::beginDocument(const char* title)
     sheet_.rule();
     const LocalTime moment = now();
     sheet_.line(spread(dateText(moment.date) + " " + timeText(moment.time), "COO: " + digits(state_.coo, 6), kPaperColumns));
+    if (!counters.empty())
+        sheet_.line(padLeft(counters, kPaperColumns));
     sheet_.centre(title);
     sheet_.rule();
 }
 
-void Printer::beginNonFiscal(const char* title)
+void Printer::beginNonFiscal(const char* title, const std::string& counter)
 {
     ++state_.gnf;
-    beginDocument(title);
+    beginDocument(title, "GNF: " + digits(state_.gnf, 6) + (counter.empty() ? "" : "  " + counter));
 }
 
 void Printer::printText(std::string_view text)
@@ -140,8 +156,8 @@ void Printer::endDocument()
 void Printer::startCoupon(const char* title, CouponKind kind, std::string_view buyerId)
 {
     openDayIfNeeded();
-    beginDocument(title);
     ++state_.ccf;
+    beginDocument(title, "CCF: " + digits(state_.ccf, 6));
     Coupon coupon;
     coupon.coo = state_.coo;
     coupon.kind = kind;
@@ -192,12 +208,13 @@ Result Printer::resolveRate(const std::string& rate, std::string& taxKey) const
     return Result::failed(code::kRateNotProgrammed, "no programmed tax rate answers to '" + rate + "'");
 }
 
+std::string labelOf(const TaxRate& rate) { return (rate.iss ? "S" : "T") + formatPercent(rate.hundredths) + "%"; }
+
 std::string Printer::taxLabel(const std::string& taxKey) const
 {
     if (!isAllDigits(taxKey))
         return taxKey;
-    const TaxRate& rate = state_.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)];
-    return (rate.iss ? "S" : "T") + formatPercent(rate.hundredths) + "%";
+    return labelOf(state_.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)]);
 }
 
 void Printer::printItem(const Item& item)
@@ -242,15 +259,20 @@ void Printer::bookItem(const Item& item, int sign)
     }
 }
 
+Result Printer::checkSale(const ItemSale& sale, Item& item) const
+{
+    if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
+        return rate;
+    return priceItem(sale, item);
+}
+
 Result Printer::sellItem(ItemSale sale)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, state_.coupon ? "the coupon's closing has started" : "no fiscal coupon is open");
     Item item;
-    if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
-        return rate;
-    if (Result priced = priceItem(sale, item); !priced.executed())
-        return priced;
+    if (Result sellable = checkSale(sale, item); !sellable.executed())
+        return sellable;
     Coupon& coupon = *state_.coupon;
     item.number = static_cast<int>(coupon.items.size()) + 1;
     item.code = sale.code;
@@ -382,12 +404,11 @@ Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t val
     return Result::ok();
 }
 
+// A payment form is one name whatever its case and accents.
 int Printer::findForm(std::string_view form) const
 {
-    const auto sameName = [form](const Named& f) {
-        return std::equal(f.name.begin(), f.name.end(), form.begin(), form.end(),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-    };
+    const std::string wanted = foldedName(form);
+    const auto sameName = [&wanted](const Named& f) { return foldedName(f.name) == wanted; };
     const auto found = std::find_if(state_.paymentForms.begin(), state_.paymentForms.end(), sameName);
     return found == state_.paymentForms.end() ? -1 : static_cast<int>(found - state_.paymentForms.begin());
 }

@@ -31,6 +31,7 @@ struct Machine {
     int64_t fiscalMemoryCapacity = 1825; // Z records the fiscal memory can hold
     int64_t drawerOpenSeconds = 10;   // how long an opened drawer reads open
     int64_t chequeStepSeconds = 2;    // each step of a cheque: positioning, positioned, printing
+    bool simplifiedFiscalMemoryReading = false; // the reading's simplified form: one line a reduction
 };
 
 // VerificaStatusCheque's answers.
@@ -54,6 +55,9 @@ struct Journey {
     std::string seat;
     std::string platform;
 };
+
+// A rate's label as printed: "T18,00%" for ICMS, "S5,00%" for ISS.
+std::string labelOf(const TaxRate& rate);
 
 class Printer {
 public:
@@ -79,8 +83,9 @@ public:
 
     // The fiscal day and its readings
     Result readingX(bool bySerial);
-    Result reductionZ();
-    Result setClock(int32_t date, int32_t time);
+    // With `clockAfter`, the Z then sets the printer's clock: never back
+    // before the last fiscal memory record.
+    Result reductionZ(std::optional<LocalTime> clockAfter = std::nullopt);
     Result openDay(Cents supply, std::string_view form);
     Result fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial);
     Result fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial);
@@ -182,10 +187,15 @@ private:
     bool reductionDue() const;
     Result noMovement() const;
     void openDayIfNeeded();
+    void recordOwnerIfChanged();
+    // Whether a printed non-fiscal report may come now: the day's rules.
+    Result printedReportAllowed(bool bySerial) const;
     bool couponCancellable() const;
 
-    void beginDocument(const char* title);
-    void beginNonFiscal(const char* title);
+    // The document's header; `counters`, the counters it bears besides the COO.
+    void beginDocument(const char* title, const std::string& counters = {});
+    // A non-fiscal document: the next GNF, and `counter` besides it.
+    void beginNonFiscal(const char* title, const std::string& counter = {});
     void endDocument();
     void printText(std::string_view text);
     Result openDocumentIs(DocumentKind kind) const;
@@ -198,12 +208,15 @@ private:
     Result tableWithItems(int number) const;
     Result addToTable(int number, const ItemSale& item);
     std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
-    Result tableItemOf(ItemSale sale, ItemSale& item) const;
+    Result tableItemNamed(ItemSale sale, ItemSale& item) const;
+    Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
     Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
     void rememberOnMenu(const ItemSale& item);
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
+    // The sale's rate and value as an item takes them, or the refusal.
+    Result checkSale(const ItemSale& sale, Item& item) const;
     void bookItem(const Item& item, int sign);
     void printItem(const Item& item);
     void cancelItemLines(Item& item);
@@ -217,9 +230,20 @@ private:
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
     void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
     std::vector<Named> receiptsWithMovement() const;
-    Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
-    void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
+    // Whether a fiscal memory record is in a reading's period: by the
+    // reduction that closes its day, or by its date.
+    using FiscalPeriod = std::function<bool(int64_t dayCrz, int32_t date)>;
+    Result readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range);
+    void printSalesTotals(const DayTotals& t);
+    void printReductionLines(const std::vector<const ZRecord*>& records);
+    void printReductionInFull(const ZRecord& z);
+    void printChangeRecords(const FiscalPeriod& inPeriod);
     void zeroDay();
+    void printCounters();
+    int64_t lastFiscalMoment() const;
+    Result clockSettableTo(const LocalTime& wanted) const;
+    void setClock(const LocalTime& wanted);
+    std::vector<TaxRate> ratesInForce(const ZRecord& z) const;
     Result onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report);
     void printSummaryMap(const ZRecord& day, int64_t firstCoo);
     void printType60Analytic(const ZRecord& day);

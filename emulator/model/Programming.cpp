@@ -55,6 +55,8 @@ Result Printer::programTaxRate(int64_t hundredths, bool iss)
     if (static_cast<int>(state_.taxRates.size()) >= kMaxTaxRates)
         return Result::refused(0, st2::kRateTableFull, "all 16 tax rates are programmed");
     state_.taxRates.push_back(TaxRate{iss, hundredths});
+    const LocalTime moment = now();
+    state_.rateChanges.push_back(RateRecord{state_.crz, moment.date, moment.time, TaxRate{iss, hundredths}});
     return Result::ok();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Text.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace ondrixal {
@@ -80,13 +81,21 @@ Result Printer::readingX(bool bySerial)
         return open;
     printReport("LEITURA X", bySerial, false, [this] {
         sheet_.line("CONTADORES");
-        sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
+        printCounters();
         if (state_.movementDate != 0)
             sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
         printDayTotals(state_.day, state_.grandTotal);
         printMoneyMovements(state_.day, receiptsWithMovement());
     });
     return Result::ok();
+}
+
+// Every counter the printer keeps, as the X and the Z show them.
+void Printer::printCounters()
+{
+    sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
+    sheet_.line("  CCF: " + digits(state_.ccf, 6) + "  GNF: " + digits(state_.gnf, 6));
+    sheet_.line("  GRG: " + digits(state_.grg, 6) + "  CDC: " + digits(state_.cdc, 4));
 }
 
 void Printer::zeroDay()
@@ -100,7 +109,7 @@ void Printer::zeroDay()
         n.total = n.count = 0;
 }
 
-Result Printer::reductionZ()
+Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
 {
     if (state_.coupon)
         return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
@@ -109,6 +118,9 @@ Result Printer::reductionZ()
     const LocalTime moment = now();
     if (state_.reducedOnDate == moment.date && state_.movementDate == 0)
         return Result::refused(0, 0, "a Z reduction was already made today");
+    if (clockAfter)
+        if (Result settable = clockSettableTo(*clockAfter); !settable.executed())
+            return settable;
     endOpenDocument(); // the printer ends a report or voucher left open by itself
     beginDocument("REDUÇÃO Z");
     ZRecord record;
@@ -121,8 +133,12 @@ Result Printer::reductionZ()
     record.grandTotal = state_.grandTotal;
     record.totals = state_.day;
     record.nonFiscal = receiptsWithMovement();
+    record.ccf = state_.ccf;
+    record.gnf = state_.gnf;
+    record.grg = state_.grg;
+    record.cdc = state_.cdc;
     sheet_.line("MOVIMENTO DO DIA: " + dateText(record.movementDate));
-    sheet_.line("  COO: " + digits(record.coo, 6) + "  CRZ: " + digits(record.crz, 4) + "  CRO: " + digits(record.cro, 4));
+    printCounters();
     printDayTotals(record.totals, record.grandTotal);
     printMoneyMovements(record.totals, record.nonFiscal);
     endDocument();
@@ -131,24 +147,65 @@ Result Printer::reductionZ()
     state_.movementDate = 0;
     state_.lastCoupon.reset();
     zeroDay();
+    if (clockAfter)
+        setClock(*clockAfter);
     return Result::ok();
 }
 
-Result Printer::setClock(int32_t date, int32_t time)
+namespace {
+
+// A moment as one number that orders as time does.
+int64_t orderOf(int32_t date, int32_t time) { return static_cast<int64_t>(date) * 1000000 + time; }
+
+std::optional<int64_t> secondsOf(const LocalTime& moment)
 {
     std::tm parts{};
-    parts.tm_year = date / 10000 - 1900;
-    parts.tm_mon = date / 100 % 100 - 1;
-    parts.tm_mday = date % 100;
-    parts.tm_hour = time / 10000;
-    parts.tm_min = time / 100 % 100;
-    parts.tm_sec = time % 100;
+    parts.tm_year = moment.date / 10000 - 1900;
+    parts.tm_mon = moment.date / 100 % 100 - 1;
+    parts.tm_mday = moment.date % 100;
+    parts.tm_hour = moment.time / 10000;
+    parts.tm_min = moment.time / 100 % 100;
+    parts.tm_sec = moment.time % 100;
     parts.tm_isdst = -1;
-    const std::time_t wanted = std::mktime(&parts);
-    if (wanted == static_cast<std::time_t>(-1))
+    const std::time_t seconds = std::mktime(&parts);
+    return seconds == static_cast<std::time_t>(-1) ? std::nullopt : std::optional<int64_t>(seconds);
+}
+
+} // namespace
+
+// The latest date and time the fiscal memory holds, of any of its records.
+int64_t Printer::lastFiscalMoment() const
+{
+    int64_t last = 0;
+    for (const ZRecord& z : state_.fiscalMemory)
+        last = std::max(last, orderOf(z.date, z.time));
+    for (const RateRecord& r : state_.rateChanges)
+        last = std::max(last, orderOf(r.date, r.time));
+    for (const OwnerRecord& r : state_.ownerChanges)
+        last = std::max(last, orderOf(r.date, r.time));
+    for (const ClockRecord& r : state_.clockChanges)
+        last = std::max(last, orderOf(r.newDate, r.newTime));
+    return last;
+}
+
+// The clock is set with a Z, as a fiscal printer allows, and never back
+// before anything its fiscal memory records: that Z included, so never
+// before the printer's present moment either.
+Result Printer::clockSettableTo(const LocalTime& wanted) const
+{
+    if (!secondsOf(wanted))
         return Result::refused(0, st2::kParameterType, "not a date and time");
-    state_.clockAdjustSeconds = static_cast<int64_t>(wanted) - clock_.now();
+    const LocalTime moment = now();
+    if (orderOf(wanted.date, wanted.time) < std::max(lastFiscalMoment(), orderOf(moment.date, moment.time)))
+        return Result::refused(st1::kClockError, 0, "the clock cannot go back before the last fiscal memory record");
     return Result::ok();
+}
+
+void Printer::setClock(const LocalTime& wanted)
+{
+    const LocalTime before = now();
+    state_.clockAdjustSeconds = *secondsOf(wanted) - clock_.now();
+    state_.clockChanges.push_back(ClockRecord{state_.crz, before.date, before.time, wanted.date, wanted.time});
 }
 
 Result Printer::openDay(Cents amount, std::string_view form)
@@ -162,32 +219,96 @@ Result Printer::openDay(Cents amount, std::string_view form)
     return amount > 0 ? bookSupply(amount, form) : Result::ok();
 }
 
-void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range)
+// A day's sales from gross to net, as a past day's reports print them.
+void Printer::printSalesTotals(const DayTotals& t)
 {
-    printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
-        sheet_.line(range);
-        sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
-        Cents sum = 0;
-        for (const ZRecord* z : records) {
-            sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
-            sum += netSales(z->totals);
-        }
-        sheet_.rule();
-        sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
-        sheet_.amount("TOTAL DO PERÍODO", sum);
-        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
-    });
+    sheet_.amount("VENDA BRUTA", t.gross);
+    sheet_.amount("CANCELAMENTOS", t.cancellations);
+    sheet_.amount("DESCONTOS", t.discounts);
+    sheet_.amount("ACRÉSCIMOS", t.increases);
+    sheet_.amount("VENDA LÍQUIDA", netSales(t));
 }
 
-Result Printer::readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range)
+// The simplified reading: one line for each reduction, and the period's totals.
+void Printer::printReductionLines(const std::vector<const ZRecord*>& records)
+{
+    sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
+    for (const ZRecord* z : records)
+        sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
+}
+
+// The complete reading of one reduction: its counters, totals and the
+// totals of the rates in force that day.
+void Printer::printReductionInFull(const ZRecord& z)
+{
+    const DayTotals& t = z.totals;
+    sheet_.line("CRZ: " + digits(z.crz, 4) + "  COO: " + digits(z.coo, 6) + "  CRO: " + digits(z.cro, 4));
+    sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
+    sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
+    sheet_.amount("GRANDE TOTAL", z.grandTotal);
+    printSalesTotals(t);
+    const std::vector<TaxRate> rates = ratesInForce(z);
+    for (size_t i = 0; i < rates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        sheet_.amount("  " + key + " " + labelOf(rates[i]), t.taxTotal(key));
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        sheet_.amount(std::string("  ") + key, t.taxTotal(key));
+    sheet_.rule();
+}
+
+// The records of the printer's own changes in the period, by kind.
+void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
+{
+    const auto when = [](int32_t date, int32_t time) { return "  " + dateText(date) + " " + timeText(time); };
+    sheet_.line("ALTERAÇÕES DE ALÍQUOTAS");
+    for (size_t i = 0; i < state_.rateChanges.size(); ++i) {
+        const RateRecord& r = state_.rateChanges[i];
+        if (inPeriod(r.crz + 1, r.date))
+            sheet_.line(when(r.date, r.time) + " " + digits(static_cast<int64_t>(i) + 1, 2) + " " + labelOf(r.rate));
+    }
+    sheet_.line("ALTERAÇÕES DO PROPRIETÁRIO");
+    for (const OwnerRecord& r : state_.ownerChanges)
+        if (inPeriod(r.crz + 1, r.date)) {
+            sheet_.line(when(r.date, r.time) + " " + r.owner);
+            sheet_.line("    CNPJ: " + r.cnpj);
+            sheet_.line("    IE: " + r.ie);
+        }
+    sheet_.line("ALTERAÇÕES DO RELÓGIO");
+    for (const ClockRecord& r : state_.clockChanges)
+        if (inPeriod(r.crz + 1, r.date))
+            sheet_.line(when(r.date, r.time) + " -> " + dateText(r.newDate) + " " + timeText(r.newTime));
+}
+
+// `inPeriod` takes the reduction that closes a day (a change's day is closed
+// by the reduction after it) and the date of the record.
+Result Printer::readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
     std::vector<const ZRecord*> records;
     for (const ZRecord& z : state_.fiscalMemory)
-        if (inRange(z))
+        if (inPeriod(z.crz, z.movementDate))
             records.push_back(&z);
-    printRecords(records, bySerial, range);
+    printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
+        sheet_.line(range);
+        if (machine_.simplifiedFiscalMemoryReading) {
+            printReductionLines(records);
+            sheet_.rule();
+        } else {
+            sheet_.rule();
+            for (const ZRecord* z : records)
+                printReductionInFull(*z);
+            printChangeRecords(inPeriod);
+            sheet_.rule();
+        }
+        Cents sum = 0;
+        for (const ZRecord* z : records)
+            sum += netSales(z->totals);
+        sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
+        sheet_.amount("TOTAL DO PERÍODO", sum);
+        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
+    });
     return Result::ok();
 }
 
@@ -195,7 +316,7 @@ Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first date is after the last");
-    return readFiscalMemory([=](const ZRecord& z) { return z.movementDate >= from && z.movementDate <= to; }, bySerial,
+    return readFiscalMemory([=](int64_t, int32_t date) { return date >= from && date <= to; }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
@@ -203,7 +324,7 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first reduction is after the last");
-    return readFiscalMemory([=](const ZRecord& z) { return z.crz >= from && z.crz <= to; }, bySerial,
+    return readFiscalMemory([=](int64_t crz, int32_t) { return crz >= from && crz <= to; }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
@@ -242,6 +363,16 @@ Result Printer::printDepartments()
     return Result::ok();
 }
 
+// The rates programmed before a reduction's day ended: those it was sold under.
+std::vector<TaxRate> Printer::ratesInForce(const ZRecord& z) const
+{
+    std::vector<TaxRate> rates;
+    for (const RateRecord& r : state_.rateChanges)
+        if (r.crz < z.crz)
+            rates.push_back(r.rate);
+    return rates;
+}
+
 // ---- the day's fiscal reports, by the serial line ------------------------------
 
 // A report of the last reduction's day: its record and the first COO of
@@ -272,15 +403,12 @@ void Printer::printSummaryMap(const ZRecord& z, int64_t firstCoo)
     sheet_.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
     sheet_.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross);
     sheet_.amount("GRANDE TOTAL FINAL", z.grandTotal);
-    sheet_.amount("VENDA BRUTA", t.gross);
-    sheet_.amount("CANCELAMENTOS", t.cancellations);
-    sheet_.amount("DESCONTOS", t.discounts);
-    sheet_.amount("ACRÉSCIMOS", t.increases);
-    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+    printSalesTotals(t);
     sheet_.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
-    for (size_t i = 0; i < state_.taxRates.size(); ++i) {
+    const std::vector<TaxRate> rates = ratesInForce(z);
+    for (size_t i = 0; i < rates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        taxLine(taxLabel(key), t.taxTotal(key), scaleDown(t.taxTotal(key) * state_.taxRates[i].hundredths, 10000, false));
+        taxLine(labelOf(rates[i]), t.taxTotal(key), scaleDown(t.taxTotal(key) * rates[i].hundredths, 10000, false));
     }
     for (const char* key : {kSubstitution, kExempt, kNotLevied})
         taxLine(key, t.taxTotal(key), 0);
@@ -313,12 +441,13 @@ void Printer::printType60Analytic(const ZRecord& z)
     const DayTotals& t = z.totals;
     std::vector<std::pair<std::string, Cents>> rows;
     Cents iss = 0;
-    for (size_t i = 0; i < state_.taxRates.size(); ++i) {
+    const std::vector<TaxRate> rates = ratesInForce(z);
+    for (size_t i = 0; i < rates.size(); ++i) {
         const Cents value = t.taxTotal(digits(static_cast<int64_t>(i) + 1, 2));
-        if (state_.taxRates[i].iss)
+        if (rates[i].iss)
             iss += value;
         else
-            rows.emplace_back(digits(state_.taxRates[i].hundredths, 4), value);
+            rows.emplace_back(digits(rates[i].hundredths, 4), value);
     }
     rows.insert(rows.end(), {{"F", t.taxTotal(kSubstitution)}, {"I", t.taxTotal(kExempt)}, {"N", t.taxTotal(kNotLevied)},
                              {"CANC", t.cancellations}, {"DESC", t.discounts}, {"ISS", iss}});

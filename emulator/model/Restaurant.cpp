@@ -32,19 +32,25 @@ Result Printer::tableWithItems(int number) const
     return found ? Result::ok() : Result::refused(0, 0, "table " + digits(number, 4) + " has no items");
 }
 
-// The item as a table keeps it: its rate resolved and its value checked
-// now, so that its coupon can always take it.
-Result Printer::tableItemOf(ItemSale sale, ItemSale& item) const
+// An item as a table keeps it, its rate resolved, to find it on the table.
+Result Printer::tableItemNamed(ItemSale sale, ItemSale& item) const
 {
     std::string taxKey;
     if (Result rate = resolveRate(sale.rate, taxKey); !rate.executed())
         return rate;
     sale.rate = taxKey;
-    Item priced;
-    if (Result value = priceItem(sale, priced); !value.executed())
-        return value;
     item = std::move(sale);
     return Result::ok();
+}
+
+// A new item of a table: its value checked now as well. (An item already on
+// the table is cancelled or moved as it is, whatever the programming since.)
+Result Printer::tableItemOf(const ItemSale& sale, ItemSale& item) const
+{
+    if (Result named = tableItemNamed(sale, item); !named.executed())
+        return named;
+    Item priced;
+    return priceItem(item, priced);
 }
 
 Result Printer::addToTable(int number, const ItemSale& item)
@@ -109,7 +115,7 @@ Result Printer::registerTableSale(int table, const ItemSale& sale)
 Result Printer::cancelTableSale(int number, const ItemSale& sale)
 {
     ItemSale wanted;
-    if (Result valid = tableItemOf(sale, wanted); !valid.executed())
+    if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
     Table* table = findTable(number);
     if (!table || !takeFromTable(*table, wanted))
@@ -122,7 +128,7 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
     if (from == to)
         return Result::refused(0, st2::kParameterType, "an item moved to its own table");
     ItemSale wanted;
-    if (Result valid = tableItemOf(sale, wanted); !valid.executed())
+    if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
     Table* origin = findTable(from);
     Table* destination = findTable(to);
@@ -181,10 +187,14 @@ void Printer::printTable(const Table& table)
     sheet_.amount("  TOTAL DA MESA", tableTotal(table));
 }
 
+// Sent by the serial line a report takes no document; printed, it is a
+// non-fiscal document under the day's rules.
+Result Printer::printedReportAllowed(bool bySerial) const { return bySerial ? nothingOpen() : fiscalDocumentAllowed(); }
+
 Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, int64_t value)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = printedReportAllowed(false); !allowed.executed())
+        return allowed;
     Table* table = findTable(number);
     if (!table)
         return tableWithItems(number);
@@ -193,6 +203,7 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     if (adjustment == Adjustment::Discount && amount >= total)
         return Result::refused(0, 0, "the discount is not smaller than the table's total");
     table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
+    openDayIfNeeded();
     beginNonFiscal("CONFERÊNCIA DE MESA");
     printTable(*table);
     if (amount > 0)
@@ -209,6 +220,16 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     Table* table = findTable(number);
     if (!table)
         return tableWithItems(number);
+    // All or nothing: an item the coupon would refuse (a value that
+    // truncation, programmed since, made no larger than its discount) keeps
+    // the whole table.
+    for (size_t i = 0; i < table->items.size(); ++i) {
+        Item item;
+        if (Result sellable = checkSale(table->items[i], item); !sellable.executed()) {
+            sellable.reason = "item " + std::to_string(i + 1) + " of table " + digits(number, 4) + ": " + sellable.reason;
+            return sellable;
+        }
+    }
     const Table taken = *table;
     state_.tables.erase(state_.tables.begin() + (table - state_.tables.data()));
     startCoupon("CUPOM FISCAL", CouponKind::Restaurant, buyerId);
@@ -281,8 +302,10 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
 
 Result Printer::openTablesReport(bool complete, bool bySerial)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = printedReportAllowed(bySerial); !allowed.executed())
+        return allowed;
+    if (!bySerial)
+        openDayIfNeeded();
     printReport("RELATÓRIO DE MESAS ABERTAS", bySerial, true, [&] {
         Cents all = 0;
         for (const Table& table : state_.tables) {
@@ -309,8 +332,10 @@ Result Printer::tableSalesBySerial(int number)
 
 Result Printer::printMenu(bool bySerial)
 {
-    if (Result open = nothingOpen(); !open.executed())
-        return open;
+    if (Result allowed = printedReportAllowed(bySerial); !allowed.executed())
+        return allowed;
+    if (!bySerial)
+        openDayIfNeeded();
     printReport("CARDÁPIO", bySerial, true, [&] {
         for (const MenuItem& item : state_.menu)
             sheet_.line(spread(item.code + " " + item.description + " " + taxLabel(item.taxKey),

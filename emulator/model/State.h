@@ -122,6 +122,37 @@ struct ZRecord {
     Cents grandTotal = 0;
     DayTotals totals;
     std::vector<Named> nonFiscal; // the receipt totalisers that had movement
+    int64_t ccf = 0; // the counters at the reduction
+    int64_t gnf = 0;
+    int64_t grg = 0;
+    int64_t cdc = 0;
+};
+
+// Fiscal memory records of the printer's own changes, appended and never
+// altered. `crz` is the number of Z reductions made before the change, so a
+// change belongs to the day after that reduction.
+struct RateRecord {
+    int64_t crz = 0;
+    int32_t date = 0; // yyyymmdd
+    int32_t time = 0; // hhmmss
+    TaxRate rate;     // programmed as the next index
+};
+
+struct OwnerRecord {
+    int64_t crz = 0;
+    int32_t date = 0;
+    int32_t time = 0;
+    std::string owner;
+    std::string cnpj;
+    std::string ie;
+};
+
+struct ClockRecord {
+    int64_t crz = 0;
+    int32_t date = 0; // the clock before the change
+    int32_t time = 0;
+    int32_t newDate = 0; // the clock after it
+    int32_t newTime = 0;
 };
 
 enum class DocumentKind { Report = 1, Voucher = 2 };
@@ -238,6 +269,9 @@ struct PrinterState {
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 
     std::vector<ZRecord> fiscalMemory;
+    std::vector<RateRecord> rateChanges;
+    std::vector<OwnerRecord> ownerChanges;
+    std::vector<ClockRecord> clockChanges;
 
     // The paper roll as the printer last left it: its length in bytes once
     // the last printout is on it, and that printout, so that a printout cut

@@ -239,6 +239,36 @@ template <class A> void fields(A& a, ZRecord& z)
     fields(a, z.totals);
     if (a.version >= 2)
         list(a, "nonFiscal", z.nonFiscal, kNonFiscalTotalisers, [](A& ar, Named& n) { fields(ar, n); });
+    if (a.version >= 3) {
+        a("ccf", z.ccf); a("gnf", z.gnf); a("grg", z.grg); a("cdc", z.cdc);
+    }
+}
+
+template <class A> void fields(A& a, RateRecord& r) { a("crz", r.crz); a("date", r.date); a("time", r.time); fields(a, r.rate); }
+
+template <class A> void fields(A& a, OwnerRecord& r)
+{
+    a("crz", r.crz); a("date", r.date); a("time", r.time); a("owner", r.owner); a("cnpj", r.cnpj); a("ie", r.ie);
+}
+
+template <class A> void fields(A& a, ClockRecord& r)
+{
+    a("crz", r.crz); a("date", r.date); a("time", r.time); a("newDate", r.newDate); a("newTime", r.newTime);
+}
+
+// Files of before version 3 kept no record of the rates' programming: their
+// rates are taken as in force from the first day.
+template <class A> void changeRecords(A& a, PrinterState& s)
+{
+    if (a.version < 3) {
+        if constexpr (A::reading)
+            for (const TaxRate& rate : s.taxRates)
+                s.rateChanges.push_back(RateRecord{0, 0, 0, rate});
+        return;
+    }
+    list(a, "rateChanges", s.rateChanges, kMaxTaxRates, [](A& ar, RateRecord& r) { fields(ar, r); });
+    list(a, "ownerChanges", s.ownerChanges, 1000000, [](A& ar, OwnerRecord& r) { fields(ar, r); });
+    list(a, "clockChanges", s.clockChanges, 1000000, [](A& ar, ClockRecord& r) { fields(ar, r); });
 }
 
 template <class A> void fields(A& a, Cheque& c)
@@ -293,14 +323,17 @@ template <class A> void fields(A& a, PrinterState& s)
     a("drawerOpenedAt", s.drawerOpenedAt);
     list(a, "fiscalMemory", s.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
     a("paperLength", s.paperLength); a("lastPrintout", s.lastPrintout);
-    if (a.version < 2)
+    if (a.version < 2) {
+        changeRecords(a, s);
         return;
+    }
     a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
     optional<A, OpenDocument>(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
     a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
     optional<A, Cheque>(a, "cheque", s.cheque, [](A& ar, Cheque& c) { fields(ar, c); });
     list(a, "tables", s.tables, kMaxTables, [](A& ar, Table& t) { fields(ar, t); });
     list(a, "menu", s.menu, kMaxMenuItems, [](A& ar, MenuItem& m) { fields(ar, m); });
+    changeRecords(a, s);
 }
 
 void require(bool holds, const char* what)
@@ -347,6 +380,7 @@ void checkConsistent(const PrinterState& s)
             checkTaxKey(item.rate, s);
     for (const MenuItem& item : s.menu)
         checkTaxKey(item.taxKey, s);
+    require(s.rateChanges.size() == s.taxRates.size(), "the records of the tax rates' programming");
 }
 
 std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }

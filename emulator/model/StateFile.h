@@ -13,7 +13,7 @@ namespace ondrixal {
 // A field added later is appended to the structure's field list under
 // `if (a.version >= N)`, with kStateVersion raised to N: files of older
 // versions then still load, the new field keeping its default.
-constexpr int kStateVersion = 2;
+constexpr int kStateVersion = 3;
 
 struct StateFileError : std::runtime_error {
     using std::runtime_error::runtime_error;

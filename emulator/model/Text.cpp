@@ -155,6 +155,32 @@ std::vector<std::string> wrapped(std::string_view utf8, size_t columns)
     return lines;
 }
 
+namespace {
+
+// The letter without its accent, in lower case; other characters as they are.
+char32_t plainLower(char32_t code)
+{
+    if (code >= U'A' && code <= U'Z')
+        return code - U'A' + U'a';
+    if (code < 0xC0 || code > 0xFF)
+        return code;
+    // Latin-1 from 0xC0 on, capitals then small letters alike: each one's
+    // plain letter, '.' for those kept as they are.
+    static const char kPlain[] = "aaaaaa.ceeeeiiii.nooooo.ouuuuy..";
+    const char plain = kPlain[(code - 0xC0) % 32];
+    return plain == '.' ? code : static_cast<char32_t>(plain);
+}
+
+} // namespace
+
+std::string foldedName(std::string_view utf8)
+{
+    std::string out;
+    for (size_t at = 0; at < utf8.size();)
+        appendUtf8(out, plainLower(nextCodePoint(utf8, at)));
+    return out;
+}
+
 bool isAllDigits(std::string_view text)
 {
     if (text.empty())

@@ -31,6 +31,10 @@ std::string withoutControls(std::string_view text);
 // it can; line breaks in the text start a new line.
 std::vector<std::string> wrapped(std::string_view utf8, size_t columns);
 
+// A name as compared with others: lower case, accents dropped ("Cartão" and
+// "CARTAO" are one name).
+std::string foldedName(std::string_view utf8);
+
 bool isAllDigits(std::string_view text);
 
 } // namespace ondrixal

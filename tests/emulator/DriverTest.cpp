@@ -412,8 +412,8 @@ TEST_F(Driver, ChequeNeedsItsBanksLayoutAndTakesTheStoredCityAndPayee)
     EXPECT_EQ(Tarvonix_FI_ImprimeCheque("001", "150,00", "", "", "25122026", ""), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
     const std::string roll = read("state/Bobina.txt");
-    EXPECT_NE(roll.find("    Padaria Central\n"), std::string::npos);
-    EXPECT_NE(roll.find("           São Paulo, 25 de dezembro de 2026\n"), std::string::npos);
+    EXPECT_NE(roll.find("|    Padaria Central "), std::string::npos);
+    EXPECT_NE(roll.find("|           São Paulo, 25 de dezembro de 2026 "), std::string::npos);
     int16_t cheque = 0;
     EXPECT_EQ(Tarvonix_FI_VerificaStatusCheque(&cheque), 1);
     EXPECT_EQ(cheque, 1);

@@ -87,6 +87,7 @@ TEST_F(Flow, FiscalMemoryByDatesAndByReductions)
     }
     bench.paper.clear();
     expectOk([](Printer& p) { return p.fiscalMemoryByDate(20261222, 20261231, false); });
+    bench.machine.simplifiedFiscalMemoryReading = true;
     expectOk([](Printer& p) { return p.fiscalMemoryByReduction(1, 2, true); });
     expectGolden("fiscal-memory-printed", bench.paper);
     expectGolden("fiscal-memory-serial", bench.serial);

@@ -23,6 +23,7 @@ void couponTotalised(Bench& b)
 }
 void couponPaid(Bench& b) { couponTotalised(b); b.run([](Printer& p) { return p.pay("Dinheiro", 1000); }); }
 void lastCouponClosed(Bench& b) { b.programRates(); b.saleOf(1000); }
+void cardCouponClosed(Bench& b) { b.programRates(); b.openCoupon(); b.sell("FF", 1000, 10000); b.closeWith("Cartao", 1000); }
 void reducedToday(Bench& b) { lastCouponClosed(b); b.run([](Printer& p) { return p.reductionZ(); }); }
 void dayLeftOpen(Bench& b) { lastCouponClosed(b); b.clock.at += kDay; }
 void clockBehind(Bench& b) { lastCouponClosed(b); b.clock.at -= kDay; }
@@ -165,13 +166,14 @@ const Case kCases[] = {
     {"a withdrawal of the cash there is", lastCouponClosed, [](Printer& p) { return p.withdrawal(1000); }, 1, 0, 0},
     {"a withdrawal of more than the cash", lastCouponClosed, [](Printer& p) { return p.withdrawal(1001); }, 1, 0, st2::kParameterType | kNo},
     {"a supply with a coupon open", couponSelling, [](Printer& p) { return p.supply(100, ""); }, 1, st1::kCouponOpen, kNo},
-    {"a voucher for the last coupon's cash", lastCouponClosed, voucher("Dinheiro", 1000), 1, 0, 0},
-    {"a voucher with no coupon made", ratesProgrammed, voucher("Dinheiro", 100), 1, 0, kNo},
+    {"a voucher for the last coupon's card", cardCouponClosed, voucher("Cartao", 1000), 1, 0, 0},
+    {"a voucher for the last coupon's cash", lastCouponClosed, voucher("Dinheiro", 1000), 1, 0, st2::kParameterType | kNo},
+    {"a voucher with no coupon made", ratesProgrammed, voucher("Cartao", 100), 1, 0, kNo},
     {"a voucher for a form the coupon was not paid with", lastCouponClosed, voucher("Cartao", std::nullopt), 1, 0, st2::kParameterType | kNo},
-    {"a voucher beyond what the form paid", lastCouponClosed, voucher("Dinheiro", 1001), 1, 0, st2::kParameterType | kNo},
-    {"a voucher for a coupon other than the last", lastCouponClosed, voucher("Dinheiro", 100, 7), 1, 0, kNo},
-    {"a voucher with the coupon still open", couponPaid, voucher("Dinheiro", 100), 1, st1::kCouponOpen, kNo},
-    {"a voucher for yesterday's coupon with its Z due", dayLeftOpen, voucher("Dinheiro", 100), 1, 0, kNo},
+    {"a voucher beyond what the form paid", cardCouponClosed, voucher("Cartao", 1001), 1, 0, st2::kParameterType | kNo},
+    {"a voucher for a coupon other than the last", cardCouponClosed, voucher("Cartao", 100, 7), 1, 0, kNo},
+    {"a voucher with the coupon still open", couponPaid, voucher("Cartao", 100), 1, st1::kCouponOpen, kNo},
+    {"a voucher for yesterday's coupon with its Z due", dayLeftOpen, voucher("Cartao", 100), 1, 0, kNo},
     {"voucher text with no voucher open", reportOpen, [](Printer& p) { return p.useLinkedVoucher("x"); }, 1, 0, kNo},
     {"an authentication before any document", ratesProgrammed, [](Printer& p) { return p.authenticate(); }, 1, 0, kNo},
     {"an authentication of the last coupon", lastCouponClosed, [](Printer& p) { return p.authenticate(); }, 1, 0, 0},
@@ -232,14 +234,14 @@ TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
 TEST(Model, VouchersShareWhatTheirFormPaidAndEndTheCouponsCancelling)
 {
     Bench bench;
-    bench.saleOf(1000);
-    ASSERT_TRUE(bench.run(voucher("dinheiro", 600)).executed());
+    cardCouponClosed(bench);
+    ASSERT_TRUE(bench.run(voucher("cartao", 600)).executed());
     EXPECT_FALSE(bench.run([](Printer& p) { return p.cancelCoupon(); }).executed()); // a voucher is open
     ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
-    EXPECT_EQ(bench.run(voucher("Dinheiro", 401)).st2, st2::kParameterType | kNo);
-    ASSERT_TRUE(bench.run(voucher("Dinheiro", std::nullopt, 1)).executed()); // the remaining 4,00
+    EXPECT_EQ(bench.run(voucher("Cartao", 401)).st2, st2::kParameterType | kNo);
+    ASSERT_TRUE(bench.run(voucher("Cartao", std::nullopt, 1)).executed()); // the remaining 4,00
     ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
-    EXPECT_EQ(bench.run(voucher("Dinheiro", std::nullopt)).st2, st2::kParameterType | kNo);
+    EXPECT_EQ(bench.run(voucher("Cartao", std::nullopt)).st2, st2::kParameterType | kNo);
     EXPECT_EQ(bench.run([](Printer& p) { return p.cancelCoupon(); }).st2, st2::kCancelNotAllowed | kNo);
     EXPECT_EQ(bench.state.cdc, 2);
     EXPECT_EQ(bench.ask(&Printer::couponNumber), "000003");
@@ -607,9 +609,9 @@ TEST(Model, AStateOfTheFirstVersionLoadsAndGoesOn)
     EXPECT_FALSE(bench.state.document);
     EXPECT_TRUE(bench.state.tables.empty());
     EXPECT_EQ(bench.state.fiscalMemory.at(0).totals.receipts, 0);
-    bench.closeWith("Dinheiro", 250);
-    ASSERT_TRUE(bench.run(voucher("Dinheiro", 250)).executed());
-    EXPECT_EQ(encodeState(bench.state).substr(0, 17), "ONDRIXAL-STATE 2\n");
+    bench.closeWith("Cartão", 250);
+    ASSERT_TRUE(bench.run(voucher("CARTAO", 250)).executed());
+    EXPECT_EQ(encodeState(bench.state).substr(0, 17), "ONDRIXAL-STATE " + std::to_string(kStateVersion) + "\n");
 }
 
 TEST(Money, ParsesTheDecimalCommaExactly)
