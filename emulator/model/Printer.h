@@ -33,6 +33,9 @@ struct Machine {
     int64_t chequeStepSeconds = 2;    // each step of a cheque: positioning, positioned, printing
 };
 
+// Dinheiro, always the first payment form: the till's cash, in which change is given.
+constexpr int kCashForm = 0;
+
 // VerificaStatusCheque's answers.
 enum class ChequeStatus { Done = 1, Printing = 2, Positioned = 3, Waiting = 4 };
 
@@ -204,7 +207,12 @@ private:
     void rememberOnMenu(const ItemSale& item);
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
+    Result salesFit(Cents added) const;
     void bookItem(const Item& item, int sign);
+    void bookAdjustment(const Coupon& coupon, int sign);
+    Result paymentFits(const Coupon& coupon, int form, Cents amount) const;
+    void takePayment(Coupon& coupon, int form, Cents amount);
+    void settleWhenPaid(Coupon& coupon);
     void printItem(const Item& item);
     void cancelItemLines(Item& item);
     void reverseCoupon(Coupon& coupon);
