@@ -470,14 +470,22 @@ int Printer::findOrAddForm(std::string_view form)
     return static_cast<int>(state_.paymentForms.size()) - 1;
 }
 
-// Whether the coupon can take `amount` in `form` (-1: a form not created
-// yet): the form's total stays within what the printer answers, and the
-// till holds the cash for the change.
-Result Printer::paymentFits(const Coupon& coupon, int form, Cents amount) const
+// Whether `form` (-1: one not created yet) can take `amount` with its total
+// staying within what the printer answers.
+Result Printer::formCanTake(int form, Cents amount) const
 {
     const Cents formTotal = form < 0 ? 0 : state_.paymentForms[static_cast<size_t>(form)].total;
     if (!sumWithin(formTotal, amount, kMaxAnswerAmount))
         return Result::refused(0, st2::kParameterType, "the payment form's total would pass what the printer totals");
+    return Result::ok();
+}
+
+// Whether the coupon can take `amount` in `form`: the form can total it,
+// and the till holds the cash for the change.
+Result Printer::paymentFits(const Coupon& coupon, int form, Cents amount) const
+{
+    if (Result fits = formCanTake(form, amount); !fits.executed())
+        return fits;
     const Cents change = coupon.paid() + amount - coupon.total();
     const Cents cash = state_.paymentForms[kCashForm].total + (form == kCashForm ? amount : 0);
     if (change > cash)
@@ -559,9 +567,8 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     const int from = findForm(fromName);
     if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
         return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
-    const int known = findForm(toName);
-    if (known >= 0 && !sumWithin(state_.paymentForms[static_cast<size_t>(known)].total, amount, kMaxAnswerAmount))
-        return Result::refused(0, st2::kParameterType, "the payment form's total would pass what the printer totals");
+    if (Result fits = formCanTake(findForm(toName), amount); !fits.executed())
+        return fits;
     const int to = findOrAddForm(toName);
     if (to < 0)
         return Result::refused(0, 0, "the payment form table is full");

@@ -210,6 +210,7 @@ private:
     Result salesFit(Cents added) const;
     void bookItem(const Item& item, int sign);
     void bookAdjustment(const Coupon& coupon, int sign);
+    Result formCanTake(int form, Cents amount) const;
     Result paymentFits(const Coupon& coupon, int form, Cents amount) const;
     void takePayment(Coupon& coupon, int form, Cents amount);
     void settleWhenPaid(Coupon& coupon);

@@ -18,6 +18,14 @@ bool sameItem(const ItemSale& a, const ItemSale& b)
 
 std::string tableName(int number) { return "MESA " + digits(number, 4); }
 
+// What is left to pay of a coupon once its closing starts, with the table
+// check's increase or discount if it has not started yet.
+Cents stillDue(const Coupon& coupon)
+{
+    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
+    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
+}
+
 } // namespace
 
 Table* Printer::findTable(int number)
@@ -160,6 +168,7 @@ Result Printer::moveTable(int from, int to)
 
 Cents Printer::tableTotal(const Table& table) const
 {
+    static_assert(kMaxTableItems * kMaxItemValue <= kMaxAnswerAmount, "a table's total fits what the printer answers");
     Cents total = 0;
     for (const ItemSale& item : table.items) {
         Item priced;
@@ -242,6 +251,8 @@ Result Printer::closeInSummary(std::string_view formName, std::string_view messa
         return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
     if (findForm(formName) < 0 && static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
         return Result::refused(0, 0, "the payment form table is full");
+    if (Result fits = formCanTake(findForm(formName), stillDue(*state_.coupon)); !fits.executed())
+        return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
         return started;
     const Coupon& coupon = *state_.coupon;
@@ -261,8 +272,7 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     Coupon& coupon = *state_.coupon;
     if (coupon.phase == CouponPhase::Paid)
         return Result::refused(0, 0, "the coupon is already paid");
-    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
-    const Cents due = std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
+    const Cents due = stillDue(coupon);
     std::vector<Cents> shares = given;
     for (int i = 0; given.empty() && i < customers; ++i)
         shares.push_back(due / customers + (i < due % customers ? 1 : 0));
@@ -271,7 +281,7 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
         paid = paid ? sumWithin(*paid, share, kMaxAnswerAmount) : paid;
     if (!paid || *paid < due)
         return Result::refused(0, st2::kParameterType, "the customers pay less than the coupon's total, or more than the printer totals");
-    if (Result fits = paymentFits(coupon, kCashForm, *paid); !fits.executed())
+    if (Result fits = formCanTake(kCashForm, *paid); !fits.executed())
         return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
         return started;

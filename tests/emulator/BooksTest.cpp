@@ -441,6 +441,14 @@ void cashInTillAndCouponToPay(Bench& b)
     b.run([](Printer& p) { return p.supply(1, "Dinheiro"); });
     couponToPay(b);
 }
+void nothing(Bench&) {}
+void tillFull(Bench& b) { b.run([](Printer& p) { return p.supply(kMaxAnswerAmount, "Dinheiro"); }); }
+void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
+void receiptsFull(Bench& b)
+{
+    totaliserNamed(b);
+    b.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cartao", kMaxAnswerAmount); });
+}
 void tableOfTen(Bench& b) { b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 10000)); }); }
 void tableCoupon(Bench& b)
 {
@@ -504,6 +512,10 @@ const LimitCase kLimits[] = {
      [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 1000); }, true},
     {"a table's check beyond", tableOfTen,
      [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 999); }, false},
+    {"a supply at its most", nothing, [](Printer& p) { return p.supply(kMaxAnswerAmount, ""); }, true},
+    {"a supply beyond the cash's total", tillFull, [](Printer& p) { return p.supply(1, ""); }, false},
+    {"a receipt at its most", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", kMaxAnswerAmount); }, true},
+    {"a receipt beyond the day's receipts", receiptsFull, [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", 1); }, false},
     {"split shares beyond a form's total", tableCoupon, [](Printer& p) { return p.splitAccount(2, {kMaxAnswerAmount, 1}, ""); }, false},
 };
 
