@@ -110,8 +110,15 @@ public:
     {
         step([=](Printer& p) { return p.startClosing(adjustment, AmountKind::Value, amount); });
     }
-    void payAndFinish(const char* form)
+    // A coupon of items (rate, value) with an increase or discount on its
+    // subtotal, paid exactly in one form.
+    void paidCoupon(const std::vector<std::pair<const char*, Cents>>& items, Adjustment adjustment, Cents amount, const char* form)
     {
+        step([](Printer& p) { return p.openCoupon(""); });
+        for (const auto& [rate, value] : items)
+            sell(rate, value);
+        adjust(adjustment, amount);
+        ASSERT_TRUE(bench.state.coupon);
         const Cents total = bench.state.coupon->total();
         step([=](Printer& p) { return p.pay(form, total); });
         step([](Printer& p) { return p.finishClosing(""); });
@@ -252,35 +259,15 @@ TEST_P(BookScenario, EveryTotalTaxAndRecordAgreesWithWhatWasPaid)
 }
 
 const Scenario kScenarios[] = {
-    {"a discount shared over two rates",
-     [](Books& b) {
-         b.step([](Printer& p) { return p.openCoupon(""); });
-         b.sell("01", 1000);
-         b.sell("FF", 500);
-         b.adjust(Adjustment::Discount, 150);
-         b.payAndFinish("Dinheiro");
-     },
+    {"a discount shared over two rates", [](Books& b) { b.paidCoupon({{"01", 1000}, {"FF", 500}}, Adjustment::Discount, 150, "Dinheiro"); },
      {1500, 0, 150, 0, {{"01", 900}, {"FF", 450}}, 162, 0}},
     {"an increase shared over an ICMS and an ISS rate",
-     [](Books& b) {
-         b.step([](Printer& p) { return p.openCoupon(""); });
-         b.sell("01", 1000);
-         b.sell("02", 500);
-         b.adjust(Adjustment::Increase, 300);
-         b.payAndFinish("Cartao");
-     },
+     [](Books& b) { b.paidCoupon({{"01", 1000}, {"02", 500}}, Adjustment::Increase, 300, "Cartao"); },
      {1800, 0, 0, 300, {{"01", 1200}, {"02", 600}}, 216, 30}},
     // 2,99 over three rates of 1,00: 0,9967 each; the two cents left over go
     // to the later rates, and none is left below zero.
     {"a discount whose cents are left over",
-     [](Books& b) {
-         b.step([](Printer& p) { return p.openCoupon(""); });
-         b.sell("01", 100);
-         b.sell("02", 100);
-         b.sell("FF", 100);
-         b.adjust(Adjustment::Discount, 299);
-         b.payAndFinish("Dinheiro");
-     },
+     [](Books& b) { b.paidCoupon({{"01", 100}, {"02", 100}, {"FF", 100}}, Adjustment::Discount, 299, "Dinheiro"); },
      {300, 0, 299, 0, {{"01", 1}}, 0, 0}},
     // The coupon cancels what it added: its items, their increase and its
     // own, never more than the gross sales.
@@ -296,27 +283,13 @@ const Scenario kScenarios[] = {
      {6500, 6500, 0, 3500, {}, 0, 0}},
     {"the last coupon cancelled after its increase",
      [](Books& b) {
-         b.step([](Printer& p) { return p.openCoupon(""); });
-         b.sell("01", 1000);
-         b.sell("FF", 500);
-         b.adjust(Adjustment::Discount, 150);
-         b.payAndFinish("Dinheiro");
-         b.step([](Printer& p) { return p.openCoupon(""); });
-         b.sell("01", 400);
-         b.sell("02", 200);
-         b.adjust(Adjustment::Increase, 3);
-         b.payAndFinish("Dinheiro");
+         b.paidCoupon({{"01", 1000}, {"FF", 500}}, Adjustment::Discount, 150, "Dinheiro");
+         b.paidCoupon({{"01", 400}, {"02", 200}}, Adjustment::Increase, 3, "Dinheiro");
          b.step([](Printer& p) { return p.cancelCoupon(); });
      },
      {2103, 603, 150, 3, {{"01", 900}, {"FF", 450}}, 162, 0}},
     // 0,25 at 18 % is 0,045 of tax: 0,04 by ABNT NBR 5891, not 0,05.
-    {"a tax of an exact half cent",
-     [](Books& b) {
-         b.step([](Printer& p) { return p.openCoupon(""); });
-         b.sell("01", 25);
-         b.adjust(Adjustment::Discount, 0);
-         b.payAndFinish("Dinheiro");
-     },
+    {"a tax of an exact half cent", [](Books& b) { b.paidCoupon({{"01", 25}}, Adjustment::Discount, 0, "Dinheiro"); },
      {25, 0, 0, 0, {{"01", 25}}, 4, 0}},
 };
 
