@@ -1,6 +1,8 @@
 #include "Money.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace ondrixal {
 
@@ -67,7 +69,53 @@ std::optional<int64_t> parseDecimal(std::string_view text, int decimals, int max
 
 int64_t scaleDown(int64_t value, int64_t divisor, bool truncate)
 {
-    return truncate ? value / divisor : (value + divisor / 2) / divisor;
+    const int64_t quotient = value / divisor;
+    const int64_t remainder = value % divisor;
+    const int64_t twice = 2 * (remainder < 0 ? -remainder : remainder);
+    if (truncate || twice < divisor || (twice == divisor && quotient % 2 == 0))
+        return quotient;
+    return quotient + (value < 0 ? -1 : 1);
+}
+
+std::optional<int64_t> scaledProduct(int64_t a, int64_t b, int64_t divisor, bool truncate)
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::nullopt;
+    return scaleDown(product, divisor, truncate);
+}
+
+std::optional<Cents> sumWithin(Cents total, Cents amount, Cents limit)
+{
+    Cents sum = 0;
+    if (__builtin_add_overflow(total, amount, &sum) || sum < 0 || sum > limit)
+        return std::nullopt;
+    return sum;
+}
+
+std::vector<Cents> shareOut(Cents amount, const std::vector<Cents>& weights)
+{
+    __extension__ using Wide = __int128; // amount x weight passes 64 bits
+    const Wide whole = std::accumulate(weights.begin(), weights.end(), Wide{0});
+    const Cents magnitude = amount < 0 ? -amount : amount;
+    std::vector<Cents> parts;
+    std::vector<Wide> remainders;
+    Cents left = magnitude;
+    for (const Cents weight : weights) {
+        const Wide exact = Wide{magnitude} * weight;
+        parts.push_back(static_cast<Cents>(exact / whole));
+        remainders.push_back(exact % whole);
+        left -= parts.back();
+    }
+    std::vector<size_t> order(weights.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return remainders[a] > remainders[b] || (remainders[a] == remainders[b] && a > b); });
+    for (size_t i = 0; left > 0; ++i, --left)
+        ++parts[order[i]];
+    if (amount < 0)
+        for (Cents& part : parts)
+            part = -part;
+    return parts;
 }
 
 std::string formatMoney(Cents cents) { return fixedPoint(cents, 2, true); }
@@ -77,10 +125,12 @@ std::string formatPercent(int64_t hundredths) { return fixedPoint(hundredths, 2,
 
 std::string digits(int64_t value, int width)
 {
-    std::string text = std::to_string(value < 0 ? 0 : value);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<size_t>(width) - text.size(), '0');
-    return text;
+    const bool negative = value < 0;
+    std::string text = std::to_string(negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
+    const int room = width - (negative ? 1 : 0);
+    if (static_cast<int>(text.size()) < room)
+        text.insert(0, static_cast<size_t>(room) - text.size(), '0');
+    return (negative ? "-" : "") + text;
 }
 
 } // namespace ondrixal

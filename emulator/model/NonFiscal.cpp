@@ -73,6 +73,10 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
         return Result::refused(0, 0, "non-fiscal totaliser " + digits(totaliser, 2) + " is not named");
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "the receipt's amount is zero");
+    if (Result fits = formCanTake(findForm(formName), amount); !fits.executed())
+        return fits;
+    if (!sumWithin(state_.day.receipts, amount, kMaxAnswerAmount)) // it holds every totaliser's
+        return Result::refused(0, st2::kParameterType, "the day's receipts would pass what the printer totals");
     const int form = findOrAddForm(formName);
     if (form < 0)
         return Result::refused(0, 0, "the payment form table is full");
@@ -92,7 +96,12 @@ Result Printer::bookSupply(Cents amount, std::string_view formName)
 {
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "the supply's amount is zero");
-    const int form = findOrAddForm(formName.empty() ? "Dinheiro" : formName);
+    const std::string_view named = formName.empty() ? "Dinheiro" : formName;
+    if (Result fits = formCanTake(findForm(named), amount); !fits.executed())
+        return fits;
+    if (!sumWithin(state_.day.supplies, amount, kMaxAnswerAmount))
+        return Result::refused(0, st2::kParameterType, "the day's supplies would pass what the printer totals");
+    const int form = findOrAddForm(named);
     if (form < 0)
         return Result::refused(0, 0, "the payment form table is full");
     beginNonFiscal("COMPROVANTE NÃO FISCAL");

@@ -4,8 +4,42 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace ondrixal {
+
+namespace {
+
+// The net value of the coupon's live items by rate, in the totalisers' order
+// (01 to 16, then FF, II, NN).
+std::map<std::string, Cents> amountsByRate(const Coupon& coupon)
+{
+    std::map<std::string, Cents> amounts;
+    for (const Item& item : coupon.items)
+        if (!item.cancelled)
+            amounts[item.taxKey] += item.net();
+    return amounts;
+}
+
+// The coupon's increase or discount on its subtotal, shared out over its
+// rates in proportion to their amounts, so that every rate's total is what
+// was paid for it.
+std::map<std::string, Cents> adjustmentByRate(const Coupon& coupon)
+{
+    std::map<std::string, Cents> amounts = amountsByRate(coupon);
+    if (coupon.adjustment == 0 || amounts.empty())
+        return {};
+    std::vector<Cents> weights;
+    for (const auto& [key, amount] : amounts)
+        weights.push_back(amount);
+    const std::vector<Cents> parts = shareOut(coupon.adjustment, weights);
+    size_t at = 0;
+    for (auto& [key, amount] : amounts)
+        amount = parts[at++];
+    return amounts;
+}
+
+} // namespace
 
 Cents Coupon::itemsTotal() const
 {
@@ -234,16 +268,26 @@ void Printer::printItem(const Item& item)
 Result Printer::priceItem(const ItemSale& sale, Item& item) const
 {
     const bool truncate = state_.settings.truncate;
-    int64_t exactValue = 0; // in millionths
-    if (__builtin_mul_overflow(sale.quantity, sale.unitPrice, &exactValue) || exactValue / 10000 > kMaxItemValue)
-        return Result::refused(0, st2::kParameterType, "the item's value is beyond what the printer totals");
-    item.gross = scaleDown(exactValue, 10000, truncate);
-    item.discount = sale.discountKind == AmountKind::Percent ? scaleDown(item.gross * sale.discount, 10000, truncate) : sale.discount;
-    item.increase = sale.increase;
-    if (item.gross <= 0)
+    const auto gross = scaledProduct(sale.quantity, sale.unitPrice, 10000, truncate); // mills x mills to cents
+    if (!gross || *gross > kMaxItemValue || sale.increase < 0 || sale.increase > kMaxItemValue - *gross)
+        return Result::refused(0, st2::kParameterType, "the item's value with its increase is beyond what the printer totals");
+    const auto discount = sale.discountKind == AmountKind::Percent ? scaledProduct(*gross, sale.discount, 10000, truncate)
+                                                                   : std::optional<Cents>(sale.discount);
+    if (*gross <= 0)
         return Result::refused(0, st2::kParameterType, "the item's value is zero");
-    if (item.discount >= item.gross)
+    if (!discount || *discount < 0 || *discount >= *gross)
         return Result::refused(0, 0, "the discount is not smaller than the item's value");
+    item.gross = *gross;
+    item.discount = *discount;
+    item.increase = sale.increase;
+    return Result::ok();
+}
+
+// Whether the day's gross sales and the grand total can grow by `added`.
+Result Printer::salesFit(Cents added) const
+{
+    if (!sumWithin(state_.day.gross, added, kMaxDayTotal) || !sumWithin(state_.grandTotal, added, kMaxGrandTotal))
+        return Result::refused(0, st2::kParameterType, "the day's sales or the grand total would pass what the printer totals");
     return Result::ok();
 }
 
@@ -263,7 +307,17 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
 {
     if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
         return rate;
-    return priceItem(sale, item);
+    if (Result priced = priceItem(sale, item); !priced.executed())
+        return priced;
+    return salesFit(item.gross + item.increase);
+}
+
+// Adds the coupon's increase or discount to its rates' totals (sign 1), or
+// takes it out again (sign -1).
+void Printer::bookAdjustment(const Coupon& coupon, int sign)
+{
+    for (const auto& [key, part] : adjustmentByRate(coupon))
+        state_.day.byTaxKey[key] += sign * part;
 }
 
 Result Printer::sellItem(ItemSale sale)
@@ -285,8 +339,9 @@ Result Printer::sellItem(ItemSale sale)
     state_.nextDescription.clear();
     state_.nextUnit.clear();
 
-    state_.grandTotal += item.gross;
-    state_.day.gross += item.gross;
+    // Gross sales are items and increases; the grand total grows by them.
+    state_.grandTotal += item.gross + item.increase;
+    state_.day.gross += item.gross + item.increase;
     state_.day.discounts += item.discount;
     state_.day.increases += item.increase;
     bookItem(item, 1);
@@ -350,11 +405,12 @@ void Printer::reverseCoupon(Coupon& coupon)
     for (const Item& item : coupon.items)
         if (!item.cancelled)
             bookItem(item, -1);
+    bookAdjustment(coupon, -1);
     for (const Payment& p : coupon.payments)
         state_.paymentForms[static_cast<size_t>(p.form)].total -= p.amount;
     if (coupon.changeForm >= 0)
         state_.paymentForms[static_cast<size_t>(coupon.changeForm)].total += coupon.change();
-    state_.day.cancellations += coupon.total();
+    state_.day.cancellations += coupon.total(); // all that it added to the net sales
     state_.day.cancelledCoupons += 1;
     coupon.cancelled = true;
 }
@@ -390,11 +446,24 @@ Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t val
     if (coupon.liveItems() == 0)
         return Result::refused(0, 0, "the coupon has no item");
     const Cents subtotal = coupon.itemsTotal();
-    const Cents amount = kind == AmountKind::Percent ? scaleDown(subtotal * value, 10000, state_.settings.truncate) : value;
-    if (adjustment == Adjustment::Discount && amount >= subtotal)
+    const auto byKind = kind == AmountKind::Percent ? scaledProduct(subtotal, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
+    if (!byKind || *byKind < 0)
+        return Result::refused(0, st2::kParameterType, "the increase or discount is beyond what the printer totals");
+    const Cents amount = *byKind;
+    const bool discount = adjustment == Adjustment::Discount;
+    if (discount && amount >= subtotal)
         return Result::refused(0, 0, "the discount is not smaller than the subtotal");
-    coupon.adjustment = adjustment == Adjustment::Discount ? -amount : amount;
-    (adjustment == Adjustment::Discount ? state_.day.discounts : state_.day.increases) += amount;
+    if (Result fits = salesFit(discount ? 0 : amount); !fits.executed())
+        return fits;
+    coupon.adjustment = discount ? -amount : amount;
+    if (discount) {
+        state_.day.discounts += amount;
+    } else {
+        state_.day.increases += amount;
+        state_.day.gross += amount;
+        state_.grandTotal += amount;
+    }
+    bookAdjustment(coupon, 1);
     coupon.phase = CouponPhase::Totalised;
     sheet_.rule();
     sheet_.amount("SUBTOTAL " + state_.settings.currencySymbol + "$", subtotal);
@@ -422,26 +491,63 @@ int Printer::findOrAddForm(std::string_view form)
     return static_cast<int>(state_.paymentForms.size()) - 1;
 }
 
+// Whether `form` (-1: one not created yet) can take `amount` with its total
+// staying within what the printer answers.
+Result Printer::formCanTake(int form, Cents amount) const
+{
+    const Cents formTotal = form < 0 ? 0 : state_.paymentForms[static_cast<size_t>(form)].total;
+    if (!sumWithin(formTotal, amount, kMaxAnswerAmount))
+        return Result::refused(0, st2::kParameterType, "the payment form's total would pass what the printer totals");
+    return Result::ok();
+}
+
+// Whether the coupon can take `amount` in `form`: the form can total it,
+// and the till holds the cash for the change.
+Result Printer::paymentFits(const Coupon& coupon, int form, Cents amount) const
+{
+    if (Result fits = formCanTake(form, amount); !fits.executed())
+        return fits;
+    const Cents change = coupon.paid() + amount - coupon.total();
+    const Cents cash = state_.paymentForms[kCashForm].total + (form == kCashForm ? amount : 0);
+    if (change > cash)
+        return Result::refused(0, st2::kParameterType, "the change is given in cash and the till holds less");
+    return Result::ok();
+}
+
+void Printer::takePayment(Coupon& coupon, int form, Cents amount)
+{
+    coupon.payments.push_back(Payment{form, amount});
+    Named& named = state_.paymentForms[static_cast<size_t>(form)];
+    named.total += amount;
+    named.count += 1;
+    sheet_.amount(named.name, amount);
+}
+
+// Once the total is covered the coupon is paid, and the change comes out of
+// the cash: every other form keeps what it was charged.
+void Printer::settleWhenPaid(Coupon& coupon)
+{
+    if (coupon.paid() < coupon.total())
+        return;
+    coupon.phase = CouponPhase::Paid;
+    coupon.changeForm = kCashForm;
+    state_.paymentForms[kCashForm].total -= coupon.change();
+}
+
 Result Printer::pay(std::string_view formName, Cents amount)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Totalised)
         return Result::refused(0, 0, state_.coupon ? "payments are taken after the closing starts and until the total is paid" : "no fiscal coupon is open");
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "the amount paid is zero");
+    Coupon& coupon = *state_.coupon;
+    if (Result fits = paymentFits(coupon, findForm(formName), amount); !fits.executed())
+        return fits;
     const int form = findOrAddForm(formName);
     if (form < 0)
         return Result::refused(0, 0, "the payment form table is full");
-    Coupon& coupon = *state_.coupon;
-    coupon.payments.push_back(Payment{form, amount});
-    Named& named = state_.paymentForms[static_cast<size_t>(form)];
-    named.total += amount;
-    named.count += 1;
-    sheet_.amount(named.name, amount);
-    if (coupon.paid() >= coupon.total()) {
-        coupon.phase = CouponPhase::Paid;
-        coupon.changeForm = form;
-        named.total -= coupon.change();
-    }
+    takePayment(coupon, form, amount);
+    settleWhenPaid(coupon);
     return Result::ok();
 }
 
@@ -482,6 +588,8 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     const int from = findForm(fromName);
     if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
         return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
+    if (Result fits = formCanTake(findForm(toName), amount); !fits.executed())
+        return fits;
     const int to = findOrAddForm(toName);
     if (to < 0)
         return Result::refused(0, 0, "the payment form table is full");

@@ -34,6 +34,9 @@ struct Machine {
     bool simplifiedFiscalMemoryReading = false; // the reading's simplified form: one line a reduction
 };
 
+// Dinheiro, always the first payment form: the till's cash, in which change is given.
+constexpr int kCashForm = 0;
+
 // VerificaStatusCheque's answers.
 enum class ChequeStatus { Done = 1, Printing = 2, Positioned = 3, Waiting = 4 };
 
@@ -217,7 +220,13 @@ private:
     Result priceItem(const ItemSale& sale, Item& item) const;
     // The sale's rate and value as an item takes them, or the refusal.
     Result checkSale(const ItemSale& sale, Item& item) const;
+    Result salesFit(Cents added) const;
     void bookItem(const Item& item, int sign);
+    void bookAdjustment(const Coupon& coupon, int sign);
+    Result formCanTake(int form, Cents amount) const;
+    Result paymentFits(const Coupon& coupon, int form, Cents amount) const;
+    void takePayment(Coupon& coupon, int form, Cents amount);
+    void settleWhenPaid(Coupon& coupon);
     void printItem(const Item& item);
     void cancelItemLines(Item& item);
     void reverseCoupon(Coupon& coupon);

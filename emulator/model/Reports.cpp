@@ -10,7 +10,17 @@ namespace ondrixal {
 
 namespace {
 
-Cents netSales(const DayTotals& t) { return t.gross - t.cancellations - t.discounts + t.increases; }
+// Gross sales hold the increases: what remains of them once cancellations and
+// discounts are taken out is what the day's rate totals add up to.
+Cents netSales(const DayTotals& t) { return t.gross - t.cancellations - t.discounts; }
+
+// A rate's tax on its base, rounded to the cent by ABNT NBR 5891. A day's
+// base is bounded, so the product cannot overflow.
+Cents taxOn(Cents base, int64_t hundredths)
+{
+    static_assert(kMaxDayTotal <= INT64_MAX / 10000, "a day's base times a rate fits 64 bits");
+    return scaleDown(base * hundredths, 10000, false);
+}
 
 } // namespace
 
@@ -408,7 +418,7 @@ void Printer::printSummaryMap(const ZRecord& z, int64_t firstCoo)
     const std::vector<TaxRate> rates = ratesInForce(z);
     for (size_t i = 0; i < rates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        taxLine(labelOf(rates[i]), t.taxTotal(key), scaleDown(t.taxTotal(key) * rates[i].hundredths, 10000, false));
+        taxLine(labelOf(rates[i]), t.taxTotal(key), taxOn(t.taxTotal(key), rates[i].hundredths));
     }
     for (const char* key : {kSubstitution, kExempt, kNotLevied})
         taxLine(key, t.taxTotal(key), 0);

@@ -18,6 +18,14 @@ bool sameItem(const ItemSale& a, const ItemSale& b)
 
 std::string tableName(int number) { return "MESA " + digits(number, 4); }
 
+// What is left to pay of a coupon once its closing starts, with the table
+// check's increase or discount if it has not started yet.
+Cents stillDue(const Coupon& coupon)
+{
+    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
+    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
+}
+
 } // namespace
 
 Table* Printer::findTable(int number)
@@ -166,6 +174,7 @@ Result Printer::moveTable(int from, int to)
 
 Cents Printer::tableTotal(const Table& table) const
 {
+    static_assert(kMaxTableItems * kMaxItemValue <= kMaxAnswerAmount, "a table's total fits what the printer answers");
     Cents total = 0;
     for (const ItemSale& item : table.items) {
         Item priced;
@@ -199,7 +208,10 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     if (!table)
         return tableWithItems(number);
     const Cents total = tableTotal(*table);
-    const Cents amount = kind == AmountKind::Percent ? scaleDown(total * value, 10000, state_.settings.truncate) : value;
+    const auto byKind = kind == AmountKind::Percent ? scaledProduct(total, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
+    if (!byKind || *byKind < 0 || !sumWithin(total, *byKind, kMaxAnswerAmount))
+        return Result::refused(0, st2::kParameterType, "the increase or discount is beyond what the printer totals");
+    const Cents amount = *byKind;
     if (adjustment == Adjustment::Discount && amount >= total)
         return Result::refused(0, 0, "the discount is not smaller than the table's total");
     table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
@@ -260,6 +272,8 @@ Result Printer::closeInSummary(std::string_view formName, std::string_view messa
         return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
     if (findForm(formName) < 0 && static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
         return Result::refused(0, 0, "the payment form table is full");
+    if (Result fits = formCanTake(findForm(formName), stillDue(*state_.coupon)); !fits.executed())
+        return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
         return started;
     const Coupon& coupon = *state_.coupon;
@@ -277,21 +291,27 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     if (customers < 1 || (!given.empty() && static_cast<int>(given.size()) != customers))
         return Result::refused(0, st2::kParameterType, "one amount for each customer");
     Coupon& coupon = *state_.coupon;
-    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
-    const Cents due = std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
+    if (coupon.phase == CouponPhase::Paid)
+        return Result::refused(0, 0, "the coupon is already paid");
+    const Cents due = stillDue(coupon);
     std::vector<Cents> shares = given;
     for (int i = 0; given.empty() && i < customers; ++i)
         shares.push_back(due / customers + (i < due % customers ? 1 : 0));
-    Cents paid = 0;
+    std::optional<Cents> paid = 0;
     for (const Cents share : shares)
-        paid += share;
-    if (paid < due)
-        return Result::refused(0, st2::kParameterType, "the customers pay less than the coupon's total");
+        paid = paid ? sumWithin(*paid, share, kMaxAnswerAmount) : paid;
+    if (!paid || *paid < due)
+        return Result::refused(0, st2::kParameterType, "the customers pay less than the coupon's total, or more than the printer totals");
+    if (Result fits = formCanTake(kCashForm, *paid); !fits.executed())
+        return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
         return started;
+    // Each customer pays his share in cash; what they pay beyond the total
+    // is given back as change.
     for (const Cents share : shares)
-        if (share > 0 && coupon.phase == CouponPhase::Totalised)
-            pay("Dinheiro", share);
+        if (share > 0)
+            takePayment(coupon, kCashForm, share);
+    settleWhenPaid(coupon);
     sheet_.line("CONTA DIVIDIDA EM " + std::to_string(customers));
     for (size_t i = 0; i < shares.size(); ++i)
         sheet_.amount("  CLIENTE " + digits(static_cast<int64_t>(i) + 1, 2), shares[i]);

@@ -33,6 +33,16 @@ std::string trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The document's counters printed under its number: "CCF: 000001", "GNF: 000001  GRG: 000001".
+bool isCountersLine(const std::string& line)
+{
+    const std::string text = trimmed(line);
+    for (const char* counter : {"CCF: ", "GNF: ", "GRG: ", "CDC: "})
+        if (startsWith(text, counter))
+            return true;
+    return false;
+}
+
 void describe(PaperDocument& document)
 {
     const std::vector<std::string>& lines = document.lines;
@@ -40,8 +50,11 @@ void describe(PaperDocument& document)
         if (isHeaderAt(lines, i)) {
             const std::string& dated = lines[i + 3];
             document.coo = std::strtoll(dated.c_str() + dated.find("COO: ") + 5, nullptr, 10);
-            if (i + 4 < lines.size())
-                document.title = trimmed(lines[i + 4]);
+            size_t title = i + 4;
+            while (title < lines.size() && isCountersLine(lines[title]))
+                ++title;
+            if (title < lines.size())
+                document.title = trimmed(lines[title]);
             return;
         }
         if (startsWith(lines[i], "CHEQUE - BANCO ")) {
