@@ -14,7 +14,7 @@
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
-    setTextFormat(Qt::PlainText);
+    QLabel::setTextFormat(Qt::PlainText);
 }
 
 QString TLabel::Caption() const
@@ -36,7 +36,7 @@ void TLabel::paintEvent(QPaintEvent*)
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), limit_(new QtQuirks::OperatorLimit(this))
 {
-    setValidator(limit_);
+    QLineEdit::setValidator(limit_);
 }
 
 void TEdit::SetMaxLength(int maxLength)
@@ -84,16 +84,20 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        const QString text = action->text();
         void (QLineEdit::*edit)() = nullptr;
-        if (text.startsWith(QLineEdit::tr("&Paste")))
+        switch (QtQuirks::StandardMenuEdit(*action)) {
+        case QtQuirks::MenuEdit::Paste:
             edit = &QLineEdit::paste;
-        else if (text.startsWith(QLineEdit::tr("&Undo")))
+            break;
+        case QtQuirks::MenuEdit::Undo:
             edit = &QLineEdit::undo;
-        else if (text.startsWith(QLineEdit::tr("&Redo")))
+            break;
+        case QtQuirks::MenuEdit::Redo:
             edit = &QLineEdit::redo;
-        if (!edit)
+            break;
+        case QtQuirks::MenuEdit::Other:
             continue;
+        }
         disconnect(action, &QAction::triggered, this, nullptr);
         connect(action, &QAction::triggered, this,
                 [this, edit] { asOperator([&] { (this->*edit)(); }, edit != &QLineEdit::paste); });
@@ -123,7 +127,7 @@ void TMaskEdit::SetEditMask(const QString& mask)
     const QString current = Text();
     editMask_ = mask;
     mask_ = MaskFormat(mask);
-    setInputMask(mask_.IsEmpty() ? QString() : QtQuirks::InputMask(mask_));
+    QLineEdit::setInputMask(mask_.IsEmpty() ? QString() : QtQuirks::InputMask(mask_));
     SetText(current);
 }
 
@@ -131,8 +135,7 @@ void TMaskEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // The window's coming back, or the focus kept after a refusal, is no entry.
-    const Qt::FocusReason reason = event->reason();
-    if (keepingFocus_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (keepingFocus_ || QtQuirks::IsWindowFocusChange(event->reason()))
         return;
     onEntry_ = displayText();
 }
@@ -142,8 +145,8 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // Leaving the window, or the field's own hiding, is not leaving the field.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible() ||
-        mask_.IsEmpty() || !isModified() || mask_.IsComplete(displayText()))
+    if (QtQuirks::IsWindowFocusChange(reason) || !isVisible() || mask_.IsEmpty() || !isModified() ||
+        mask_.IsComplete(displayText()))
         return;
     keepingFocus_ = true;
     setFocus(Qt::OtherFocusReason);
@@ -254,6 +257,6 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
-    setAutoDefault(false);
-    setDefault(false);
+    QPushButton::setAutoDefault(false);
+    QPushButton::setDefault(false);
 }

@@ -1,7 +1,10 @@
 // The VCL's standard controls, as thin classes over Qt's widgets. A control's
 // objectName is its name ("Edit1"). MaxLength and EditMask are set from the
 // .ui files as dynamic properties, since Qt's own maxLength and inputMask
-// behave differently.
+// behave differently. The Qt calls that would bypass a control's rules
+// (its limit, its mask, plain text, no default button) are deleted from it,
+// so that code using them on a control does not compile; the controls stay
+// Qt widgets, as the forms and their .ui files need.
 #pragma once
 
 #include "MaskFormat.h"
@@ -32,6 +35,8 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+    void setTextFormat(Qt::TextFormat) = delete; // always plain text
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
@@ -60,6 +65,11 @@ public:
     void SetMaxLength(int maxLength);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
+
+    // Qt's limit cuts texts set by code; its validator or mask would replace ours.
+    void setMaxLength(int) = delete;
+    void setValidator(const QValidator*) = delete;
+    void setInputMask(const QString&) = delete;
 
 protected:
     // The operator's ways of changing the text.
@@ -105,6 +115,12 @@ public:
     void SetEditMask(const QString& mask);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
+
+    // Qt's mask reads the VCL notation otherwise; its limit and validator
+    // would fight the mask's places.
+    void setInputMask(const QString&) = delete;
+    void setMaxLength(int) = delete;
+    void setValidator(const QValidator*) = delete;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -182,6 +198,9 @@ class TButton : public QPushButton {
 
 public:
     explicit TButton(QWidget* parent = nullptr);
+
+    void setDefault(bool) = delete;
+    void setAutoDefault(bool) = delete;
 };
 
 class TBitBtn : public TButton {

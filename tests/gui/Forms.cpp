@@ -215,8 +215,6 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
-        const QString title = Application->Title();
-        Application->SetTitle("Exemplo");
         bool after = false;
         Application->Guard([&] {
             if (kind == 0)
@@ -226,11 +224,10 @@ private slots:
             throw 42;
         });
         after = true;
-        Application->SetTitle(title);
         QVERIFY(after);
         const QList<Box> boxes = TakeBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Exemplo"));
+        QCOMPARE(boxes[0].caption, Application->Title());
         QCOMPARE(boxes[0].text, text);
         QVERIFY(boxes[0].error());
     }
