@@ -283,7 +283,6 @@ public:
         setTextFormat(Qt::PlainText);
         setText(text);
         setWordWrap(true);
-        setAccessibleName(text);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document_.setDefaultTextOption(option);

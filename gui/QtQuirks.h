@@ -108,8 +108,7 @@ public:
 // at: it asks its label to wrap such a line anywhere, and the label forgets
 // that when it lays its text out. The box's text is shown instead in a label
 // that breaks lines at blanks and, where a line has none, anywhere; the box's
-// text() stays the text as given, and so does what accessibility tools read
-// of the label (Qt would drop each '&' of a plain label's text from it).
+// text() stays the text as given, and so does what accessibility tools read.
 void WrapLongLines(QMessageBox& box);
 
 // Qt warns on stderr at every start where XDG_RUNTIME_DIR is unset, and then
