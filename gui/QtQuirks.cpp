@@ -1,5 +1,6 @@
 #include "QtQuirks.h"
 
+#include "DriverText.h"
 #include "MaskFormat.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -49,23 +50,32 @@ void OperatorLimit::End()
 
 QValidator::State OperatorLimit::validate(QString& input, int& pos) const
 {
-    // Shortening is always allowed, so the operator can delete from a longer
-    // text that code has set.
-    if (depth_ == 0 || limit_ == 0 || input.size() <= limit_ || input.size() < before_.size() || input == before_)
+    // Lengths are the driver's (DriverLength). Shortening is always allowed,
+    // so the operator can delete from a longer text that code has set.
+    const qsizetype length = DriverLength(input);
+    if (depth_ == 0 || limit_ == 0 || length <= limit_ || length < DriverLength(before_) || input == before_)
         return Acceptable;
 
-    // What the edit left of the text before it: a common start and end.
+    // What the edit left of the text before it: a common start and end, each
+    // of whole characters.
     qsizetype start = 0;
     while (start < input.size() && start < before_.size() && input[start] == before_[start])
         ++start;
+    if (start > 0 && input[start - 1].isHighSurrogate())
+        --start;
     qsizetype end = 0;
     while (end < input.size() - start && end < before_.size() - start &&
            input[input.size() - 1 - end] == before_[before_.size() - 1 - end])
         ++end;
-    const qsizetype room = limit_ - (start + end);
+    if (end > 0 && input[input.size() - end].isLowSurrogate())
+        --end;
+
+    const QStringView whole(input);
+    const qsizetype room = limit_ - DriverLength(whole.left(start)) - DriverLength(whole.right(end));
     if (room > 0 && !allOrNothing_) {
-        input = input.left(start + room) + input.right(end);
-        pos = int(start + room);
+        const QString kept = DriverPrefix(whole.mid(start, input.size() - start - end), room).toString();
+        input = input.left(start) + kept + input.right(end);
+        pos = int(start + kept.size());
     } else {
         input = before_;
         pos = cursorBefore_;

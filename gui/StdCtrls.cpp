@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "DriverText.h"
 #include "Forms.h"
 #include "QtQuirks.h"
 
@@ -172,10 +173,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
-// The length of a text as the memo counts it: a line break is CR LF.
+// The length of a text as the driver receives it from the memo: a line break
+// is CR LF.
 int memoLength(const QString& text)
 {
-    return int(text.size() + text.count(QLatin1Char('\n')));
+    return int(DriverLength(text) + text.count(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -209,10 +211,11 @@ QString TMemo::fitting(const QString& text) const
         return text;
     int left = room();
     qsizetype count = 0;
-    for (; count < text.size(); ++count) {
+    while (count < text.size()) {
         left -= text[count] == QLatin1Char('\n') ? 2 : 1;
         if (left < 0)
             break;
+        count += DriverCharUnits(text, count);
     }
     return text.left(count);
 }
@@ -221,7 +224,7 @@ void TMemo::keyPressEvent(QKeyEvent* event)
 {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
-    const bool inserts = lineBreak || (!typed.isEmpty() && typed[0].isPrint());
+    const bool inserts = lineBreak || (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().constFirst()));
     if (inserts && fitting(typed) != typed) {
         event->accept(); // no room: the key does nothing
         return;

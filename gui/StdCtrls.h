@@ -51,7 +51,8 @@ public:
 // A one-line edit. MaxLength limits what the operator types, pastes, drops or
 // commits through an input method (a paste keeps what fits), and what undo
 // and redo bring back; text set by code or by the form stays whole, and the
-// operator can delete from it. MaxLength 0: no limit.
+// operator can delete from it. MaxLength counts characters as the driver
+// receives them (DriverLength: an emoji is one). MaxLength 0: no limit.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
@@ -142,7 +143,8 @@ public:
 
 // A multi-line edit with word wrap and no scroll bars. Its Text is its lines
 // joined by CR LF, non-breaking spaces kept; MaxLength (0: no limit) counts
-// each line break as two characters and limits what the operator types,
+// characters as the driver receives them (DriverLength: an emoji is one),
+// each line break as two, and limits what the operator types,
 // breaks with Enter, pastes, drops or commits through an input method (a
 // paste keeps what fits). Tab moves the focus.
 class TMemo : public QPlainTextEdit {
