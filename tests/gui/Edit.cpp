@@ -12,8 +12,33 @@
 #include <QTest>
 #include <QTimer>
 
+#include <type_traits>
+#include <utility>
+
 using namespace GuiTest;
 using namespace OperatorInput;
+
+namespace {
+
+// Code cannot reach around a field's limit or mask: the Qt calls that would
+// do it do not compile on our controls, while Qt's own widgets keep them.
+#define CALL_COMPILES(Name, call)                                                                  \
+    template <typename Control, typename = void>                                                   \
+    struct Name : std::false_type {};                                                              \
+    template <typename Control>                                                                    \
+    struct Name<Control, std::void_t<decltype(std::declval<Control&>().call)>> : std::true_type {};
+
+CALL_COMPILES(SetsQtMaxLength, setMaxLength(1))
+CALL_COMPILES(SetsQtValidator, setValidator(nullptr))
+CALL_COMPILES(SetsQtInputMask, setInputMask(QString()))
+
+static_assert(SetsQtMaxLength<QLineEdit>::value && SetsQtValidator<QLineEdit>::value &&
+              SetsQtInputMask<QLineEdit>::value);
+static_assert(!SetsQtMaxLength<TEdit>::value && !SetsQtValidator<TEdit>::value && !SetsQtInputMask<TEdit>::value);
+static_assert(!SetsQtMaxLength<TMaskEdit>::value && !SetsQtValidator<TMaskEdit>::value &&
+              !SetsQtInputMask<TMaskEdit>::value);
+
+} // namespace
 
 class EditMaxLength : public QObject {
     Q_OBJECT

@@ -53,7 +53,7 @@ void watchBoxes()
             if (!box || !box->isVisible() || box->property("answered").toBool())
                 continue;
             box->setProperty("answered", true);
-            Box shown{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, box->isModal(), {}, {}, false};
+            Box shown{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, box->isModal()};
             for (QAbstractButton* button : box->buttons())
                 shown.buttons.append(box->standardButton(button));
             if (QLabel* label = textLabel(*box)) {

@@ -29,8 +29,8 @@ struct Box {
     // The label that shows the text on screen: its text, what accessibility
     // tools read of it, and whether it lies within the box at a size that
     // holds the whole text.
-    QString shownText;
-    QString spokenText;
+    QString shownText = {};
+    QString spokenText = {};
     bool shownWhole = false;
 
     // The application's error box, shown with the stop icon.
