@@ -66,8 +66,8 @@ QString RawSelectedText(const QPlainTextEdit& edit);
 void LoseClickInFlight();
 
 // Paints a label's text with its accelerator: QLabel shows '&' literally
-// unless it has a buddy whose shortcut the accelerator then is, as the
-// platform's label has with its focus control.
+// unless it has a buddy (the accelerator is then the buddy's shortcut, as the
+// platform's is with the label's focus control).
 void PaintWithAccelerator(QLabel& label);
 
 // QLineEdit's standard context menu tells its actions apart by their texts

@@ -60,9 +60,7 @@ class Accessibility : public QObject {
 private slots:
     void fieldsAreNamedByTheirLabels_data()
     {
-        QTest::addColumn<TForm*>("form");
-        for (TForm* form : Application->Forms())
-            QTest::newRow(qPrintable(form->objectName())) << form;
+        FormRows();
         QCOMPARE(Application->Forms().size(), std::size_t(33));
     }
 

@@ -106,6 +106,13 @@ void Run(const QString& menuItem, const std::function<void()>& whileOpen)
     QApplication::processEvents();
 }
 
+void FormRows()
+{
+    QTest::addColumn<TForm*>("form");
+    for (TForm* form : Application->Forms())
+        QTest::newRow(qPrintable(form->objectName())) << form;
+}
+
 void Type(QWidget* widget, const QString& text)
 {
     widget->setFocus();

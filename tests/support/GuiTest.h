@@ -50,6 +50,10 @@ void Run(const QString& menuItem, const std::function<void()>& whileOpen = {});
 // Visible forms other than the main window.
 QList<QWidget*> OpenForms();
 
+// The data of a test run on every form: a column "form" (TForm*), one row
+// for each form, named after it.
+void FormRows();
+
 // Types into the widget, focusing it, as the operator would, key by key
 // ('\n' is Enter).
 void Type(QWidget* widget, const QString& text);
