@@ -1,6 +1,7 @@
-// Where Qt's widgets behave otherwise than the VCL's controls, the mending
-// lives here, out of the controls' own code: each piece names the Qt
-// behaviour it works around.
+// Where Qt behaves otherwise than the platform (the VCL's controls, the
+// system's windows and message box, a quiet start), the mending lives here,
+// out of the controls' own code: each piece names the Qt behaviour it works
+// around.
 #pragma once
 
 #include <QMargins>
@@ -105,10 +106,10 @@ public:
 };
 
 // QMessageBox cuts a line too long for the screen that has no blank to break
-// at: it asks its label to wrap such a line anywhere, and the label forgets
-// that when it lays its text out. The box's text is shown instead in a label
-// that breaks lines at blanks and, where a line has none, anywhere; the box's
-// text() stays the text as given, and so does what accessibility tools read.
+// at: its label breaks lines at blanks only. The box's text is shown instead
+// in a label that breaks lines at blanks and, where a line has none,
+// anywhere; the box's text() stays the text as given, and so does what
+// accessibility tools read.
 void WrapLongLines(QMessageBox& box);
 
 // Qt warns on stderr at every start where XDG_RUNTIME_DIR is unset, and then
