@@ -182,6 +182,19 @@ private slots:
         QCOMPARE(edit.Text(), QString("7"));
     }
 
+    // Two emoji that share their first UTF-16 unit: what the paste keeps is
+    // measured in whole characters.
+    void replacingAnEmojiSelected()
+    {
+        const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString smiling = QString::fromUtf8("\xF0\x9F\x98\x83");
+        TEdit edit;
+        prepare(edit, 2, grinning + "b");
+        edit.setSelection(0, 2);
+        Put(&edit, Way::Paste, smiling + smiling);
+        QCOMPARE(edit.Text(), smiling + "b");
+    }
+
     void undoBringsBackNothingLongerThanTheLimit()
     {
         TEdit edit;
