@@ -3,7 +3,6 @@
 #pragma once
 
 #include "gui/Forms.h"
-#include "gui/Menus.h"
 
 #include "ui_Principal.h"
 

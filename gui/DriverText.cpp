@@ -36,6 +36,30 @@ QByteArray ToDriverText(const QString& text)
     return bytes;
 }
 
+qsizetype DriverCharUnits(QStringView text, qsizetype at)
+{
+    // QString::toUcs4, which ToDriverText uses, joins a pair alone; a lone
+    // surrogate is a character of its own.
+    const bool pair = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate();
+    return pair ? 2 : 1;
+}
+
+qsizetype DriverLength(QStringView text)
+{
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < text.size(); at += DriverCharUnits(text, at))
+        ++length;
+    return length;
+}
+
+QStringView DriverPrefix(QStringView text, qsizetype count)
+{
+    qsizetype at = 0;
+    for (qsizetype taken = 0; at < text.size() && taken < count; ++taken)
+        at += DriverCharUnits(text, at);
+    return text.left(at);
+}
+
 QString FromDriverText(const char* buffer, std::size_t size)
 {
     const std::size_t length = strnlen(buffer, size);

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Look.h"
+#include "QtQuirks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -51,10 +51,8 @@ bool TForm::hasBorderIcon(const char* icon) const
 
 void TForm::placeOnScreen()
 {
-    // The whole window is placed, its frame included: its native window is
-    // made first, so that the frame's size is known where the platform tells.
-    winId();
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The whole window is placed, its frame included.
+    const QMargins margins = QtQuirks::FrameMargins(*this);
     const QString position = property("Position").toString();
     QRect frame(frameGeometry().topLeft(), size().grownBy(margins));
     if (position == QLatin1String("poMainFormCenter") && Application && Application->MainForm() &&
@@ -75,9 +73,7 @@ void TForm::placeOnScreen()
 void TForm::Show()
 {
     placeOnScreen();
-    show();
-    raise();
-    activateWindow();
+    QtQuirks::ShowInFront(*this);
 }
 
 int TForm::ShowModal()
@@ -120,8 +116,17 @@ void TForm::hideEvent(QHideEvent* event)
 
 // ---------------------------------------------------------------- TApplication
 
-TApplication::TApplication(int& argc, char** argv)
-    : app_(new QApplication(argc, argv)), title_(QCoreApplication::applicationName())
+namespace {
+
+QApplication* startQt(int& argc, char** argv)
+{
+    QtQuirks::UseRuntimeFolderQuietly();
+    return new QApplication(argc, argv);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : app_(startQt(argc, argv))
 {
     Application = this;
 }
@@ -162,32 +167,32 @@ void TApplication::Terminate()
 
 QString TApplication::Title() const
 {
-    return title_;
-}
-
-void TApplication::SetTitle(const QString& title)
-{
-    title_ = title;
-}
-
-int TApplication::MessageBox(const QString& text, const QString& caption, int /*flags*/)
-{
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return IDOK;
+    return QCoreApplication::applicationName();
 }
 
 namespace {
 
-void showError(const QString& title, const QString& message)
+// A modal box over the active window, its text shown whole as plain text.
+void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    QtQuirks::WrapLongLines(box);
     box.exec();
 }
 
+void showError(const QString& title, const QString& message)
+{
+    showBox(QMessageBox::Critical, title, message);
+}
+
 } // namespace
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int /*flags*/)
+{
+    showBox(QMessageBox::NoIcon, caption, text);
+    return IDOK;
+}
 
 void TApplication::ShowException(const Exception& exception)
 {

@@ -87,8 +87,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
     // Every form, in the order of creation.
     const std::vector<TForm*>& Forms() const { return forms_; }
+    // The application's title: the caption of its error box.
     QString Title() const;
-    void SetTitle(const QString& title);
 
 private:
     void registerForm(TForm* form);
@@ -96,7 +96,6 @@ private:
     QApplication* app_;
     std::vector<TForm*> forms_; // owned: they live until the program ends
     TForm* mainForm_ = nullptr;
-    QString title_;
 };
 
 extern TApplication* Application;

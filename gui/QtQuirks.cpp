@@ -1,10 +1,17 @@
 #include "QtQuirks.h"
 
+#include "DriverText.h"
 #include "MaskFormat.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -12,6 +19,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace QtQuirks {
 
@@ -35,23 +50,32 @@ void OperatorLimit::End()
 
 QValidator::State OperatorLimit::validate(QString& input, int& pos) const
 {
-    // Shortening is always allowed, so the operator can delete from a longer
-    // text that code has set.
-    if (depth_ == 0 || limit_ == 0 || input.size() <= limit_ || input.size() < before_.size() || input == before_)
+    // Lengths are the driver's (DriverLength). Shortening is always allowed,
+    // so the operator can delete from a longer text that code has set.
+    const qsizetype length = DriverLength(input);
+    if (depth_ == 0 || limit_ == 0 || length <= limit_ || length < DriverLength(before_) || input == before_)
         return Acceptable;
 
-    // What the edit left of the text before it: a common start and end.
+    // What the edit left of the text before it: a common start and end, each
+    // of whole characters.
     qsizetype start = 0;
     while (start < input.size() && start < before_.size() && input[start] == before_[start])
         ++start;
+    if (start > 0 && input[start - 1].isHighSurrogate())
+        --start;
     qsizetype end = 0;
     while (end < input.size() - start && end < before_.size() - start &&
            input[input.size() - 1 - end] == before_[before_.size() - 1 - end])
         ++end;
-    const qsizetype room = limit_ - (start + end);
+    if (end > 0 && input[input.size() - end].isLowSurrogate())
+        --end;
+
+    const QStringView whole(input);
+    const qsizetype room = limit_ - DriverLength(whole.left(start)) - DriverLength(whole.right(end));
     if (room > 0 && !allOrNothing_) {
-        input = input.left(start + room) + input.right(end);
-        pos = int(start + room);
+        const QString kept = DriverPrefix(whole.mid(start, input.size() - start - end), room).toString();
+        input = input.left(start) + kept + input.right(end);
+        pos = int(start + kept.size());
     } else {
         input = before_;
         pos = cursorBefore_;
@@ -178,6 +202,170 @@ void PaintWithAccelerator(QLabel& label)
     const int margin = label.margin();
     const QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);
     style->drawItemText(&painter, area, flags, option.palette, label.isEnabled(), label.text(), label.foregroundRole());
+}
+
+// ---------------------------------------------------------------- context menu
+
+MenuEdit StandardMenuEdit(const QAction& action)
+{
+    // Qt appends a tab and the shortcut to the translated text.
+    const QString text = action.text();
+    if (text.startsWith(QLineEdit::tr("&Paste")))
+        return MenuEdit::Paste;
+    if (text.startsWith(QLineEdit::tr("&Undo")))
+        return MenuEdit::Undo;
+    if (text.startsWith(QLineEdit::tr("&Redo")))
+        return MenuEdit::Redo;
+    return MenuEdit::Other;
+}
+
+// ---------------------------------------------------------------- focus
+
+bool IsWindowFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// ---------------------------------------------------------------- windows
+
+QMargins FrameMargins(QWidget& window)
+{
+    window.winId();
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+void ShowInFront(QWidget& window)
+{
+    const bool wasUp = window.isVisible();
+    window.show();
+    if (wasUp)
+        window.raise();
+    window.activateWindow();
+}
+
+// ---------------------------------------------------------------- bold bitmap fonts
+
+namespace {
+
+bool isBitmapFont(const QFont& font)
+{
+    const QString family = font.family();
+    return !QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isBitmapScalable(family);
+}
+
+} // namespace
+
+void OverstrikeBitmapBold::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    QFont font = widget->font();
+    if (!isBitmapFont(font))
+        return;
+    // Set on every widget, so that a plain child does not take its bold
+    // parent's spacing.
+    const qreal spacing = font.bold() ? 1 : 0;
+    if (font.letterSpacing() != spacing || font.letterSpacingType() != QFont::AbsoluteSpacing) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        widget->setFont(font);
+    }
+}
+
+void OverstrikeBitmapBold::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                        bool enabled, const QString& text, QPalette::ColorRole role) const
+{
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    if (painter->font().bold() && isBitmapFont(painter->font()))
+        QProxyStyle::drawItemText(painter, rect.translated(1, 0), flags, palette, enabled, text, role);
+}
+
+// ---------------------------------------------------------------- message box
+
+namespace {
+
+// A plain text label that breaks its lines at blanks and, where a line has
+// none, anywhere. Its size asks for the whole text on one line for each of
+// the text's own lines; laid out narrower, it takes the height that the
+// wrapped lines need.
+class WrappingLabel : public QLabel {
+public:
+    explicit WrappingLabel(const QString& text)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setWordWrap(true);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document_.setDefaultTextOption(option);
+        document_.setDocumentMargin(0);
+        document_.setPlainText(text);
+    }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize sizeHint() const override { return laidOut(-1).toSize(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return int(std::ceil(laidOut(width).height())); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        laidOut(width());
+        QPainter painter(this);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                                 foregroundRole()));
+        document_.documentLayout()->draw(&painter, context);
+    }
+
+private:
+    // The text laid out in lines of `width` (-1: each line whole); its size.
+    QSizeF laidOut(int width) const
+    {
+        document_.setDefaultFont(font());
+        document_.setTextWidth(width);
+        return QSizeF(width < 0 ? document_.idealWidth() : width, document_.size().height());
+    }
+
+    mutable QTextDocument document_;
+};
+
+} // namespace
+
+void WrapLongLines(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!label || !grid || label->textFormat() != Qt::PlainText)
+        return;
+    auto* wrapping = new WrappingLabel(label->text());
+    wrapping->setObjectName(QStringLiteral("WrappedText"));
+    delete grid->replaceWidget(label, wrapping);
+    label->hide();
+}
+
+// ---------------------------------------------------------------- start-up
+
+namespace {
+
+QString userName()
+{
+    const passwd* user = getpwuid(geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(geteuid());
+}
+
+} // namespace
+
+void UseRuntimeFolderQuietly()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + userName());
+    mkdir(folder.constData(), 0700); // when it exists already, it is checked below as it is
+    struct stat status {};
+    if (lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & 0777) != 0700)
+        return;
+    setenv("XDG_RUNTIME_DIR", folder.constData(), 1);
 }
 
 } // namespace QtQuirks

@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 
+#include "DriverText.h"
 #include "Forms.h"
 #include "QtQuirks.h"
 
@@ -14,7 +15,7 @@
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
-    setTextFormat(Qt::PlainText);
+    QLabel::setTextFormat(Qt::PlainText);
 }
 
 QString TLabel::Caption() const
@@ -36,7 +37,7 @@ void TLabel::paintEvent(QPaintEvent*)
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), limit_(new QtQuirks::OperatorLimit(this))
 {
-    setValidator(limit_);
+    QLineEdit::setValidator(limit_);
 }
 
 void TEdit::SetMaxLength(int maxLength)
@@ -84,16 +85,20 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        const QString text = action->text();
         void (QLineEdit::*edit)() = nullptr;
-        if (text.startsWith(QLineEdit::tr("&Paste")))
+        switch (QtQuirks::StandardMenuEdit(*action)) {
+        case QtQuirks::MenuEdit::Paste:
             edit = &QLineEdit::paste;
-        else if (text.startsWith(QLineEdit::tr("&Undo")))
+            break;
+        case QtQuirks::MenuEdit::Undo:
             edit = &QLineEdit::undo;
-        else if (text.startsWith(QLineEdit::tr("&Redo")))
+            break;
+        case QtQuirks::MenuEdit::Redo:
             edit = &QLineEdit::redo;
-        if (!edit)
+            break;
+        case QtQuirks::MenuEdit::Other:
             continue;
+        }
         disconnect(action, &QAction::triggered, this, nullptr);
         connect(action, &QAction::triggered, this,
                 [this, edit] { asOperator([&] { (this->*edit)(); }, edit != &QLineEdit::paste); });
@@ -123,7 +128,7 @@ void TMaskEdit::SetEditMask(const QString& mask)
     const QString current = Text();
     editMask_ = mask;
     mask_ = MaskFormat(mask);
-    setInputMask(mask_.IsEmpty() ? QString() : QtQuirks::InputMask(mask_));
+    QLineEdit::setInputMask(mask_.IsEmpty() ? QString() : QtQuirks::InputMask(mask_));
     SetText(current);
 }
 
@@ -131,8 +136,7 @@ void TMaskEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // The window's coming back, or the focus kept after a refusal, is no entry.
-    const Qt::FocusReason reason = event->reason();
-    if (keepingFocus_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (keepingFocus_ || QtQuirks::IsWindowFocusChange(event->reason()))
         return;
     onEntry_ = displayText();
 }
@@ -142,8 +146,8 @@ void TMaskEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // Leaving the window, or the field's own hiding, is not leaving the field.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isVisible() ||
-        mask_.IsEmpty() || !isModified() || mask_.IsComplete(displayText()))
+    if (QtQuirks::IsWindowFocusChange(reason) || !isVisible() || mask_.IsEmpty() || !isModified() ||
+        mask_.IsComplete(displayText()))
         return;
     keepingFocus_ = true;
     setFocus(Qt::OtherFocusReason);
@@ -169,10 +173,11 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
 
 namespace {
 
-// The length of a text as the memo counts it: a line break is CR LF.
+// The length of a text as the driver receives it from the memo: a line break
+// is CR LF.
 int memoLength(const QString& text)
 {
-    return int(text.size() + text.count(QLatin1Char('\n')));
+    return int(DriverLength(text) + text.count(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -206,10 +211,11 @@ QString TMemo::fitting(const QString& text) const
         return text;
     int left = room();
     qsizetype count = 0;
-    for (; count < text.size(); ++count) {
+    while (count < text.size()) {
         left -= text[count] == QLatin1Char('\n') ? 2 : 1;
         if (left < 0)
             break;
+        count += DriverCharUnits(text, count);
     }
     return text.left(count);
 }
@@ -218,7 +224,7 @@ void TMemo::keyPressEvent(QKeyEvent* event)
 {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
-    const bool inserts = lineBreak || (!typed.isEmpty() && typed[0].isPrint());
+    const bool inserts = lineBreak || (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().constFirst()));
     if (inserts && fitting(typed) != typed) {
         event->accept(); // no room: the key does nothing
         return;
@@ -254,6 +260,6 @@ void TMemo::insertFromMimeData(const QMimeData* source)
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
-    setAutoDefault(false);
-    setDefault(false);
+    QPushButton::setAutoDefault(false);
+    QPushButton::setDefault(false);
 }

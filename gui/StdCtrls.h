@@ -1,7 +1,10 @@
 // The VCL's standard controls, as thin classes over Qt's widgets. A control's
 // objectName is its name ("Edit1"). MaxLength and EditMask are set from the
 // .ui files as dynamic properties, since Qt's own maxLength and inputMask
-// behave differently.
+// behave differently. The Qt calls that would bypass a control's rules
+// (its limit, its mask, plain text, no default button) are deleted from it,
+// so that code using them on a control does not compile; the controls stay
+// Qt widgets, as the forms and their .ui files need.
 #pragma once
 
 #include "MaskFormat.h"
@@ -32,6 +35,8 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+    void setTextFormat(Qt::TextFormat) = delete; // always plain text
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
@@ -46,7 +51,8 @@ public:
 // A one-line edit. MaxLength limits what the operator types, pastes, drops or
 // commits through an input method (a paste keeps what fits), and what undo
 // and redo bring back; text set by code or by the form stays whole, and the
-// operator can delete from it. MaxLength 0: no limit.
+// operator can delete from it. MaxLength counts characters as the driver
+// receives them (DriverLength: an emoji is one). MaxLength 0: no limit.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
@@ -60,6 +66,11 @@ public:
     void SetMaxLength(int maxLength);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
+
+    // Qt's limit cuts texts set by code; its validator or mask would replace ours.
+    void setMaxLength(int) = delete;
+    void setValidator(const QValidator*) = delete;
+    void setInputMask(const QString&) = delete;
 
 protected:
     // The operator's ways of changing the text.
@@ -106,6 +117,12 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
+    // Qt's mask reads the VCL notation otherwise; its limit and validator
+    // would fight the mask's places.
+    void setInputMask(const QString&) = delete;
+    void setMaxLength(int) = delete;
+    void setValidator(const QValidator*) = delete;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -126,7 +143,8 @@ public:
 
 // A multi-line edit with word wrap and no scroll bars. Its Text is its lines
 // joined by CR LF, non-breaking spaces kept; MaxLength (0: no limit) counts
-// each line break as two characters and limits what the operator types,
+// characters as the driver receives them (DriverLength: an emoji is one),
+// each line break as two, and limits what the operator types,
 // breaks with Enter, pastes, drops or commits through an input method (a
 // paste keeps what fits). Tab moves the focus.
 class TMemo : public QPlainTextEdit {
@@ -182,6 +200,9 @@ class TButton : public QPushButton {
 
 public:
     explicit TButton(QWidget* parent = nullptr);
+
+    void setDefault(bool) = delete;
+    void setAutoDefault(bool) = delete;
 };
 
 class TBitBtn : public TButton {

@@ -60,7 +60,6 @@ struct Result {
     }
     // The driver refused the call before it reached the printer.
     static Result failed(int32_t driverCode, std::string why) { return {driverCode, kAck, 0, 0, std::move(why)}; }
-    static Result badParameter(std::string why) { return failed(code::kBadParameter, std::move(why)); }
 
     bool executed() const { return code == code::kExecuted && ack == kAck && (st2 & st2::kNotExecuted) == 0; }
 };

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +72,24 @@ private slots:
         QCOMPARE(Application->MainForm(), static_cast<TForm*>(Principal));
         for (TForm* form : Application->Forms())
             QVERIFY2(form == Principal || !form->isVisible(), qPrintable(form->objectName()));
+    }
+
+    // A normal start, in a session without XDG_RUNTIME_DIR among others, says
+    // nothing on stderr: this test program is started again, as far as its
+    // first test, where that is so.
+    void startUpIsQuiet()
+    {
+        const QTemporaryDir temporary;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", temporary.path()); // where Qt's own runtime folder would go
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"formsInRegistryOrder"});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(child.readAllStandardError()), QString());
     }
 
     void mainWindow()

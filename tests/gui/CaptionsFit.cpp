@@ -76,12 +76,7 @@ class CaptionsFit : public QObject {
     Q_OBJECT
 
 private slots:
-    void captionsFit_data()
-    {
-        QTest::addColumn<TForm*>("form");
-        for (TForm* form : Application->Forms())
-            QTest::newRow(qPrintable(form->objectName())) << form;
-    }
+    void captionsFit_data() { GuiTest::FormRows(); }
 
     void captionsFit()
     {

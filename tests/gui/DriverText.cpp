@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("Š Ž Ÿ œ") << "ŠŽŸœ" << QByteArray("\x8A\x8E\x9F\x9C");
         QTest::newRow("not in the code page") << "Ł" << QByteArray("?");
         QTest::newRow("beyond the BMP: one '?'") << "a😀b" << QByteArray("a?b");
+        QTest::newRow("a lone surrogate: one '?'") << QString(QChar(0xD83D)) + "a" << QByteArray("?a");
+        QTest::newRow("a combining accent apart") << QString::fromUtf8("e\xCC\x81") << QByteArray("e?");
         QTest::newRow("control of an unassigned byte") << QString(QChar(0x81)) << QByteArray("\x81");
         QTest::newRow("empty") << "" << QByteArray("");
     }
@@ -34,6 +36,8 @@ private slots:
         const QByteArray encoded = ToDriverText(text);
         QCOMPARE(encoded, bytes);
         QCOMPARE(encoded.constData()[encoded.size()], '\0');
+        // What a field's MaxLength counts is what the driver receives.
+        QCOMPARE(DriverLength(text), bytes.size());
     }
 
     void fromDriver_data()

@@ -12,8 +12,33 @@
 #include <QTest>
 #include <QTimer>
 
+#include <type_traits>
+#include <utility>
+
 using namespace GuiTest;
 using namespace OperatorInput;
+
+namespace {
+
+// Code cannot reach around a field's limit or mask: the Qt calls that would
+// do it do not compile on our controls, while Qt's own widgets keep them.
+#define CALL_COMPILES(Name, call)                                                                  \
+    template <typename Control, typename = void>                                                   \
+    struct Name : std::false_type {};                                                              \
+    template <typename Control>                                                                    \
+    struct Name<Control, std::void_t<decltype(std::declval<Control&>().call)>> : std::true_type {};
+
+CALL_COMPILES(SetsQtMaxLength, setMaxLength(1))
+CALL_COMPILES(SetsQtValidator, setValidator(nullptr))
+CALL_COMPILES(SetsQtInputMask, setInputMask(QString()))
+
+static_assert(SetsQtMaxLength<QLineEdit>::value && SetsQtValidator<QLineEdit>::value &&
+              SetsQtInputMask<QLineEdit>::value);
+static_assert(!SetsQtMaxLength<TEdit>::value && !SetsQtValidator<TEdit>::value && !SetsQtInputMask<TEdit>::value);
+static_assert(!SetsQtMaxLength<TMaskEdit>::value && !SetsQtValidator<TMaskEdit>::value &&
+              !SetsQtInputMask<TMaskEdit>::value);
+
+} // namespace
 
 class EditMaxLength : public QObject {
     Q_OBJECT
@@ -55,6 +80,14 @@ private slots:
         QTest::newRow("drop keeps what fits") << 4 << "ab" << Way::Drop << "cdef" << "abcd";
         QTest::newRow("typing into a longer text set by code") << 4 << "1,000" << Way::Type << "5" << "1,000";
         QTest::newRow("paste into a longer text set by code") << 4 << "1,000" << Way::Paste << "5" << "1,000";
+        // Counted as the driver receives them: an emoji, two UTF-16 units, is one '?'.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("an emoji counts one") << 3 << "ab" << Way::Paste << emoji << "ab" + emoji;
+        QTest::newRow("room after an emoji") << 3 << "a" + emoji << Way::Type << "cd" << "a" + emoji + "c";
+        QTest::newRow("an emoji that does not fit is not split") << 3 << "ab" << Way::Commit << "c" + emoji << "abc";
+        QTest::newRow("emoji fill the limit") << 2 << "" << Way::Paste << emoji + emoji + emoji << emoji + emoji;
+        QTest::newRow("an emoji does not fit a full field") << 2 << emoji + "a" << Way::Paste << emoji
+                                                            << emoji + "a";
     }
 
     void operatorEdits()
@@ -147,6 +180,19 @@ private slots:
         edit.selectAll();
         QTest::keyClick(&edit, Qt::Key_7);
         QCOMPARE(edit.Text(), QString("7"));
+    }
+
+    // Two emoji that share their first UTF-16 unit: what the paste keeps is
+    // measured in whole characters.
+    void replacingAnEmojiSelected()
+    {
+        const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString smiling = QString::fromUtf8("\xF0\x9F\x98\x83");
+        TEdit edit;
+        prepare(edit, 2, grinning + "b");
+        edit.setSelection(0, 2);
+        Put(&edit, Way::Paste, smiling + smiling);
+        QCOMPARE(edit.Text(), smiling + "b");
     }
 
     void undoBringsBackNothingLongerThanTheLimit()

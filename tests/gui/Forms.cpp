@@ -215,8 +215,6 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, text);
-        const QString title = Application->Title();
-        Application->SetTitle("Exemplo");
         bool after = false;
         Application->Guard([&] {
             if (kind == 0)
@@ -226,11 +224,10 @@ private slots:
             throw 42;
         });
         after = true;
-        Application->SetTitle(title);
         QVERIFY(after);
         const QList<Box> boxes = TakeBoxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].caption, QString("Exemplo"));
+        QCOMPARE(boxes[0].caption, Application->Title());
         QCOMPARE(boxes[0].text, text);
         QVERIFY(boxes[0].error());
     }
@@ -247,6 +244,34 @@ private slots:
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(boxes[0].modal);
+    }
+
+    // A text too long for one line is shown whole, broken into lines as it
+    // must be, while the box and what accessibility tools read keep it as given.
+    void longTextsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString totalizers; // a query's answer: one line without a blank
+        for (int i = 0; i < 305; ++i)
+            totalizers += QChar('0' + i % 10);
+        QString words; // a line of words, with '&' that is no accelerator
+        for (int i = 0; i < 40; ++i)
+            words += "Palavra&" + QString::number(i) + " ";
+        QTest::newRow("no blank to break at") << "\nTotalizadores Parciais: " + totalizers;
+        QTest::newRow("words") << words;
+        QTest::newRow("short") << QString("Status da Impressora: 6,0,0\nA && B");
+    }
+
+    void longTextsAreShownWhole()
+    {
+        QFETCH(QString, text);
+        Application->MessageBox(text, "Informações da Impressora");
+        const QList<Box> boxes = TakeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, text);
+        QCOMPARE(boxes[0].shownText, text);
+        QCOMPARE(boxes[0].spokenText, text);
+        QVERIFY(boxes[0].shownWhole);
     }
 };
 

@@ -4,8 +4,10 @@
 #include "app/Principal.h"
 #include "gui/Forms.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +20,26 @@ QList<Box>& shownBoxes()
 {
     static QList<Box> boxes;
     return boxes;
+}
+
+// The visible label of a box that shows its text.
+QLabel* textLabel(const QMessageBox& box)
+{
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            return label;
+    return nullptr;
+}
+
+// The label lies within the box, and its size holds its text with each line
+// broken wherever it must be: no more lines than that could hold it.
+bool holdsWholeText(const QMessageBox& box, const QLabel& label)
+{
+    const QRect area(label.mapTo(&box, QPoint(0, 0)), label.size());
+    const QRect needed = QFontMetrics(label.font())
+                             .boundingRect(QRect(0, 0, label.width(), 1 << 20),
+                                           Qt::TextWordWrap | Qt::TextWrapAnywhere, label.text());
+    return box.rect().contains(area) && needed.width() <= label.width() && needed.height() <= label.height();
 }
 
 // Answers message boxes as they appear, in whichever event loop is running.
@@ -34,6 +56,12 @@ void watchBoxes()
             Box shown{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, box->isModal()};
             for (QAbstractButton* button : box->buttons())
                 shown.buttons.append(box->standardButton(button));
+            if (QLabel* label = textLabel(*box)) {
+                shown.shownText = label->text();
+                if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label))
+                    shown.spokenText = accessible->text(QAccessible::Name);
+                shown.shownWhole = holdsWholeText(*box, *label);
+            }
             shownBoxes().append(shown);
             box->button(QMessageBox::Ok)->click();
         }
@@ -76,6 +104,13 @@ void Run(const QString& menuItem, const std::function<void()>& whileOpen)
     });
     item->trigger();
     QApplication::processEvents();
+}
+
+void FormRows()
+{
+    QTest::addColumn<TForm*>("form");
+    for (TForm* form : Application->Forms())
+        QTest::newRow(qPrintable(form->objectName())) << form;
 }
 
 void Type(QWidget* widget, const QString& text)

@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTest>
 
+#include <exception>
 #include <functional>
 
 class QAction;
@@ -24,6 +26,12 @@ struct Box {
     Qt::TextFormat format = Qt::AutoText;
     QList<QMessageBox::StandardButton> buttons = {};
     bool modal = false;
+    // The label that shows the text on screen: its text, what accessibility
+    // tools read of it, and whether it lies within the box at a size that
+    // holds the whole text.
+    QString shownText = {};
+    QString spokenText = {};
+    bool shownWhole = false;
 
     // The application's error box, shown with the stop icon.
     bool error() const { return icon == QMessageBox::Critical; }
@@ -42,6 +50,10 @@ void Run(const QString& menuItem, const std::function<void()>& whileOpen = {});
 // Visible forms other than the main window.
 QList<QWidget*> OpenForms();
 
+// The data of a test run on every form: a column "form" (TForm*), one row
+// for each form, named after it.
+void FormRows();
+
 // Types into the widget, focusing it, as the operator would, key by key
 // ('\n' is Enter).
 void Type(QWidget* widget, const QString& text);
@@ -50,10 +62,50 @@ void Click(QWidget* widget);
 
 } // namespace GuiTest
 
+namespace GuiTest {
+
+// A test object whose functions fail, rather than end the test program, by
+// an exception. Qt's test runner lets an exception escape from qExec, so
+// the functions and data rows after it would never run; it calls a test
+// function through the static call of the object's meta-object, which this
+// object's own copy of it guards.
+template <typename TestObject>
+class Guarded : public TestObject {
+public:
+    const QMetaObject* metaObject() const override { return &guardedMetaObject(); }
+
+private:
+    static void guardedCall(QObject* object, QMetaObject::Call call, int id, void** arguments)
+    {
+        try {
+            TestObject::staticMetaObject.d.static_metacall(object, call, id, arguments);
+        } catch (const std::exception& exception) {
+            QTest::qCaught(nullptr, exception.what(), __FILE__, __LINE__);
+        } catch (...) {
+            QTest::qCaught(nullptr, nullptr, __FILE__, __LINE__);
+        }
+    }
+
+    static const QMetaObject& guardedMetaObject()
+    {
+        static const QMetaObject guarded = [] {
+            QMetaObject copy = TestObject::staticMetaObject;
+            copy.d.static_metacall = &guardedCall;
+            return copy;
+        }();
+        return guarded;
+    }
+};
+
+} // namespace GuiTest
+
 // The test program's main: the application object and every form, then the
 // test object's functions.
 #define GUI_TEST_MAIN(TestObject)                                                                  \
-    int main(int argc, char** argv) { return GuiTest::Main(argc, argv, [] { return new TestObject; }); }
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        return GuiTest::Main(argc, argv, [] { return new GuiTest::Guarded<TestObject>; });         \
+    }
 
 namespace GuiTest {
 int Main(int argc, char** argv, const std::function<QObject*()>& makeTest);
