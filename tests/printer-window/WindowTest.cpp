@@ -317,7 +317,7 @@ private slots:
         char* buffer = answer; // as a driver function has its answer place
         int32_t flags = 0;
         log.append(recordOfCall("Tarvonix_FI_VendeItem", loggedArguments("001", "P\xe3o", int16_t(2), buffer, &flags),
-                                ondrixal::Result::badParameter("quantidade inválida"), ""));
+                                ondrixal::Result::failed(ondrixal::code::kBadParameter, "quantidade inválida"), ""));
         PrinterWindow window(&log);
         QTableWidget* calls = window.findChild<QTableWidget*>("calls");
         QCOMPARE(calls->rowCount(), 2);
