@@ -340,11 +340,10 @@ struct IniStamp {
     ino_t inode = 0;
     off_t size = 0;
     int64_t modifiedNs = 0;
-    int64_t changedNs = 0;
     bool operator==(const IniStamp& o) const
     {
         return path == o.path && dataHome == o.dataHome && device == o.device && inode == o.inode && size == o.size &&
-               modifiedNs == o.modifiedNs && changedNs == o.changedNs;
+               modifiedNs == o.modifiedNs;
     }
 };
 
@@ -354,7 +353,7 @@ std::optional<IniStamp> stampOf(const std::string& path)
     if (stat(path.c_str(), &info) != 0)
         return std::nullopt;
     const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return IniStamp{path, xdgDataHome(), info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+    return IniStamp{path, xdgDataHome(), info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim)};
 }
 
 std::string joinedLines(const std::vector<IniLine>& lines)
