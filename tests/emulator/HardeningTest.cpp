@@ -334,11 +334,11 @@ TEST_F(Hardening, TheIniIsParsedAgainWhenAnyOfItsStampChanges)
     keepTimes(first.st_mtim);
     EXPECT_EQ(serial(), "OXSIZE");
     ASSERT_EQ(stat(path("Ondrixal.ini").c_str(), &first), 0);
-    write("Ondrixal.ini", withSerial("OXSAMEOX")); // in place, same size, a nanosecond later
+    write("Ondrixal.ini", withSerial("OXSAME")); // in place, same size, a nanosecond later
     timespec later = first.st_mtim;
     later.tv_nsec = (later.tv_nsec + 1) % 1000000000;
     keepTimes(later);
-    EXPECT_EQ(serial(), "OXSAMEOX");
+    EXPECT_EQ(serial(), "OXSAME");
 }
 
 TEST_F(Hardening, ANewPrinterProgramsItselfFromSetup)
