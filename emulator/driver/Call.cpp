@@ -218,7 +218,7 @@ int32_t refuse(const char* function, const std::string& why) { return Call(funct
 int32_t lastStatus(int32_t* ack, int32_t* st1, int32_t* st2)
 {
     const std::optional<Settings> settings = loadSettings();
-    if (!settings)
+    if (!settings || !settings->problem.empty())
         return code::kNoIni;
     Triple triple = lastTriple().value_or(Triple{});
     if (!lastTriple() && settings->conditions.paper != Paper::Ok)

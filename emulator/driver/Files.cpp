@@ -55,13 +55,20 @@ void writeAll(int fd, const std::string& text, const std::string& path)
 // file is opened without waiting and refused unless it is a regular file.
 constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
+FileError notRegular(const std::string& path) { return FileError(path + " não é um arquivo comum: recusado"); }
+
+FileError openFailure(const std::string& path, const char* what)
+{
+    return FileError(failure(errno == ELOOP ? "é um link simbólico, recusado:" : what, path));
+}
+
 void requireRegular(int fd, const std::string& path)
 {
     struct stat info {};
     if (fstat(fd, &info) != 0)
         throw FileError(failure("não foi possível examinar", path));
     if (!S_ISREG(info.st_mode))
-        throw FileError(path + " não é um arquivo comum: recusado");
+        throw notRegular(path);
 }
 
 // A regular file opened for writing, created when missing, never truncated
@@ -70,7 +77,7 @@ int openRegularForWriting(const std::string& path, int flags)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | kSafeOpen | flags, 0644);
     if (fd < 0)
-        throw FileError(failure(errno == ELOOP ? "é um link simbólico, recusado:" : "não foi possível abrir", path));
+        throw openFailure(path, "não foi possível abrir");
     try {
         requireRegular(fd, path);
     } catch (...) {
@@ -119,7 +126,7 @@ std::optional<std::string> readWhole(const std::string& path, Links links)
     if (!fd.valid()) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw FileError(failure(errno == ELOOP ? "é um link simbólico, recusado:" : "não foi possível ler", path));
+        throw openFailure(path, "não foi possível ler");
     }
     requireRegular(fd.get(), path);
     std::string text;
@@ -141,7 +148,7 @@ void commitFile(const std::string& path, const std::string& text)
     struct stat target {};
     const bool exists = lstat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode))
-        throw FileError(path + " não é um arquivo comum: recusado");
+        throw notRegular(path);
     // A name of its own for each writer, created only if it did not exist,
     // so two writers never share a temporary and nothing planted is reused.
     std::string temporary = path + ".XXXXXX";
@@ -192,7 +199,7 @@ void requireRegularOrMissing(const std::string& path)
 {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw FileError(path + " não é um arquivo comum: recusado");
+        throw notRegular(path);
 }
 
 namespace {
@@ -215,23 +222,14 @@ int lockedWithin(int fd, int64_t timeoutMs)
 
 } // namespace
 
-FileLock::FileLock(const std::string& path, int64_t timeoutMs)
-    : fd_(lockedWithin(open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644), timeoutMs))
+FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
+    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                        : open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644),
+                       timeoutMs))
 {
 }
 
 FileLock::~FileLock()
-{
-    if (fd_ >= 0)
-        close(fd_);
-}
-
-FolderLock::FolderLock(const std::string& folder, int64_t timeoutMs)
-    : fd_(lockedWithin(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), timeoutMs))
-{
-}
-
-FolderLock::~FolderLock()
 {
     if (fd_ >= 0)
         close(fd_);

@@ -46,28 +46,17 @@ bool writable(const std::string& path);
 // Throws FileError when something other than a regular file is at `path`.
 void requireRegularOrMissing(const std::string& path);
 
-// An exclusive lock on a lock file, held for the object's life.
+// An exclusive lock, held for the object's life, on a lock file (created
+// when missing) or on a folder itself, so that writers of one file in it take
+// turns without a lock file of their own.
 class FileLock {
 public:
+    enum class On { LockFile, Folder };
     // Waits up to `timeoutMs`; locked() tells whether it got the lock.
-    FileLock(const std::string& path, int64_t timeoutMs);
+    FileLock(const std::string& path, int64_t timeoutMs, On on = On::LockFile);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    bool locked() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-// An exclusive lock on a folder itself, held for the object's life: writers
-// of one file in it take turns without a lock file of their own.
-class FolderLock {
-public:
-    FolderLock(const std::string& folder, int64_t timeoutMs);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
     bool locked() const { return fd_ >= 0; }
 
 private:

@@ -433,7 +433,7 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
     char target[PATH_MAX];
     if (!realpath(iniPath.c_str(), target))
         throw FileError("não foi possível encontrar " + iniPath + ": " + std::strerror(errno));
-    const FolderLock lock(directoryOf(target), lockTimeoutMs);
+    const FileLock lock(directoryOf(target), lockTimeoutMs, FileLock::On::Folder);
     if (!lock.locked())
         throw FileError("outro programa está gravando em " + std::string(target) + ", ou sua pasta não pode ser travada");
     std::string text = readWhole(target).value_or("");

@@ -233,6 +233,8 @@ TEST_P(IniNumber, OutOfRangeFailsEveryCallNamingTheKey)
     writeIni(GetParam().lines);
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -4);
     EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Ana"), -4);
+    int32_t ack = 0;
+    EXPECT_EQ(Tarvonix_FI_RetornoImpressora(&ack, &ack, &ack), -4);
     EXPECT_NE(read("state/Retorno.txt").find(GetParam().key), std::string::npos) << read("state/Retorno.txt");
     writeIni();
     EXPECT_EQ(couponNumber(), "000000") << "the failed call did something";
