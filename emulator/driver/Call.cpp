@@ -56,7 +56,9 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
     if (!settings_)
         return code::kNoIni;
     const int32_t reachable = unreachable();
-    return reachable == code::kExecuted ? finish(work(*settings_)) : reachable;
+    if (reachable != code::kExecuted)
+        return reachable;
+    return finish(settings_->problem.empty() ? work(*settings_) : Result::failed(code::kNoIni, settings_->problem));
 }
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)
@@ -64,7 +66,9 @@ int32_t Call::run(const std::function<Result(Printer&)>& command)
     if (!settings_)
         return code::kNoIni;
     const int32_t reachable = unreachable();
-    return reachable == code::kExecuted ? finish(execute(command)) : reachable;
+    if (reachable != code::kExecuted)
+        return reachable;
+    return finish(settings_->problem.empty() ? execute(command) : Result::failed(code::kNoIni, settings_->problem));
 }
 
 int32_t Call::query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity)
@@ -124,6 +128,7 @@ Result Call::execute(const std::function<Result(Printer&)>& command)
 Result Call::executeLocked(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
+    requireRegularOrMissing(s.paperRoll);
     const std::optional<std::string> saved = readWhole(stateFileIn(s));
     PrinterState state = saved ? decodeState(*saved) : PrinterState{};
     const std::string before = saved ? *saved : encodeState(state);
@@ -132,6 +137,9 @@ Result Call::executeLocked(const std::function<Result(Printer&)>& command)
     finishInterruptedPrintout(state);
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, clock, s.machine);
+    if (!saved)
+        if (Result refusal = programNewPrinter(printer, s.setup); !refusal.executed())
+            return refusal;
     printer.catchUp();
     const Result result = command(printer);
     const std::string paper = printer.printed();
@@ -210,7 +218,7 @@ int32_t refuse(const char* function, const std::string& why) { return Call(funct
 int32_t lastStatus(int32_t* ack, int32_t* st1, int32_t* st2)
 {
     const std::optional<Settings> settings = loadSettings();
-    if (!settings)
+    if (!settings || !settings->problem.empty())
         return code::kNoIni;
     Triple triple = lastTriple().value_or(Triple{});
     if (!lastTriple() && settings->conditions.paper != Paper::Ok)

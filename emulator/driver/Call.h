@@ -1,8 +1,10 @@
 // One call of a driver function, from the settings to the answer files:
-//   Ondrixal.ini found (else -4), the answer files writable (else -8), the
-//   printer on (else -6), the state directory there and locked (else -5),
-//   the state readable (else -1), the emulated conditions, the command, the
-//   state committed, the paper roll appended, Status.txt and Retorno.txt.
+//   Ondrixal.ini found and within its ranges (else -4), the answer files
+//   writable (else -8), the printer on (else -6), the state directory there
+//   and locked (else -5), the state and the paper roll regular files and the
+//   state readable (else -1), a new printer programmed from [Setup], the
+//   emulated conditions, the command, the state committed, the paper roll
+//   appended, Status.txt and Retorno.txt.
 #pragma once
 
 #include "Printer.h"

@@ -74,8 +74,7 @@ int32_t Tarvonix_FI_IncluiCidadeFavorecido(const char* cidade, const char* favor
         return refuse(__func__, "city: up to 27 characters; payee: up to 45; no line breaks");
     return Call(__func__, Access::Change).withoutPrinter([&](const Settings& s) {
         try {
-            const std::string ini = readWhole(s.iniPath).value_or("");
-            commitFile(s.iniPath, withIniValue(withIniValue(ini, "Cheque", "City", city), "Cheque", "Payee", payee));
+            updateIni(s.iniPath, {{"Cheque", "City", city}, {"Cheque", "Payee", payee}}, s.lockTimeoutMs);
         } catch (const FileError& e) {
             return Result::failed(code::kExecution, e.what());
         }

@@ -44,16 +44,54 @@ void writeAll(int fd, const std::string& text, const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw FileError(failure("cannot write", path));
+            throw FileError(failure("não foi possível escrever em", path));
         done += static_cast<size_t>(n);
     }
 }
 
-void writeFile(const std::string& path, const std::string& text, int flags)
+// Every file the driver opens is opened this way: a symbolic link at its
+// place is refused, never followed (another local user may plant one in a
+// shared folder), and a FIFO or device never blocks the call, because the
+// file is opened without waiting and refused unless it is a regular file.
+constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+FileError notRegular(const std::string& path) { return FileError(path + " não é um arquivo comum: recusado"); }
+
+FileError openFailure(const std::string& path, const char* what)
 {
-    Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644));
-    if (!fd.valid())
-        throw FileError(failure("cannot open", path));
+    return FileError(failure(errno == ELOOP ? "é um link simbólico, recusado:" : what, path));
+}
+
+void requireRegular(int fd, const std::string& path)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        throw FileError(failure("não foi possível examinar", path));
+    if (!S_ISREG(info.st_mode))
+        throw notRegular(path);
+}
+
+// A regular file opened for writing, created when missing, never truncated
+// before it is known to be one.
+int openRegularForWriting(const std::string& path, int flags)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | kSafeOpen | flags, 0644);
+    if (fd < 0)
+        throw openFailure(path, "não foi possível abrir");
+    try {
+        requireRegular(fd, path);
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    return fd;
+}
+
+void writeFile(const std::string& path, const std::string& text, int flags, bool truncate)
+{
+    Fd fd(openRegularForWriting(path, flags));
+    if (truncate && ftruncate(fd.get(), 0) != 0)
+        throw FileError(failure("não foi possível esvaziar", path));
     writeAll(fd.get(), text, path);
 }
 
@@ -81,14 +119,16 @@ bool makeDirectories(const std::string& path)
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
-std::optional<std::string> readWhole(const std::string& path)
+std::optional<std::string> readWhole(const std::string& path, Links links)
 {
-    Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const int follow = links == Links::Follow ? 0 : O_NOFOLLOW;
+    Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | follow));
     if (!fd.valid()) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw FileError(failure("cannot read", path));
+        throw openFailure(path, "não foi possível ler");
     }
+    requireRegular(fd.get(), path);
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -96,7 +136,7 @@ std::optional<std::string> readWhole(const std::string& path)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw FileError(failure("cannot read", path));
+            throw FileError(failure("não foi possível ler", path));
         if (n == 0)
             return text;
         text.append(buffer, static_cast<size_t>(n));
@@ -105,20 +145,35 @@ std::optional<std::string> readWhole(const std::string& path)
 
 void commitFile(const std::string& path, const std::string& text)
 {
-    const std::string temporary = path + ".tmp";
-    {
-        Fd fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (!fd.valid())
-            throw FileError(failure("cannot create", temporary));
+    struct stat target {};
+    const bool exists = lstat(path.c_str(), &target) == 0;
+    if (exists && !S_ISREG(target.st_mode))
+        throw notRegular(path);
+    // A name of its own for each writer, created only if it did not exist,
+    // so two writers never share a temporary and nothing planted is reused.
+    std::string temporary = path + ".XXXXXX";
+    Fd fd(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid())
+        throw FileError(failure("não foi possível criar um temporário para", path));
+    try {
+        // The new file keeps the old one's mode and owner (the owner only
+        // where this process may give it).
+        if (fchmod(fd.get(), exists ? target.st_mode & 07777 : 0644) != 0)
+            throw FileError(failure("não foi possível ajustar as permissões de", temporary));
+        if (exists && (target.st_uid != geteuid() || target.st_gid != getegid()))
+            (void)!fchown(fd.get(), target.st_uid, target.st_gid);
         writeAll(fd.get(), text, temporary);
         if (fsync(fd.get()) != 0)
-            throw FileError(failure("cannot flush", temporary));
+            throw FileError(failure("não foi possível gravar no disco", temporary));
+        if (rename(temporary.c_str(), path.c_str()) != 0)
+            throw FileError(failure("não foi possível substituir", path));
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
     }
-    if (rename(temporary.c_str(), path.c_str()) != 0)
-        throw FileError(failure("cannot rename over", path));
     Fd dir(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid() || fsync(dir.get()) != 0)
-        throw FileError(failure("cannot flush the directory of", path));
+        throw FileError(failure("não foi possível gravar no disco a pasta de", path));
 }
 
 int64_t sizeOf(const std::string& path)
@@ -127,29 +182,51 @@ int64_t sizeOf(const std::string& path)
     return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
 }
 
-void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND); }
-void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, O_TRUNC); }
+void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND, false); }
+void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, 0, true); }
 
 bool writable(const std::string& path)
 {
-    Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-    return fd.valid();
+    try {
+        Fd fd(openRegularForWriting(path, 0));
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
-FileLock::FileLock(const std::string& path, int64_t timeoutMs)
+void requireRegularOrMissing(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw notRegular(path);
+}
+
+namespace {
+
+// Takes `fd`'s lock within `timeoutMs`; closes it and answers -1 otherwise.
+int lockedWithin(int fd, int64_t timeoutMs)
+{
     if (fd < 0)
-        return;
+        return -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
             close(fd);
-            return;
+            return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    fd_ = fd;
+    return fd;
+}
+
+} // namespace
+
+FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
+    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                        : open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644),
+                       timeoutMs))
+{
 }
 
 FileLock::~FileLock()

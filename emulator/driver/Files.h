@@ -17,28 +17,43 @@ bool isDirectory(const std::string& path);
 // Creates the directory and its missing parents; false when it cannot.
 bool makeDirectories(const std::string& path);
 
-// Nothing when the file does not exist; throws FileError when it exists but
-// cannot be read.
-std::optional<std::string> readWhole(const std::string& path);
+// Whether a symbolic link at a file's place is followed (the user's own
+// Ondrixal.ini may be one) or refused (every file of the printer).
+enum class Links { Refuse, Follow };
 
-// Replaces `path` as one step: a temporary file beside it is written and
-// flushed to disk, renamed over it, and the directory is flushed, so a crash
-// at any instant leaves either the old or the new text, never a mix.
+// Nothing when the file does not exist; throws FileError when it exists but
+// cannot be read or is not a regular file.
+std::optional<std::string> readWhole(const std::string& path, Links links = Links::Refuse);
+
+// Replaces `path` as one step: a temporary file beside it, of a unique name,
+// is written and flushed to disk, renamed over it, and the directory is
+// flushed, so a crash at any instant leaves either the old or the new text,
+// never a mix. The new file keeps the old one's mode and owner; a `path`
+// that is a link or anything but a regular file is refused (FileError).
 void commitFile(const std::string& path, const std::string& text);
 
 // The file's size in bytes, 0 when it does not exist.
 int64_t sizeOf(const std::string& path);
 
+// Appends to, or rewrites, a regular file, created when missing; a link, FIFO
+// or device at its place is refused with FileError, never followed or
+// waited on.
 void appendFile(const std::string& path, const std::string& text);
 void rewriteFile(const std::string& path, const std::string& text);
-// True when the file can be opened for writing (it is created if missing).
+// True when the file is a regular file that can be opened for writing (it is
+// created if missing).
 bool writable(const std::string& path);
+// Throws FileError when something other than a regular file is at `path`.
+void requireRegularOrMissing(const std::string& path);
 
-// An exclusive lock on a lock file, held for the object's life.
+// An exclusive lock, held for the object's life, on a lock file (created
+// when missing) or on a folder itself, so that writers of one file in it take
+// turns without a lock file of their own.
 class FileLock {
 public:
+    enum class On { LockFile, Folder };
     // Waits up to `timeoutMs`; locked() tells whether it got the lock.
-    FileLock(const std::string& path, int64_t timeoutMs);
+    FileLock(const std::string& path, int64_t timeoutMs, On on = On::LockFile);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

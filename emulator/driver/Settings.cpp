@@ -1,9 +1,17 @@
 #include "Settings.h"
 
+#include "Arguments.h"
+#include "Files.h"
+#include "Text.h"
+
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -12,6 +20,9 @@ namespace ondrixal {
 namespace {
 
 const char* const kIniName = "Ondrixal.ini";
+constexpr int64_t kSecondsInADay = 86400;
+constexpr int64_t kMostLockTimeoutMs = 600000; // ten minutes
+constexpr int64_t kMostFiscalMemory = 1000000;  // Z records
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -30,25 +41,50 @@ std::string lowered(std::string text)
     return text;
 }
 
-// Section and key names are case-insensitive; lines starting with ';' or '#'
-// are comments.
+// One line of the ini as both the reader and the writer see it. Section and
+// key names are case-insensitive; lines starting with ';' or '#' are
+// comments; a value is everything after the '=' (a line's closing '\r'
+// aside), blanks included, so that what the writer stores reads back the same.
+struct IniLine {
+    enum Kind { Other, Section, Setting } kind = Other;
+    std::string text;    // the line as it is in the file
+    std::string section; // the section it belongs to, lowered
+    std::string key;     // a setting's key, lowered
+    std::string value;
+};
+
+std::vector<IniLine> iniLines(const std::string& text)
+{
+    std::vector<IniLine> lines;
+    std::string section;
+    std::istringstream in(text);
+    for (std::string raw; std::getline(in, raw);) {
+        IniLine line;
+        line.text = raw;
+        const std::string bare = trimmed(raw);
+        if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') {
+            section = lowered(trimmed(bare.substr(1, bare.size() - 2)));
+            line.kind = IniLine::Section;
+        } else if (const size_t equals = bare.find('='); !bare.empty() && bare[0] != ';' && bare[0] != '#' &&
+                                                          equals != std::string::npos) {
+            line.kind = IniLine::Setting;
+            line.key = lowered(trimmed(bare.substr(0, equals)));
+            const size_t start = raw.find('=') + 1;
+            line.value = raw.substr(start, raw.size() - start - (raw.back() == '\r' ? 1 : 0));
+        }
+        line.section = section;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The last line of a key counts.
 Sections parseIni(const std::string& text)
 {
     Sections sections;
-    std::string section;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        line = trimmed(line);
-        if (line.empty() || line[0] == ';' || line[0] == '#')
-            continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = lowered(trimmed(line.substr(1, line.size() - 2)));
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            sections[section][lowered(trimmed(line.substr(0, equals)))] = trimmed(line.substr(equals + 1));
-    }
+    for (const IniLine& line : iniLines(text))
+        if (line.kind == IniLine::Setting)
+            sections[line.section][line.key] = line.value;
     return sections;
 }
 
@@ -64,27 +100,43 @@ public:
         const auto k = s->second.find(lowered(key));
         return k == s->second.end() || k->second.empty() ? fallback : k->second;
     }
-    int64_t number(const char* section, const char* key, int64_t fallback) const
+    // A whole number from `least` to `most`; anything else is the ini's problem.
+    int64_t number(const char* section, const char* key, int64_t fallback, int64_t least, int64_t most)
     {
-        const std::string value = text(section, key);
+        const std::string value = trimmed(text(section, key));
+        if (value.empty())
+            return fallback;
+        errno = 0;
         char* end = nullptr;
         const long long number = std::strtoll(value.c_str(), &end, 10);
-        return value.empty() || *end != '\0' ? fallback : number;
+        if (*end != '\0' || errno == ERANGE || number < least || number > most) {
+            complain(section, key, "deve ser um número inteiro de " + std::to_string(least) + " a " + std::to_string(most));
+            return fallback;
+        }
+        return number;
     }
     bool yes(const char* section, const char* key) const
     {
-        const std::string value = lowered(text(section, key));
+        const std::string value = choice(section, key);
         return value == "yes" || value == "sim" || value == "1" || value == "true" || value == "on";
     }
-    std::string choice(const char* section, const char* key) const { return lowered(text(section, key)); }
+    std::string choice(const char* section, const char* key) const { return lowered(trimmed(text(section, key))); }
     std::map<std::string, std::string> section(const char* name) const
     {
         const auto s = sections_.find(lowered(name));
         return s == sections_.end() ? std::map<std::string, std::string>{} : s->second;
     }
+    // The first problem found is the one reported.
+    void complain(const std::string& section, const std::string& key, const std::string& why)
+    {
+        if (problem_.empty())
+            problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + text(section.c_str(), key.c_str()) + " " + why;
+    }
+    const std::string& problem() const { return problem_; }
 
 private:
     Sections sections_;
+    std::string problem_;
 };
 
 std::string environment(const char* name)
@@ -159,7 +211,7 @@ Conditions conditionsOf(const Values& v)
     return c;
 }
 
-Machine machineOf(const Values& v)
+Machine machineOf(Values& v)
 {
     Machine m;
     m.identity.serialNumber = v.text("Identity", "SerialNumber", "OX0000000000001");
@@ -168,9 +220,9 @@ Machine machineOf(const Values& v)
     m.identity.cnpj = v.text("Identity", "CNPJ");
     m.identity.ie = v.text("Identity", "IE");
     m.thermalHead = v.choice("Printer", "PrintHead") == "thermal";
-    m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity);
-    m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds);
-    m.chequeStepSeconds = v.number("Printer", "ChequeStepSeconds", m.chequeStepSeconds);
+    m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity, 1, kMostFiscalMemory);
+    m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds, 0, kSecondsInADay);
+    m.chequeStepSeconds = v.number("Printer", "ChequeStepSeconds", m.chequeStepSeconds, 0, kSecondsInADay);
     m.simplifiedFiscalMemoryReading = v.choice("Printer", "FiscalMemoryReading") == "simplified";
     return m;
 }
@@ -205,12 +257,112 @@ std::map<std::string, ChequeLayout> banksOf(const Values& v)
     return banks;
 }
 
-bool isSectionLine(const std::string& line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
+// The printer's clock stays within a hundred years of the computer's, so
+// every date it prints has a four-digit year.
+constexpr int64_t kMostClockOffsetDays = 36500;
+constexpr int64_t kMostClockOffsetSeconds = kMostClockOffsetDays * kSecondsInADay;
 
-std::string keyOfLine(const std::string& line)
+int64_t clockOffsetOf(Values& v)
 {
-    const size_t equals = line.find('=');
-    return equals == std::string::npos || line[0] == ';' || line[0] == '#' ? std::string() : lowered(trimmed(line.substr(0, equals)));
+    const int64_t days = v.number("Printer", "ClockOffsetDays", 0, -kMostClockOffsetDays, kMostClockOffsetDays);
+    const int64_t seconds = v.number("Printer", "ClockOffsetSeconds", 0, -kMostClockOffsetSeconds, kMostClockOffsetSeconds);
+    const int64_t offset = days * kSecondsInADay + seconds;
+    if (offset < -kMostClockOffsetSeconds || offset > kMostClockOffsetSeconds) {
+        v.complain("Printer", "ClockOffsetSeconds", "somado a ClockOffsetDays passa de 36500 dias");
+        return 0;
+    }
+    return offset;
+}
+
+// The number of a numbered key such as Rate3 or Department12, from 1 to `most`.
+std::optional<int> indexOfKey(const std::string& key, const std::string& prefix, int most)
+{
+    if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0 || key.size() > prefix.size() + 2)
+        return std::nullopt;
+    const std::string digits = key.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int index = std::stoi(digits);
+    return index >= 1 && index <= most ? std::optional<int>(index) : std::nullopt;
+}
+
+// "18,00 ICMS" or "5,00 ISS".
+std::optional<TaxRate> taxRateOf(const std::string& text)
+{
+    std::istringstream parts(text);
+    std::string percent;
+    std::string kind;
+    std::string more;
+    if (!(parts >> percent >> kind) || parts >> more)
+        return std::nullopt;
+    kind = lowered(kind);
+    const std::optional<Cents> hundredths = moneyOf(percent);
+    if (!hundredths || *hundredths < 1 || *hundredths > 9999 || (kind != "icms" && kind != "iss"))
+        return std::nullopt;
+    return TaxRate{kind == "iss", *hundredths};
+}
+
+// Rate1..Rate16, Department1..Department20 and NonFiscal1..NonFiscal30;
+// the rates are programmed in the order of their numbers.
+Setup setupOf(Values& v)
+{
+    Setup setup;
+    std::map<int, TaxRate> rates;
+    for (const auto& [key, value] : v.section("Setup")) {
+        const std::string name = withoutControls(value);
+        if (const auto rate = indexOfKey(key, "rate", kMaxTaxRates)) {
+            if (const auto parsed = taxRateOf(value))
+                rates[*rate] = *parsed;
+            else
+                v.complain("Setup", key, "deve ser um percentual de 0,01 a 99,99 e ICMS ou ISS, como 18,00 ICMS");
+        } else if (const auto department = indexOfKey(key, "department", kDepartments);
+                   department && lengthWithin(value, 1, 19) && name == value) {
+            setup.departments[*department] = value;
+        } else if (const auto totaliser = indexOfKey(key, "nonfiscal", kNonFiscalTotalisers);
+                   totaliser && lengthWithin(value, 1, 19) && name == value) {
+            setup.nonFiscal[*totaliser] = value;
+        } else {
+            v.complain("Setup", key, "não é uma chave de [Setup] (Rate1 a Rate16, Department1 a Department20, "
+                                     "NonFiscal1 a NonFiscal30) ou o nome passa de 19 caracteres");
+        }
+    }
+    for (const auto& [index, rate] : rates)
+        setup.taxRates.push_back(rate);
+    return setup;
+}
+
+// The file's identity as far as a change to it goes: a rewrite by our own
+// writer is a new file (another inode) and a change in place moves the size
+// or the modification time, which is kept to the nanosecond.
+struct IniStamp {
+    std::string path;
+    std::string dataHome; // the default state directory hangs on it
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const IniStamp& o) const
+    {
+        return path == o.path && dataHome == o.dataHome && device == o.device && inode == o.inode && size == o.size &&
+               modifiedNs == o.modifiedNs;
+    }
+};
+
+std::optional<IniStamp> stampOf(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return IniStamp{path, xdgDataHome(), info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim)};
+}
+
+std::string joinedLines(const std::vector<IniLine>& lines)
+{
+    std::string out;
+    for (const IniLine& line : lines)
+        out += line.text + "\n";
+    return out;
 }
 
 } // namespace
@@ -229,7 +381,7 @@ std::optional<std::string> findIni()
 
 Settings parseSettings(const std::string& iniText, const std::string& iniDir)
 {
-    const Values v(parseIni(iniText));
+    Values v(parseIni(iniText));
     Settings s;
     const std::string stateDir = v.text("Paths", "StateDir");
     s.stateDirIsDefault = stateDir.empty();
@@ -240,64 +392,98 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
     s.paperRoll = resolved(v.text("Paths", "PaperRoll"), iniDir);
     if (s.paperRoll.empty())
         s.paperRoll = s.stateDir + "/Bobina.txt";
-    s.lockTimeoutMs = v.number("Printer", "LockTimeoutMs", s.lockTimeoutMs);
-    s.clockOffsetSeconds = v.number("Printer", "ClockOffsetDays", 0) * 86400 + v.number("Printer", "ClockOffsetSeconds", 0);
+    s.lockTimeoutMs = v.number("Printer", "LockTimeoutMs", s.lockTimeoutMs, 0, kMostLockTimeoutMs);
+    s.clockOffsetSeconds = clockOffsetOf(v);
     s.machine = machineOf(v);
     s.conditions = conditionsOf(v);
     s.banks = banksOf(v);
     s.chequeCity = v.text("Cheque", "City");
     s.chequePayee = v.text("Cheque", "Payee");
+    s.setup = setupOf(v);
+    s.problem = v.problem();
     return s;
 }
 
 std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
                          const std::string& value)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(iniText);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    const std::string setting = key + "=" + value;
-    const std::string header = "[" + lowered(section) + "]";
-    size_t at = 0;
-    while (at < lines.size() && lowered(trimmed(lines[at])) != header)
-        ++at;
-    if (at == lines.size()) {
-        lines.push_back("[" + section + "]");
-        lines.push_back(setting);
-    } else {
-        size_t lastOfSection = at;
-        for (size_t i = at + 1; i < lines.size() && !isSectionLine(trimmed(lines[i])); ++i) {
-            if (keyOfLine(trimmed(lines[i])) == lowered(key)) {
-                lines[i] = setting;
-                lastOfSection = std::string::npos;
-                break;
-            }
-            if (!trimmed(lines[i]).empty())
-                lastOfSection = i;
+    std::vector<IniLine> lines = iniLines(iniText);
+    const std::string wantedSection = lowered(section);
+    const std::string wantedKey = lowered(key);
+    IniLine setting{IniLine::Setting, key + "=" + value, wantedSection, wantedKey, value};
+    std::optional<size_t> lastOfSection;
+    for (size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].section != wantedSection)
+            continue;
+        if (lines[i].kind == IniLine::Setting && lines[i].key == wantedKey) {
+            lines[i] = setting;
+            return joinedLines(lines);
         }
-        if (lastOfSection != std::string::npos)
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastOfSection) + 1, setting);
+        if (!lastOfSection && (lines[i].kind != IniLine::Other || !trimmed(lines[i].text).empty()))
+            lastOfSection = i;
     }
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
+    if (lastOfSection)
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*lastOfSection) + 1, setting);
+    else
+        lines.insert(lines.end(), {IniLine{IniLine::Section, "[" + section + "]", wantedSection, {}, {}}, setting});
+    return joinedLines(lines);
 }
 
+void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs)
+{
+    char target[PATH_MAX];
+    if (!realpath(iniPath.c_str(), target))
+        throw FileError("não foi possível encontrar " + iniPath + ": " + std::strerror(errno));
+    const FileLock lock(directoryOf(target), lockTimeoutMs, FileLock::On::Folder);
+    if (!lock.locked())
+        throw FileError("outro programa está gravando em " + std::string(target) + ", ou sua pasta não pode ser travada");
+    std::string text = readWhole(target).value_or("");
+    for (const IniValue& v : values)
+        text = withIniValue(text, v.section, v.key, v.value);
+    commitFile(target, text);
+}
+
+Result programNewPrinter(Printer& printer, const Setup& setup)
+{
+    for (const TaxRate& rate : setup.taxRates)
+        if (Result r = printer.programTaxRate(rate.hundredths, rate.iss); !r.executed())
+            return r;
+    for (const auto& [index, name] : setup.departments)
+        if (Result r = printer.nameDepartment(index, name); !r.executed())
+            return r;
+    for (const auto& [index, name] : setup.nonFiscal)
+        if (Result r = printer.nameNonFiscalTotaliser(index, name); !r.executed())
+            return r;
+    return Result::ok();
+}
+
+// The last settings read, parsed again only when the file changed.
 std::optional<Settings> loadSettings()
 {
+    static std::mutex guard;
+    static std::optional<IniStamp> cachedStamp;
+    static Settings cached;
     const std::optional<std::string> path = findIni();
     if (!path)
         return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
+    const std::optional<IniStamp> stamp = stampOf(*path);
+    if (!stamp)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    Settings settings = parseSettings(text.str(), directoryOf(*path));
-    settings.iniPath = *path;
-    return settings;
+    const std::lock_guard<std::mutex> hold(guard);
+    if (cachedStamp == stamp)
+        return cached;
+    std::optional<std::string> text;
+    try {
+        text = readWhole(*path, Links::Follow);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    if (!text)
+        return std::nullopt;
+    cached = parseSettings(*text, directoryOf(*path));
+    cached.iniPath = *path;
+    cachedStamp = stamp;
+    return cached;
 }
 
 } // namespace ondrixal

@@ -1,6 +1,6 @@
-// Ondrixal.ini: where it is looked up, and what it says. It is read again on
+// Ondrixal.ini: where it is looked up, and what it says. It is looked at on
 // every call, so a user can change the emulated conditions while the program
-// runs.
+// runs, and parsed again only when the file changed.
 #pragma once
 
 #include "Printer.h"
@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ondrixal {
 
@@ -27,8 +28,19 @@ struct Conditions {
     Drawer drawer = Drawer::Auto;
 };
 
+// [Setup]: what a new printer (no memory yet) programs for itself on its
+// first use. Empty: a new printer starts with nothing programmed.
+struct Setup {
+    std::vector<TaxRate> taxRates;               // in the order they are programmed
+    std::map<int, std::string> departments;      // 1..20
+    std::map<int, std::string> nonFiscal;        // 1..30, the non-fiscal totalisers
+};
+
 struct Settings {
     std::string iniPath;
+    // Why the ini cannot be used (a number out of its range, a bad [Setup]
+    // line), naming the key; empty when it can. Every call then fails with -4.
+    std::string problem;
     std::string stateDir;
     bool stateDirIsDefault = true; // the default directory is created; a named one must exist
     std::string outputDir;         // Status.txt and Retorno.txt
@@ -40,6 +52,7 @@ struct Settings {
     std::map<std::string, ChequeLayout> banks; // [Banks]: bank code = its cheque's layout
     std::string chequeCity;                    // [Cheque] City and Payee, for a cheque that names none
     std::string chequePayee;
+    Setup setup;
 };
 
 // The first Ondrixal.ini found: in the working directory, beside the
@@ -49,11 +62,32 @@ std::optional<std::string> findIni();
 // Nothing when no readable Ondrixal.ini is found.
 std::optional<Settings> loadSettings();
 
-// The ini text with `key=value` set in `section`: the key's line replaced,
-// or added at the end of the section, or the section added. The caller
-// makes sure the value holds no line break.
+// A section or key named more than once: the last one counts, for the
+// reader and the writer alike, and a value is read exactly as it is written
+// after its '='.
+//
+// The ini text with `key=value` set in `section`: the key's last line
+// replaced, or the key added at the end of the section's last block, or the
+// section added. Every other line is kept as it is. The caller makes sure
+// the value holds no line break.
 std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
                          const std::string& value);
+
+struct IniValue {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Sets the values in the ini file at `iniPath` (through a link, in the file
+// it names) as one step: under a lock on the file's folder, waiting up to
+// `lockTimeoutMs`, written to a temporary of its own and renamed over it,
+// keeping its mode and owner. Throws FileError when it cannot.
+void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs);
+
+// Programs a new printer with the [Setup] of its settings, through the
+// printer's own programming commands; the first refusal is answered.
+Result programNewPrinter(Printer& printer, const Setup& setup);
 
 // Exposed for tests: the settings of one ini text, paths relative to `iniDir`.
 Settings parseSettings(const std::string& iniText, const std::string& iniDir);

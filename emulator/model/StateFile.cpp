@@ -1,5 +1,7 @@
 #include "StateFile.h"
 
+#include "Validation.h"
+
 #include <cinttypes>
 #include <cstdlib>
 #include <cstdio>
@@ -336,53 +338,6 @@ template <class A> void fields(A& a, PrinterState& s)
     changeRecords(a, s);
 }
 
-void require(bool holds, const char* what)
-{
-    if (!holds)
-        throw StateFileError(std::string("inconsistent state: ") + what);
-}
-
-void checkTaxKey(const std::string& key, const PrinterState& s)
-{
-    const bool fixed = key == kSubstitution || key == kExempt || key == kNotLevied;
-    const int index = fixed || key.size() != 2 ? 0 : std::atoi(key.c_str());
-    require(fixed || (index >= 1 && index <= static_cast<int>(s.taxRates.size())), "an item's tax rate");
-}
-
-void checkCoupon(const Coupon& c, const PrinterState& s)
-{
-    for (const Item& item : c.items) {
-        require(item.department >= 0 && item.department <= kDepartments, "an item's department");
-        checkTaxKey(item.taxKey, s);
-    }
-    for (const Payment& p : c.linked)
-        require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a voucher's form");
-    for (const Payment& p : c.payments)
-        require(p.form >= 0 && p.form < static_cast<int>(s.paymentForms.size()), "a payment's form");
-    require(c.changeForm >= -1 && c.changeForm < static_cast<int>(s.paymentForms.size()), "the change's form");
-}
-
-// References between the parts of the state: a file that passes its
-// checksum but points outside its own tables is refused all the same.
-void checkConsistent(const PrinterState& s)
-{
-    require(!s.paymentForms.empty(), "no payment form");
-    require(s.settings.needleForce >= 0 && s.settings.needleForce <= 2, "the needle force");
-    require(s.settings.linesBetweenCoupons >= 0 && s.settings.linesBetweenCoupons <= 99, "the lines between coupons");
-    if (s.cheque)
-        for (const int column : {s.cheque->layout.amountColumn, s.cheque->layout.wordsColumn, s.cheque->layout.payeeColumn, s.cheque->layout.cityColumn})
-            require(column >= 1 && column <= kPaperColumns, "a cheque layout's column");
-    for (const auto* coupon : {&s.coupon, &s.lastCoupon})
-        if (*coupon)
-            checkCoupon(**coupon, s);
-    for (const Table& table : s.tables)
-        for (const ItemSale& item : table.items)
-            checkTaxKey(item.rate, s);
-    for (const MenuItem& item : s.menu)
-        checkTaxKey(item.taxKey, s);
-    require(s.rateChanges.size() == s.taxRates.size(), "the records of the tax rates' programming");
-}
-
 std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }
 
 // The version named on the first line, when it is one this build reads.
@@ -421,7 +376,8 @@ PrinterState decodeState(const std::string& text)
     fields(in, state);
     if (!reader.finished())
         throw StateFileError("unexpected lines after the last field");
-    checkConsistent(state);
+    if (const std::optional<std::string> problem = validateState(state))
+        throw StateFileError(*problem);
     return state;
 }
 

@@ -3,10 +3,12 @@
 #include "DriverFixture.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iterator>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -250,12 +252,19 @@ TEST_F(Driver, AStateThatCannotBeSavedIsNotReportedAsDone)
     sellCoupon("1,00");
     const std::string saved = read("state/estado.dat");
     const std::string roll = read("state/Bobina.txt");
-    ASSERT_EQ(mkdir(path("state/estado.dat.tmp").c_str(), 0755), 0); // the commit cannot write its temporary file
+    // The commit cannot write its temporary file: files are kept smaller
+    // than the state (the answer files still fit).
+    rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit small{1024, previous.rlim_max};
+    ASSERT_LT(small.rlim_cur, saved.size());
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
-    EXPECT_NE(read("state/Retorno.txt").find("cannot create"), std::string::npos);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_NE(read("state/Retorno.txt").find("não foi possível escrever"), std::string::npos);
     EXPECT_EQ(read("state/estado.dat"), saved);
     EXPECT_EQ(read("state/Bobina.txt"), roll);
-    ASSERT_EQ(rmdir(path("state/estado.dat.tmp").c_str()), 0);
     EXPECT_EQ(couponNumber(), "000001");
 }
 

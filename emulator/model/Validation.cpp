@@ -1,0 +1,205 @@
+#include "Validation.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace ondrixal {
+
+namespace {
+
+constexpr int64_t kMostCounter = 999999;          // COO, CCF, GNF, GRG, CDC: six digits
+constexpr int64_t kMostShortCounter = 9999;       // CRZ, CRO, cancelled coupons: four digits
+constexpr Cents kMostAmount = 99999999999999;     // a total's fourteen digits
+constexpr Cents kMostGrandTotal = 999999999999999999; // eighteen digits
+constexpr Mills kMostQuantity = 99999999;         // 99.999,999
+constexpr int64_t kMostCount = 999999999;
+constexpr int64_t kMostClockAdjust = 36500LL * 86400; // a hundred years
+constexpr int64_t kLastMoment = 253402300799;     // 31/12/9999 23:59:59
+
+bool validDate(int32_t d)
+{
+    const int32_t year = d / 10000, month = d / 100 % 100, day = d % 100;
+    return year >= 1000 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+bool validTime(int32_t t) { return t >= 0 && t / 10000 < 24 && t / 100 % 100 < 60 && t % 100 < 60; }
+
+// Walks the state and keeps the first limit broken.
+class Check {
+public:
+    explicit Check(const PrinterState& s) : s_(s) {}
+
+    void require(bool holds, const char* what)
+    {
+        if (!holds && !problem_)
+            problem_ = std::string("estado inconsistente: ") + what;
+    }
+    void within(int64_t value, int64_t least, int64_t most, const char* what) { require(value >= least && value <= most, what); }
+    void amount(Cents value, const char* what) { within(value, -kMostAmount, kMostAmount, what); }
+    void date(int32_t value, bool optional, const char* what) { require((optional && value == 0) || validDate(value), what); }
+    void form(int index, const char* what) { within(index, 0, static_cast<int64_t>(s_.paymentForms.size()) - 1, what); }
+
+    void taxKey(const std::string& key)
+    {
+        const bool fixed = key == kSubstitution || key == kExempt || key == kNotLevied;
+        const int index = fixed || key.size() != 2 ? 0 : std::atoi(key.c_str());
+        require(fixed || (index >= 1 && index <= static_cast<int>(s_.taxRates.size())), "a alíquota de um item");
+    }
+    void named(const Named& n)
+    {
+        amount(n.total, "o total de um registrador");
+        within(n.count, 0, kMostCount, "a contagem de um registrador");
+    }
+    void item(const Item& i)
+    {
+        within(i.number, 1, kMostCounter, "o número de um item");
+        within(i.quantity, 0, kMostQuantity, "a quantidade de um item");
+        within(i.unitPrice, 0, kMaxItemValue * 10, "o valor unitário de um item");
+        within(i.priceDecimals, 2, 3, "as casas decimais de um item");
+        within(i.gross, 0, kMostAmount, "o valor de um item");
+        within(i.discount, 0, kMostAmount, "o desconto de um item");
+        within(i.increase, 0, kMostAmount, "o acréscimo de um item");
+        within(i.department, 0, kDepartments, "o departamento de um item");
+        taxKey(i.taxKey);
+    }
+    void sale(const ItemSale& i)
+    {
+        within(i.quantity, 0, kMostQuantity, "a quantidade de um item de mesa");
+        within(i.unitPrice, 0, kMaxItemValue * 10, "o valor unitário de um item de mesa");
+        within(i.priceDecimals, 2, 3, "as casas decimais de um item de mesa");
+        within(i.discount, 0, kMostAmount, "o desconto de um item de mesa");
+        within(i.increase, 0, kMostAmount, "o acréscimo de um item de mesa");
+        taxKey(i.rate);
+    }
+    void payments(const std::vector<Payment>& list)
+    {
+        for (const Payment& p : list) {
+            form(p.form, "a forma de um pagamento");
+            amount(p.amount, "o valor de um pagamento"); // a payment moved away is a negative one
+        }
+    }
+    void coupon(const Coupon& c)
+    {
+        within(c.coo, 0, kMostCounter, "o COO de um cupom");
+        for (const Item& i : c.items)
+            item(i);
+        amount(c.adjustment, "o acréscimo ou desconto de um cupom");
+        payments(c.payments);
+        payments(c.linked);
+        within(c.changeForm, -1, static_cast<int64_t>(s_.paymentForms.size()) - 1, "a forma do troco");
+        within(c.table, 0, kMostShortCounter, "a mesa de um cupom");
+        amount(c.tableAdjustment, "o acréscimo ou desconto de uma mesa");
+    }
+    void day(const DayTotals& d)
+    {
+        for (const Cents total : {d.gross, d.cancellations, d.discounts, d.increases, d.supplies, d.withdrawals, d.receipts})
+            amount(total, "um total do dia");
+        for (const auto& [key, total] : d.byTaxKey) {
+            taxKey(key);
+            amount(total, "o total de uma alíquota");
+        }
+        within(d.cancelledCoupons, 0, kMostShortCounter, "os cupons cancelados");
+    }
+    void reduction(const ZRecord& z)
+    {
+        within(z.crz, 1, kMostShortCounter, "o CRZ de uma redução");
+        within(z.coo, 0, kMostCounter, "o COO de uma redução");
+        within(z.cro, 0, kMostShortCounter, "o CRO de uma redução");
+        date(z.movementDate, true, "a data de movimento de uma redução");
+        date(z.date, false, "a data de uma redução");
+        require(validTime(z.time), "a hora de uma redução");
+        within(z.grandTotal, 0, kMostGrandTotal, "o grande total de uma redução");
+        day(z.totals);
+        for (const Named& n : z.nonFiscal)
+            named(n);
+    }
+    void cheque(const Cheque& c)
+    {
+        for (const int column : {c.layout.amountColumn, c.layout.wordsColumn, c.layout.payeeColumn, c.layout.cityColumn})
+            within(column, 1, kPaperColumns, "uma coluna do cheque");
+        within(c.amount, 0, kMostAmount, "o valor do cheque");
+        date(c.date, true, "a data do cheque");
+        within(c.startedAt, 0, kLastMoment, "o início do cheque");
+    }
+
+    std::optional<std::string> problem() const { return problem_; }
+
+private:
+    const PrinterState& s_;
+    std::optional<std::string> problem_;
+};
+
+void counters(Check& c, const PrinterState& s)
+{
+    for (const int64_t counter : {s.coo, s.ccf, s.gnf, s.grg, s.cdc, s.authenticatedCoo})
+        c.within(counter, 0, kMostCounter, "um contador de documentos");
+    c.within(s.crz, 0, kMostShortCounter, "o CRZ");
+    c.within(s.cro, 0, kMostShortCounter, "o CRO");
+    c.within(s.grandTotal, 0, kMostGrandTotal, "o grande total");
+    c.within(s.clockAdjustSeconds, -kMostClockAdjust, kMostClockAdjust, "o ajuste do relógio");
+    c.within(s.authentications, 0, kMaxAuthentications, "as autenticações");
+    c.within(s.drawerOpenedAt, 0, kLastMoment, "a abertura da gaveta");
+    c.within(s.paperLength, 0, INT64_MAX / 2, "o comprimento da bobina");
+}
+
+void programming(Check& c, const PrinterState& s)
+{
+    c.within(static_cast<int64_t>(s.taxRates.size()), 0, kMaxTaxRates, "as alíquotas");
+    for (const TaxRate& rate : s.taxRates)
+        c.within(rate.hundredths, 1, 9999, "uma alíquota");
+    for (const Named& n : s.departments)
+        c.named(n);
+    for (const Named& n : s.nonFiscal)
+        c.named(n);
+    c.require(!s.paymentForms.empty(), "nenhuma forma de pagamento");
+    c.within(static_cast<int64_t>(s.paymentForms.size()), 1, kMaxPaymentForms, "as formas de pagamento");
+    for (const Named& n : s.paymentForms)
+        c.named(n);
+    c.within(s.settings.lineSpacing, 0, 255, "o espaçamento entre linhas");
+    c.within(s.settings.linesBetweenCoupons, 0, 99, "as linhas entre cupons");
+    c.within(s.settings.needleForce, 0, 2, "a força das agulhas");
+    c.require(s.rateChanges.size() == s.taxRates.size(), "os registros da programação das alíquotas");
+}
+
+void documents(Check& c, const PrinterState& s)
+{
+    c.date(s.movementDate, true, "a data de movimento");
+    c.date(s.reducedOnDate, true, "a data da última redução");
+    c.day(s.day);
+    for (const auto* coupon : {&s.coupon, &s.lastCoupon})
+        if (*coupon)
+            c.coupon(**coupon);
+    if (s.document) {
+        c.within(s.document->coo, 0, kMostCounter, "o COO do documento aberto");
+        c.within(s.document->couponCoo, 0, kMostCounter, "o cupom do comprovante");
+    }
+    if (s.cheque)
+        c.cheque(*s.cheque);
+    c.within(static_cast<int64_t>(s.tables.size()), 0, kMaxTables, "as mesas");
+    for (const Table& table : s.tables) {
+        c.within(table.number, 1, kMostShortCounter, "o número de uma mesa");
+        c.amount(table.adjustment, "o acréscimo ou desconto de uma mesa");
+        for (const ItemSale& item : table.items)
+            c.sale(item);
+    }
+    for (const MenuItem& item : s.menu) {
+        c.within(item.unitPrice, 0, kMaxItemValue * 10, "o valor de um item do cardápio");
+        c.within(item.priceDecimals, 2, 3, "as casas decimais de um item do cardápio");
+        c.taxKey(item.taxKey);
+    }
+    for (const ZRecord& z : s.fiscalMemory)
+        c.reduction(z);
+}
+
+} // namespace
+
+std::optional<std::string> validateState(const PrinterState& state)
+{
+    Check check(state);
+    counters(check, state);
+    programming(check, state);
+    documents(check, state);
+    return check.problem();
+}
+
+} // namespace ondrixal

@@ -1,0 +1,18 @@
+// The limits of a loaded printer's memory: every number within what the
+// printer itself can reach, and every reference between its parts pointing
+// inside the state. A state that passes its own integrity check but was
+// edited by hand, or written by a fault, is refused here before a command
+// can overflow on it.
+#pragma once
+
+#include "State.h"
+
+#include <optional>
+#include <string>
+
+namespace ondrixal {
+
+// Nothing when the state is within its limits; else what is out of them.
+std::optional<std::string> validateState(const PrinterState& state);
+
+} // namespace ondrixal
