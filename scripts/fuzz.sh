@@ -12,8 +12,10 @@
 #                               every call and its return code are printed)
 #
 # Exits non-zero on any finding; the input is kept in build-fuzz/findings/.
-# New interesting inputs go to build-fuzz/corpus/, never into the
-# repository's tests/fuzz/corpus/.
+# The bounded run starts from the repository's corpus (tests/fuzz/corpus/)
+# alone, every time, so that it takes about the same time on any tree; a
+# longer run also keeps what it learns in build-fuzz/corpus/ for the next
+# long run. Nothing is written into tests/fuzz/corpus/.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -21,7 +23,7 @@ install_missing_packages
 build="$ONDRIXAL_ROOT/build-fuzz"
 cmake -S "$ONDRIXAL_ROOT/tests/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j 4 >/dev/null
-mkdir -p "$build/corpus" "$build/findings"
+mkdir -p "$build/findings"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
@@ -29,7 +31,15 @@ if [ "${1:-}" = "--" ]; then
     shift
     exec "$build/ondrixal_fuzzer" "$@"
 fi
-seconds="${1:-${ONDRIXAL_FUZZ_SECONDS:-60}}"
+seconds="${1:-${ONDRIXAL_FUZZ_SECONDS:-}}"
+if [ -z "$seconds" ]; then
+    seconds=60
+    corpus="$build/corpus-bounded"
+    rm -rf "$corpus"
+else
+    corpus="$build/corpus"
+fi
+mkdir -p "$corpus"
 exec "$build/ondrixal_fuzzer" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$build/findings/" \
-    "$build/corpus" "$ONDRIXAL_ROOT/tests/fuzz/corpus"
+    "$corpus" "$ONDRIXAL_ROOT/tests/fuzz/corpus"
