@@ -6,12 +6,12 @@
 // bytes and no line over 48 columns. A broken rule aborts with its reason,
 // which libFuzzer reports as a finding and keeps the input.
 //
-// The input is read front to back: one byte picks the function, then each
-// parameter takes what it needs (see Input). Seeds in corpus/ are written
+// The input is read front to back: one byte picks the function (or repeats
+// the last call, see Calls), then each parameter takes what it needs (see
+// Input). Seeds in corpus/ are written
 // in this form by make_corpus.py.
 #include "Ondrixal.h"
 
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +20,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -358,10 +358,10 @@ Tally* tally = nullptr;
 // an input that was kept as a finding.
 bool tracing = false;
 
-void runOne(Input& input, PaperRoll& roll, Counters& before)
+// One call and the checks after it.
+void callAndCheck(const Function& f, Input& arguments, PaperRoll& roll, Counters& before)
 {
-    const Function& f = kFunctions[input.byte() % kFunctionCount];
-    const int32_t code = f.call(f.name, input);
+    const int32_t code = f.call(f.name, arguments);
     ++tally->calls;
     ++tally->codes[f.name][code];
     if (tracing)
@@ -376,6 +376,32 @@ void runOne(Input& input, PaperRoll& roll, Counters& before)
         finding(f.name, "COO, CRZ or the grand total went down");
     before = now;
 }
+
+// A byte below 176 picks a function, whose arguments follow; a byte from 176
+// repeats the last call 1 to 8 times with the same arguments, since some
+// rules (at most 4 authentications of a document) take calls in a row.
+class Calls {
+public:
+    void next(Input& input, PaperRoll& roll, Counters& counters)
+    {
+        const uint8_t pick = input.byte();
+        if (pick < kRepeat) {
+            last_ = &kFunctions[pick % kFunctionCount];
+            argumentsAt_ = input;
+            callAndCheck(*last_, input, roll, counters);
+        } else if (last_) {
+            for (int i = 0; i <= (pick - kRepeat) % 8; ++i) {
+                Input again = *argumentsAt_;
+                callAndCheck(*last_, again, roll, counters);
+            }
+        }
+    }
+
+private:
+    static constexpr uint8_t kRepeat = 2 * kFunctionCount;
+    const Function* last_ = nullptr;
+    std::optional<Input> argumentsAt_; // where the last call's arguments start
+};
 
 } // namespace
 
@@ -396,8 +422,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Input input(data, size);
     PaperRoll roll;
     Counters counters;
+    Calls calls;
     while (!input.done())
-        runOne(input, roll, counters);
+        calls.next(input, roll, counters);
     scratch->leave();
     return 0;
 }

@@ -41,10 +41,17 @@ def call(name, *args):
     return bytes(out)
 
 
+def repeat(times):
+    """The last call again, `times` (1 to 8) more times, with its arguments."""
+    assert 1 <= times <= 8
+    return bytes([2 * len(FUNCTIONS) + times - 1])
+
+
 SEEDS = {
     "coupon": [
         call("FI_AbreCupom", ""),
         call("FI_VendeItem", "001", "Teste", "FF", "I", "1", 2, "10,00", "%", "10,00"),
+        repeat(8),
         call("FI_AumentaDescricaoItem", "Arroz tipo 1 pacote de cinco quilos"),
         call("FI_UsaUnidadeMedida", "KG"),
         call("FI_VendeItemDepartamento", "002", "Feijao", "II", "2,50", "1,000", "0", "0", "01", "KG"),
@@ -95,6 +102,7 @@ SEEDS = {
         call("FI_UsaComprovanteNaoFiscalVinculado", "Via do cliente"),
         call("FI_FechaComprovanteNaoFiscalVinculado"),
         call("FI_Autenticacao"),
+        repeat(4),  # four authentications of a document, and a fifth refused
     ],
     "cheque": [
         call("FI_IncluiCidadeFavorecido", "Santos", "Fulano de Tal"),
