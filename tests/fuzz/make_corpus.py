@@ -111,6 +111,11 @@ SEEDS = {
         call("FI_ImprimeCheque", "001", "1234,56", "", "", "", "Mensagem"),
         call("FI_VerificaStatusCheque"),
         call("FI_ImprimeCheque", "001", "0,01", "Beltrano", "Curitiba", "21122026", ""),
+        call("FI_VerificaStatusCheque"),
+        # amounts in words through every table: teens, tens, hundreds, thousands, millions
+        call("FI_ImprimeCheque", "001", "1999999,99", "", "", "", ""),
+        call("FI_VerificaStatusCheque"),
+        call("FI_ImprimeCheque", "001", "1100517,15", "", "", "", ""),
         call("FI_CancelaImpressaoCheque"),
         call("FI_AcionaGaveta"),
         call("FI_VerificaEstadoGaveta"),
