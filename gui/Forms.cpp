@@ -34,11 +34,13 @@ void TForm::Loaded()
     setWindowFlags(flags);
 
     // The client area is the central widget; the menu bar comes on top of it.
+    // Without a menu bar the form is the client area: asking the size hint
+    // would lay out, and so polish, every control of a form that may never
+    // be shown, which is most of the start-up's time.
     const QSize client(property("ClientWidth").toInt(), property("ClientHeight").toInt());
     if (QWidget* central = centralWidget())
         central->setFixedSize(client);
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(client));
+    setFixedSize(menuWidget() ? sizeHint().expandedTo(client) : client);
 }
 
 bool TForm::hasBorderIcon(const char* icon) const

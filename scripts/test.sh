@@ -10,3 +10,6 @@ cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DONDRIXAL_TESTS=
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The fuzz target's bounded run (about a minute, fixed seed); see scripts/fuzz.sh.
+"$ONDRIXAL_ROOT/scripts/fuzz.sh"

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 
 namespace RecordingDriver {
@@ -12,6 +13,7 @@ namespace {
 struct Script {
     QHash<QByteArray, int32_t> returns;
     QHash<QByteArray, QList<QByteArray>> answerTexts;
+    QHash<QByteArray, QList<int>> answerFills;
     QHash<QByteArray, int32_t> answerValues;
     Status status;
     QStringList calls;
@@ -64,12 +66,19 @@ private:
     void take(char* buffer)
     {
         const QList<QByteArray> texts = script().answerTexts.value(name_);
-        if (textsAnswered_ < texts.size()) {
+        const QList<int> fills = script().answerFills.value(name_);
+        QString arg = QStringLiteral("out");
+        if (textsAnswered_ < fills.size()) {
+            const int size = fills[textsAnswered_];
+            if (std::count(buffer, buffer + size, '\0') != size)
+                arg = QStringLiteral("out(not zero-filled)");
+            std::memcpy(buffer, FillText(size).toLatin1().constData(), std::size_t(size));
+        } else if (textsAnswered_ < texts.size()) {
             const QByteArray& text = texts[textsAnswered_];
             std::memcpy(buffer, text.constData(), std::size_t(text.size()));
         }
         ++textsAnswered_;
-        args_.append(QStringLiteral("out"));
+        args_.append(arg);
     }
     void take(int16_t* value) { answerValue(value); }
     void take(int32_t* value) { answerValue(value); }
@@ -113,6 +122,19 @@ void SetStatus(Status status)
 void SetAnswerTexts(const char* function, const QList<QByteArray>& texts)
 {
     script().answerTexts.insert(function, texts);
+}
+
+void SetAnswerFill(const char* function, const QList<int>& sizes)
+{
+    script().answerFills.insert(function, sizes);
+}
+
+QString FillText(int size)
+{
+    QString text;
+    for (int i = 0; i < size; ++i)
+        text.append(QLatin1Char(char('A' + i % 26)));
+    return text;
 }
 
 void SetAnswerValue(const char* function, int32_t value)

@@ -28,6 +28,16 @@ void SetStatus(Status status);
 // answer buffers, in parameter order; each is written over the zero-filled
 // buffer, so it must be no longer than the buffer.
 void SetAnswerTexts(const char* function, const QList<QByteArray>& texts);
+// Answers that fill a function's buffers, in parameter order, to the last
+// byte of the size the program promises for each: every byte is a letter
+// ("ABC...Z" repeated), with no terminator, so the program shows exactly
+// `sizes[i]` letters only if its buffer and its reading hold all of them
+// (a shorter buffer is also an overflow for the sanitizers). A buffer that
+// does not arrive zero-filled over its whole size is recorded as
+// "out(not zero-filled)".
+void SetAnswerFill(const char* function, const QList<int>& sizes);
+// The text that SetAnswerFill writes into a buffer of `size` bytes.
+QString FillText(int size);
 // The value written into a function's integer answer.
 void SetAnswerValue(const char* function, int32_t value);
 
