@@ -5,7 +5,8 @@ set -euo pipefail
 
 ONDRIXAL_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    dpkg-dev file
     libgtest-dev
     fonts-wine fonts-liberation
     xvfb xauth

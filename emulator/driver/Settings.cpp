@@ -1,11 +1,18 @@
 #include "Settings.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
+
+// The installed default Ondrixal.ini's directory relative to the installed
+// library's, set by the build from the install layout.
+#ifndef ONDRIXAL_INI_FROM_LIBDIR
+#error "ONDRIXAL_INI_FROM_LIBDIR must name the installed ini's directory relative to the library's"
+#endif
 
 namespace ondrixal {
 
@@ -214,17 +221,38 @@ std::string keyOfLine(const std::string& line)
 
 } // namespace
 
-std::optional<std::string> findIni()
+// The installed default's directory, taken from where this library itself
+// was loaded, so an install to any prefix finds its own default.
+std::string installedIniDir()
+{
+    static const char anchor = 0;
+    Dl_info library;
+    if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
+        return {};
+    return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+}
+
+std::vector<std::string> iniCandidates()
 {
     std::vector<std::string> candidates = {kIniName, programDir() + "/" + kIniName,
                                            xdgConfigHome() + "/ondrixal/" + kIniName};
     for (const std::string& dir : xdgConfigDirs())
         candidates.push_back(dir + "/ondrixal/" + kIniName);
-    for (const std::string& path : candidates)
+    const std::string installed = installedIniDir();
+    if (!installed.empty())
+        candidates.push_back(installed + "/" + kIniName);
+    return candidates;
+}
+
+std::optional<std::string> findIni()
+{
+    for (const std::string& path : iniCandidates())
         if (readable(path))
             return path;
     return std::nullopt;
 }
+
+std::string defaultStateDir() { return xdgDataHome() + "/ondrixal"; }
 
 Settings parseSettings(const std::string& iniText, const std::string& iniDir)
 {

@@ -5,11 +5,16 @@
 #include "gui/Forms.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+#include <map>
+#include <vector>
 
 namespace GuiTest {
 namespace {
@@ -98,18 +103,59 @@ void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-int Main(int argc, char** argv, const std::function<QObject*()>& makeTest)
+namespace {
+
+using TestMakers = std::map<QString, std::function<QObject*()>>;
+
+TestMakers& registeredTests()
 {
+    static TestMakers tests;
+    return tests;
+}
+
+int listTests(const char* program)
+{
+    std::fprintf(stderr, "usage: %s TEST [QtTest options]; TEST is one of:\n", program);
+    for (const auto& [name, make] : registeredTests())
+        std::fprintf(stderr, "  %s\n", qPrintable(name));
+    return 2;
+}
+
+} // namespace
+
+bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest)
+{
+    const QString name = QFileInfo(QString::fromUtf8(sourceFile)).baseName();
+    if (!registeredTests().emplace(name, makeTest).second)
+        qFatal("two test files named %s in one test program", qPrintable(name));
+    return true;
+}
+
+int Main(int argc, char** argv)
+{
+    const auto test = argc > 1 ? registeredTests().find(QString::fromUtf8(argv[1])) : registeredTests().end();
+    if (test == registeredTests().end())
+        return listTests(argv[0]);
+    // QtTest reads its options after the program's name; the test's name goes.
+    std::vector<char*> arguments(argv, argv + argc + 1); // with argv's closing null
+    arguments.erase(arguments.begin() + 1);
+    int count = argc - 1;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application(count, arguments.data());
     application.Initialize();
     CreateForms(application);
     Principal->Show();
     watchBoxes();
-    QObject* test = makeTest();
-    const int failures = QTest::qExec(test, argc, argv);
-    delete test;
+    QObject* object = test->second();
+    const int failures = QTest::qExec(object, count, arguments.data());
+    delete object;
     return failures;
 }
 
 } // namespace GuiTest
+
+int main(int argc, char** argv)
+{
+    return GuiTest::Main(argc, argv);
+}
