@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and package.sh.
 set -euo pipefail
 
 ONDRIXAL_PACKAGES=(

@@ -232,9 +232,16 @@ std::string installedIniDir()
     return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
 }
 
+// Named in full, so the list of searched places says which folder it was.
+std::string inWorkingDir(const std::string& name)
+{
+    char dir[4096];
+    return getcwd(dir, sizeof dir) ? std::string(dir) + "/" + name : name;
+}
+
 std::vector<std::string> iniCandidates()
 {
-    std::vector<std::string> candidates = {kIniName, programDir() + "/" + kIniName,
+    std::vector<std::string> candidates = {inWorkingDir(kIniName), programDir() + "/" + kIniName,
                                            xdgConfigHome() + "/ondrixal/" + kIniName};
     for (const std::string& dir : xdgConfigDirs())
         candidates.push_back(dir + "/ondrixal/" + kIniName);
