@@ -219,8 +219,6 @@ std::string keyOfLine(const std::string& line)
     return equals == std::string::npos || line[0] == ';' || line[0] == '#' ? std::string() : lowered(trimmed(line.substr(0, equals)));
 }
 
-} // namespace
-
 // The installed default's directory, taken from where this library itself
 // was loaded, so an install to any prefix finds its own default.
 std::string installedIniDir()
@@ -238,6 +236,8 @@ std::string inWorkingDir(const std::string& name)
     char dir[4096];
     return getcwd(dir, sizeof dir) ? std::string(dir) + "/" + name : name;
 }
+
+} // namespace
 
 std::vector<std::string> iniCandidates()
 {

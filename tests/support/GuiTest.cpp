@@ -5,8 +5,8 @@
 #include "gui/Forms.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -44,6 +44,22 @@ void watchBoxes()
         }
     });
     timer->start();
+}
+
+using TestMakers = std::map<QString, std::function<QObject*()>>;
+
+TestMakers& registeredTests()
+{
+    static TestMakers tests;
+    return tests;
+}
+
+int listTests(const char* program)
+{
+    std::fprintf(stderr, "usage: %s TEST [QtTest options]; TEST is one of:\n", program);
+    for (const auto& [name, make] : registeredTests())
+        std::fprintf(stderr, "  %s\n", qPrintable(name));
+    return 2;
 }
 
 } // namespace
@@ -103,26 +119,6 @@ void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-namespace {
-
-using TestMakers = std::map<QString, std::function<QObject*()>>;
-
-TestMakers& registeredTests()
-{
-    static TestMakers tests;
-    return tests;
-}
-
-int listTests(const char* program)
-{
-    std::fprintf(stderr, "usage: %s TEST [QtTest options]; TEST is one of:\n", program);
-    for (const auto& [name, make] : registeredTests())
-        std::fprintf(stderr, "  %s\n", qPrintable(name));
-    return 2;
-}
-
-} // namespace
-
 bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest)
 {
     const QString name = QFileInfo(QString::fromUtf8(sourceFile)).baseName();
@@ -131,8 +127,13 @@ bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest)
     return true;
 }
 
-int Main(int argc, char** argv)
+} // namespace GuiTest
+
+// Every GUI test program's main: the test object named by the first
+// argument, with the application object and every form, as at start-up.
+int main(int argc, char** argv)
 {
+    using namespace GuiTest;
     const auto test = argc > 1 ? registeredTests().find(QString::fromUtf8(argv[1])) : registeredTests().end();
     if (test == registeredTests().end())
         return listTests(argv[0]);
@@ -151,11 +152,4 @@ int Main(int argc, char** argv)
     const int failures = QTest::qExec(object, count, arguments.data());
     delete object;
     return failures;
-}
-
-} // namespace GuiTest
-
-int main(int argc, char** argv)
-{
-    return GuiTest::Main(argc, argv);
 }

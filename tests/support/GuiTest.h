@@ -59,5 +59,4 @@ void Click(QWidget* widget);
 
 namespace GuiTest {
 bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest);
-int Main(int argc, char** argv);
 }
