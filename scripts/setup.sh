@@ -6,7 +6,7 @@ set -euo pipefail
 ONDRIXAL_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    dpkg-dev file
+    dpkg-dev file desktop-file-utils
     libgtest-dev
     fonts-wine fonts-liberation
     xvfb xauth

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The .deb that CPack builds from this build: every installed file in it, and
-# a Depends line computed from the binaries (Debian's Qt 6 runtime packages).
+# The .deb that CPack builds from this build: every installed file in it, a
+# valid desktop entry, and a Depends line computed from the binaries
+# (Debian's Qt 6 runtime packages).
 # Usage: package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -20,6 +21,9 @@ for expected in "$prefix/bin/ondrixal-exemplo" "/libOndrixal.so" "/xdg/ondrixal/
     "$prefix/share/doc/ondrixal-exemplo/README.md" "$prefix/share/doc/ondrixal-exemplo/emulator/README.md"; do
     grep -q -- "$expected\$" <<<"$files" || fail "$(basename "$deb") lacks $expected"
 done
+
+dpkg-deb --extract "$deb" "$scratch/tree"
+desktop-file-validate "$scratch/tree$prefix/share/applications/ondrixal-exemplo.desktop" || fail "the desktop entry is not valid"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
