@@ -33,7 +33,7 @@ fi
 install_missing_packages
 build="$ONDRIXAL_ROOT/build"
 cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}"
 # The ini is looked for first in the working directory: started in the user's
 # settings folder, the user's ini is the first found, whatever the
 # repository or the folder run.sh was called from hold.
