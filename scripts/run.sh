@@ -1,16 +1,41 @@
 #!/usr/bin/env bash
-# Builds the program and starts it against the emulated printer, with the
-# project's default Ondrixal.ini (found in the working directory).
+# Builds the program and starts it against the emulated printer with the
+# user's own settings: $XDG_CONFIG_HOME/ondrixal/Ondrixal.ini
+# (~/.config/ondrixal/), made once from the project's Ondrixal.ini when
+# missing and never overwritten, so trying a printer condition edits that
+# copy and never a file of the repository.
+#
+#   scripts/run.sh              build, then start the program
+#   scripts/run.sh --print-ini  only make the user's ini when missing and name it
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
+user_ini_dir="${XDG_CONFIG_HOME:-$HOME/.config}/ondrixal"
+user_ini="$user_ini_dir/Ondrixal.ini"
+
+prepare_user_ini() {
+    if [ ! -e "$user_ini" ]; then
+        mkdir -p "$user_ini_dir"
+        cp "$ONDRIXAL_ROOT/Ondrixal.ini" "$user_ini"
+        echo "Criado $user_ini a partir do Ondrixal.ini do projeto (apague-o para voltar ao padrão)."
+    fi
+    echo "Configurações da impressora emulada: $user_ini"
+}
+
+prepare_user_ini
+[ "${1:-}" = "--print-ini" ] && exit 0
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: set DISPLAY (X11) or WAYLAND_DISPLAY to show the program's window." >&2
+    echo "Sem tela: defina DISPLAY (X11) ou WAYLAND_DISPLAY, ou rode sem tela com: xvfb-run scripts/run.sh" >&2
     exit 1
 fi
 
 install_missing_packages
-cmake -S "$ONDRIXAL_ROOT" -B "$ONDRIXAL_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$ONDRIXAL_ROOT/build" -j "$(nproc)"
-cd "$ONDRIXAL_ROOT"
-exec "$ONDRIXAL_ROOT/build/ondrixal-exemplo"
+build="$ONDRIXAL_ROOT/build"
+cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}"
+# The ini is looked for first in the working directory: started in the user's
+# settings folder, the user's ini is the first found, whatever the
+# repository or the folder run.sh was called from hold.
+cd "$user_ini_dir"
+exec "$build/ondrixal-exemplo"

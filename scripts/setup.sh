@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and package.sh.
 set -euo pipefail
 
 ONDRIXAL_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    dpkg-dev file desktop-file-utils
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-wine fonts-liberation

@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
-# Builds everything with the tests, AddressSanitizer and UBSan, and runs every
-# test headless.
+# Builds everything with the tests and runs every test headless.
+#
+#   scripts/test.sh                   with AddressSanitizer and UBSan, as CI runs it (build-test/)
+#   scripts/test.sh --plain           without sanitizers: quicker, for local runs (build-plain/)
+#   scripts/test.sh [--plain] -R dialogs/Sangria
+#                                     only the tests whose names match; any ctest option goes on
+#
+# ONDRIXAL_JOBS sets how many compilers and tests run at once (default: every core).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_missing_packages
+sanitize=ON
 build="$ONDRIXAL_ROOT/build-test"
-cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DONDRIXAL_TESTS=ON -DONDRIXAL_SANITIZE=ON
-cmake --build "$build" -j "$(nproc)"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+if [ "${1:-}" = "--plain" ]; then
+    sanitize=OFF
+    build="$ONDRIXAL_ROOT/build-plain"
+    shift
+fi
+jobs="${ONDRIXAL_JOBS:-$(nproc)}"
 
-# The fuzz target's bounded run (about a minute, fixed seed); see scripts/fuzz.sh.
-"$ONDRIXAL_ROOT/scripts/fuzz.sh"
+install_missing_packages
+# Debug info as line tables only (-g1): what a sanitizer's report or a
+# failure's backtrace needs, for a sixth less compile time than full -g.
+cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DONDRIXAL_TESTS=ON -DONDRIXAL_SANITIZE="$sanitize"
+cmake --build "$build" -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+
+# The fuzz target's bounded run (about a minute, fixed seed; see scripts/fuzz.sh),
+# with the whole suite only.
+if [ "$#" -eq 0 ]; then
+    "$ONDRIXAL_ROOT/scripts/fuzz.sh"
+fi

@@ -30,9 +30,31 @@ std::string replyFileIn(const Settings& s) { return s.outputDir + "/Retorno.txt"
 
 std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2); }
 
+// With no ini there is no output directory: Retorno.txt goes to the default
+// state directory and names every place the ini was looked for.
+void reportNoIni(const char* function)
+{
+    std::string reply = "Funcao: " + std::string(function) + "\nRetorno: " + std::to_string(code::kNoIni) +
+                        "\nMotivo: nenhum Ondrixal.ini encontrado; procurado, nesta ordem, em:\n";
+    for (const std::string& place : iniCandidates())
+        reply += "  " + place + "\n";
+    const std::string dir = defaultStateDir();
+    if (!makeDirectories(dir))
+        return;
+    try {
+        rewriteFile(dir + "/Retorno.txt", reply);
+    } catch (const std::exception&) {
+        // Nowhere to say it: the return code alone tells.
+    }
+}
+
 } // namespace
 
-Call::Call(const char* function, Access access) : function_(function), access_(access), settings_(loadSettings()) {}
+Call::Call(const char* function, Access access) : function_(function), access_(access), settings_(loadSettings())
+{
+    if (!settings_)
+        reportNoIni(function);
+}
 
 int32_t Call::unreachable() const
 {

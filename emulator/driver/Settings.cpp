@@ -8,12 +8,20 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+// The installed default Ondrixal.ini's directory relative to the installed
+// library's, set by the build from the install layout.
+#ifndef ONDRIXAL_INI_FROM_LIBDIR
+#error "ONDRIXAL_INI_FROM_LIBDIR must name the installed ini's directory relative to the library's"
+#endif
 
 namespace ondrixal {
 
@@ -365,19 +373,47 @@ std::string joinedLines(const std::vector<IniLine>& lines)
     return out;
 }
 
+// The installed default's directory, taken from where this library itself
+// was loaded, so an install to any prefix finds its own default.
+std::string installedIniDir()
+{
+    static const char anchor = 0;
+    Dl_info library;
+    if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
+        return {};
+    return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+}
+
+// Named in full, so the list of searched places says which folder it was.
+std::string inWorkingDir(const std::string& name)
+{
+    char dir[4096];
+    return getcwd(dir, sizeof dir) ? std::string(dir) + "/" + name : name;
+}
+
 } // namespace
 
-std::optional<std::string> findIni()
+std::vector<std::string> iniCandidates()
 {
-    std::vector<std::string> candidates = {kIniName, programDir() + "/" + kIniName,
+    std::vector<std::string> candidates = {inWorkingDir(kIniName), programDir() + "/" + kIniName,
                                            xdgConfigHome() + "/ondrixal/" + kIniName};
     for (const std::string& dir : xdgConfigDirs())
         candidates.push_back(dir + "/ondrixal/" + kIniName);
-    for (const std::string& path : candidates)
+    const std::string installed = installedIniDir();
+    if (!installed.empty())
+        candidates.push_back(installed + "/" + kIniName);
+    return candidates;
+}
+
+std::optional<std::string> findIni()
+{
+    for (const std::string& path : iniCandidates())
         if (readable(path))
             return path;
     return std::nullopt;
 }
+
+std::string defaultStateDir() { return xdgDataHome() + "/ondrixal"; }
 
 Settings parseSettings(const std::string& iniText, const std::string& iniDir)
 {

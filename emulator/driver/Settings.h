@@ -55,9 +55,16 @@ struct Settings {
     Setup setup;
 };
 
-// The first Ondrixal.ini found: in the working directory, beside the
-// program, in $XDG_CONFIG_HOME/ondrixal, then in each of $XDG_CONFIG_DIRS.
+// Where Ondrixal.ini is looked for, in this order: the working directory,
+// beside the program, $XDG_CONFIG_HOME/ondrixal (a user's own settings), each
+// of $XDG_CONFIG_DIRS (default /etc/xdg) plus /ondrixal, then the default
+// installed with this library (<libdir>/../etc/xdg/ondrixal for any prefix).
+std::vector<std::string> iniCandidates();
+// The first readable one of iniCandidates().
 std::optional<std::string> findIni();
+
+// $XDG_DATA_HOME/ondrixal: the state directory when the ini names none.
+std::string defaultStateDir();
 
 // Nothing when no readable Ondrixal.ini is found.
 std::optional<Settings> loadSettings();

@@ -85,7 +85,7 @@ private slots:
         environment.insert("TMPDIR", temporary.path()); // where Qt's own runtime folder would go
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"formsInRegistryOrder"});
+        child.start(QCoreApplication::applicationFilePath(), {"Startup", "formsInRegistryOrder"});
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

@@ -7,7 +7,7 @@ using namespace GuiTest;
 
 namespace {
 
-QString venda(const QString& arguments)
+QString vendaDepto(const QString& arguments)
 {
     return QStringLiteral("Tarvonix_FI_VendeItemDepartamento(%1)").arg(arguments);
 }
@@ -15,12 +15,12 @@ QString venda(const QString& arguments)
 // The call with the designed texts, and the increase and discount given.
 QString vendaCom(const QString& acrescimo, const QString& desconto)
 {
-    return venda(QStringLiteral(R"("001", "Venda de item com Departamento", "NN", "0,100", "1,000", "%1", "%2", )"
+    return vendaDepto(QStringLiteral(R"("001", "Venda de item com Departamento", "NN", "0,100", "1,000", "%1", "%2", )"
                                 R"("01", "KG")")
                      .arg(acrescimo, desconto));
 }
 
-const QString kVendaInicial = vendaCom("0,00", "0");
+const QString kVendaDeptoInicial = vendaCom("0,00", "0");
 
 } // namespace
 
@@ -52,7 +52,7 @@ private slots:
     {
         OkColumns();
         const QStringList desconto{"RadioButton2"};
-        QTest::newRow("designed values") << "" << "" << QStringList() << kVendaInicial;
+        QTest::newRow("designed values") << "" << "" << QStringList() << kVendaDeptoInicial;
         QTest::newRow("increase") << "Edit8" << "2,50" << QStringList() << vendaCom("2,50", "0");
         QTest::newRow("discount") << "Edit8" << "1,50" << desconto << vendaCom("0", "1,50");
         QTest::newRow("empty increase") << "Edit8" << "" << QStringList() << vendaCom("", "0");
@@ -63,20 +63,20 @@ private slots:
                                             << vendaCom("1234567890,12", "0");
         QTest::newRow("unit value fourth")
             << "Edit5" << "9,99" << QStringList()
-            << venda(R"("001", "Venda de item com Departamento", "NN", "9,99", "1,000", "0,00", "0", "01", "KG")");
+            << vendaDepto(R"("001", "Venda de item com Departamento", "NN", "9,99", "1,000", "0,00", "0", "01", "KG")");
         QTest::newRow("department index stops at 2")
             << "Edit6" << "123" << QStringList()
-            << venda(R"("001", "Venda de item com Departamento", "NN", "0,100", "1,000", "0,00", "0", "12", "KG")");
+            << vendaDepto(R"("001", "Venda de item com Departamento", "NN", "0,100", "1,000", "0,00", "0", "12", "KG")");
         QTest::newRow("unit of measure stops at 2, blank kept")
             << "Edit7" << " UN" << QStringList()
-            << venda(R"("001", "Venda de item com Departamento", "NN", "0,100", "1,000", "0,00", "0", "01", " U")");
+            << vendaDepto(R"("001", "Venda de item com Departamento", "NN", "0,100", "1,000", "0,00", "0", "01", " U")");
         QTest::newRow("emptied code")
             << "Edit1" << "" << QStringList()
-            << venda(R"("", "Venda de item com Departamento", "NN", "0,100", "1,000", "0,00", "0", "01", "KG")");
+            << vendaDepto(R"("", "Venda de item com Departamento", "NN", "0,100", "1,000", "0,00", "0", "01", "KG")");
         const QString descricao(202, QLatin1Char('d'));
         QTest::newRow("description stops at 201")
             << "Edit2" << descricao << QStringList()
-            << venda(QStringLiteral(R"("001", "%1", "NN", "0,100", "1,000", "0,00", "0", "01", "KG")")
+            << vendaDepto(QStringLiteral(R"("001", "%1", "NN", "0,100", "1,000", "0,00", "0", "01", "KG")")
                          .arg(descricao.left(201)));
     }
 
@@ -105,9 +105,9 @@ private slots:
     }
 
     void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kVendaInicial); }
+    void outcome() { dialog_.CheckOutcome(kVendaDeptoInicial); }
 
-    void secondOkSellsTheSameItemAgain() { dialog_.CheckSecondOkRepeats(kVendaInicial); }
+    void secondOkSellsTheSameItemAgain() { dialog_.CheckSecondOkRepeats(kVendaDeptoInicial); }
 
     void cancelKeepsWhatWasTyped()
     {

@@ -7,7 +7,7 @@
 namespace ondrixal::test {
 namespace {
 
-using Rules = DriverTest;
+using DriverRules = DriverTest;
 
 struct TextCase {
     const char* text;
@@ -16,7 +16,7 @@ struct TextCase {
 
 // A text of one line with a line break or another control character, or a
 // memo with a control character other than its line breaks.
-TEST_F(Rules, APrintedTextWithAControlCharacterIsRefused)
+TEST_F(DriverRules, APrintedTextWithAControlCharacterIsRefused)
 {
     const TextCase cases[] = {
         {"an item's unit", [] { return Tarvonix_FI_VendeItemDepartamento("1", "Queijo", "FF", "2,99", "1,000", "0,00", "0,00", "01", "\r\n"); }},
@@ -38,14 +38,14 @@ TEST_F(Rules, APrintedTextWithAControlCharacterIsRefused)
     }
 }
 
-TEST_F(Rules, AMemoKeepsItsLineBreaks)
+TEST_F(DriverRules, AMemoKeepsItsLineBreaks)
 {
     ASSERT_EQ(Tarvonix_FI_RelatorioGerencial("Caixa 1\r\nOperador: Ana"), 1);
     ASSERT_EQ(Tarvonix_FI_FechaRelatorioGerencial(), 1);
     EXPECT_NE(read("state/Bobina.txt").find("Caixa 1\nOperador: Ana\n"), std::string::npos);
 }
 
-TEST_F(Rules, ReducaoZSetsTheClockOnlyForward)
+TEST_F(DriverRules, ReducaoZSetsTheClockOnlyForward)
 {
     sellCoupon("10,00");
     char reductions[5] = {};
@@ -63,7 +63,7 @@ TEST_F(Rules, ReducaoZSetsTheClockOnlyForward)
     EXPECT_STREQ(reductions, "0001");
 }
 
-TEST_F(Rules, TheIniChoosesTheFiscalMemoryReadingsForm)
+TEST_F(DriverRules, TheIniChoosesTheFiscalMemoryReadingsForm)
 {
     sellCoupon("10,00");
     ASSERT_EQ(Tarvonix_FI_ReducaoZ("", ""), 1);

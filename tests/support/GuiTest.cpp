@@ -7,11 +7,16 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdio>
+#include <map>
+#include <vector>
 
 namespace GuiTest {
 namespace {
@@ -67,6 +72,22 @@ void watchBoxes()
         }
     });
     timer->start();
+}
+
+using TestMakers = std::map<QString, std::function<QObject*()>>;
+
+TestMakers& registeredTests()
+{
+    static TestMakers tests;
+    return tests;
+}
+
+int listTests(const char* program)
+{
+    std::fprintf(stderr, "usage: %s TEST [QtTest options]; TEST is one of:\n", program);
+    for (const auto& [name, make] : registeredTests())
+        std::fprintf(stderr, "  %s\n", qPrintable(name));
+    return 2;
 }
 
 } // namespace
@@ -133,18 +154,37 @@ void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-int Main(int argc, char** argv, const std::function<QObject*()>& makeTest)
+bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest)
 {
+    const QString name = QFileInfo(QString::fromUtf8(sourceFile)).baseName();
+    if (!registeredTests().emplace(name, makeTest).second)
+        qFatal("two test files named %s in one test program", qPrintable(name));
+    return true;
+}
+
+} // namespace GuiTest
+
+// Every GUI test program's main: the test object named by the first
+// argument, with the application object and every form, as at start-up.
+int main(int argc, char** argv)
+{
+    using namespace GuiTest;
+    const auto test = argc > 1 ? registeredTests().find(QString::fromUtf8(argv[1])) : registeredTests().end();
+    if (test == registeredTests().end())
+        return listTests(argv[0]);
+    // QtTest reads its options after the program's name; the test's name goes.
+    std::vector<char*> arguments(argv, argv + argc + 1); // with argv's closing null
+    arguments.erase(arguments.begin() + 1);
+    int count = argc - 1;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    TApplication application(count, arguments.data());
     application.Initialize();
     CreateForms(application);
     Principal->Show();
     watchBoxes();
-    QObject* test = makeTest();
-    const int failures = QTest::qExec(test, argc, argv);
-    delete test;
+    QObject* object = test->second();
+    const int failures = QTest::qExec(object, count, arguments.data());
+    delete object;
     return failures;
 }
-
-} // namespace GuiTest

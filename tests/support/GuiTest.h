@@ -99,14 +99,13 @@ private:
 
 } // namespace GuiTest
 
-// The test program's main: the application object and every form, then the
-// test object's functions.
+// Registers the file's test object under the file's name ("Sangria" for
+// Sangria.cpp). A folder's test files are linked into one program, whose
+// first argument names the test object to run, in a process of its own:
+// `dialogs_tests Sangria [QtTest options]`.
 #define GUI_TEST_MAIN(TestObject)                                                                  \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        return GuiTest::Main(argc, argv, [] { return new GuiTest::Guarded<TestObject>; });         \
-    }
+    [[maybe_unused]] static const bool registered##TestObject = GuiTest::Register(__FILE__, [] { return new GuiTest::Guarded<TestObject>; });
 
 namespace GuiTest {
-int Main(int argc, char** argv, const std::function<QObject*()>& makeTest);
+bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest);
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix, then, from a folder of no
+# settings of its own with an empty home: the installed program starts
+# headless from its desktop entry's Exec line on the installed library, and a
+# coupon is sold through that library with the installed Ondrixal.ini.
+# Usage: installed-tree.sh BUILD_DIR INSTALLED_SALE_PROGRAM
+set -euo pipefail
+build=$1
+sale=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+program=$prefix/bin/ondrixal-exemplo
+library=$(find "$prefix" -name libOndrixal.so)
+ini=$prefix/etc/xdg/ondrixal/Ondrixal.ini
+desktop=$prefix/share/applications/ondrixal-exemplo.desktop
+for file in "$program" "$library" "$ini" "$desktop" \
+    "$prefix/share/icons/hicolor/scalable/apps/ondrixal-exemplo.svg" \
+    "$prefix/share/icons/hicolor/48x48/apps/ondrixal-exemplo.png" \
+    "$prefix/share/doc/ondrixal-exemplo/README.md"; do
+    [ -f "$file" ] || fail "not installed: ${file#"$prefix"/}"
+done
+runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+libdir=$(dirname "${library#"$prefix"/}")
+[ "$runpath" = "\$ORIGIN/../$libdir" ] || fail "RUNPATH '$runpath' does not lead to the installed $libdir"
+
+# A user with nothing yet: no settings of their own, no system-wide ones, so
+# the installed default is the only Ondrixal.ini to be found.
+mkdir -p "$scratch/home" "$scratch/elsewhere"
+cd "$scratch/elsewhere"
+export HOME=$scratch/home XDG_CONFIG_DIRS=$scratch/no-system-settings
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+
+# The desktop entry's command, found on the PATH as a desktop would.
+command=$(sed -n 's/^Exec=//p' "$desktop")
+PATH=$prefix/bin:$PATH $command &
+started=$!
+sleep 2
+kill -0 "$started" 2>/dev/null || fail "'$command' from the desktop entry did not keep running"
+loaded=$(grep -o '/[^ ]*libOndrixal\.so' "/proc/$started/maps" | sort -u)
+kill "$started"
+wait "$started" 2>/dev/null || true
+[ "$(realpath "$loaded")" = "$(realpath "$library")" ] || fail "the program loaded '$loaded', not the installed $library"
+
+LD_LIBRARY_PATH=$(dirname "$library") "$sale" > sale.txt || { cat sale.txt; fail "the sale through the installed library failed"; }
+bound=$(sed -n 's/^library: //p' sale.txt)
+[ "$(realpath "$bound")" = "$(realpath "$library")" ] || fail "the sale used '$bound', not the installed library"
+roll=$HOME/.local/share/ondrixal/Bobina.txt
+grep -q "Teste" "$roll" || fail "the coupon is not on the paper roll $roll"
+echo "installed tree in $prefix: program started, coupon sold with ${ini#"$prefix"/}"
