@@ -5,8 +5,11 @@
 # missing and never overwritten, so trying a printer condition edits that
 # copy and never a file of the repository.
 #
-#   scripts/run.sh              build, then start the program
-#   scripts/run.sh --print-ini  only make the user's ini when missing and name it
+#   scripts/run.sh               build, then start the program and, beside it,
+#                                the printer's own window (ondrixal-impressora)
+#   scripts/run.sh --impressora  only the printer's window
+#   scripts/run.sh --programa    only the program
+#   scripts/run.sh --print-ini   only make the user's ini when missing and name it
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -38,4 +41,13 @@ cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}"
 # settings folder, the user's ini is the first found, whatever the
 # repository or the folder run.sh was called from hold.
 cd "$user_ini_dir"
-exec "$build/ondrixal-exemplo"
+case "${1:-}" in
+    --impressora) exec "$build/printer-window/ondrixal-impressora" ;;
+    --programa) exec "$build/ondrixal-exemplo" ;;
+esac
+# Side by side: the program at the left, the printer's window at its right;
+# the printer's window closes with the program.
+"$build/printer-window/ondrixal-impressora" -geometry 940x780+780+0 &
+printer_window=$!
+trap 'kill "$printer_window" 2>/dev/null || true' EXIT
+"$build/ondrixal-exemplo"
