@@ -26,8 +26,8 @@ int32_t Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const ch
     const auto date = dateText.empty() ? std::optional<int32_t>(0) : dateOf(dateText);
     if (!bank || !amount || amountText.size() > 14 || !date || !lengthWithin(cheque.payee, 0, 45) ||
         !lengthWithin(cheque.city, 0, 27) || !lengthWithin(cheque.message, 0, 240))
-        return refuse(__func__, "bank: 1 to 3 digits; amount: up to 14 characters with the decimal comma; "
-                                "payee: up to 45; city: up to 27; date: ddmmyyyy or empty; message: up to 240");
+        return refuse(__func__, "banco: 1 a 3 dígitos; valor: até 14 caracteres com a vírgula decimal; "
+                                "favorecido: até 45; cidade: até 27; data: ddmmaaaa ou vazia; mensagem: até 240");
     Call call(__func__, Access::Print);
     const Settings* settings = call.settings();
     if (!settings)
@@ -35,7 +35,7 @@ int32_t Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const ch
     cheque.bank = digits(*bank, 3);
     const auto layout = settings->banks.find(cheque.bank);
     if (layout == settings->banks.end())
-        return call.fail(code::kBankNotFound, "bank " + cheque.bank + " has no cheque layout in [Banks] of " + settings->iniPath);
+        return call.fail(code::kBankNotFound, "o banco " + cheque.bank + " não tem leiaute de cheque em [Banks] de " + settings->iniPath);
     cheque.layout = layout->second;
     if (cheque.payee.empty())
         cheque.payee = settings->chequePayee;
@@ -71,7 +71,7 @@ int32_t Tarvonix_FI_IncluiCidadeFavorecido(const char* cidade, const char* favor
     const std::string payee = textOf(favorecido);
     // A line break would let the value add lines or sections of its own to the ini.
     if (!lengthWithin(city, 0, 27) || !lengthWithin(payee, 0, 45) || !isOneLine(city) || !isOneLine(payee))
-        return refuse(__func__, "city: up to 27 characters; payee: up to 45; no line breaks");
+        return refuse(__func__, "cidade: até 27 caracteres; favorecido: até 45; sem quebras de linha");
     return Call(__func__, Access::Change).withoutPrinter([&](const Settings& s) {
         try {
             updateIni(s.iniPath, {{"Cheque", "City", city}, {"Cheque", "Payee", payee}}, s.lockTimeoutMs);

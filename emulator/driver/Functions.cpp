@@ -23,7 +23,7 @@ int32_t Tarvonix_FI_AbreCupom(const char* cpfCnpj)
 {
     const std::string buyer = textOf(cpfCnpj);
     if (!isBuyerId(buyer))
-        return refuse(__func__, "CPF/CNPJ: up to 29 digits, dots, dashes and slashes");
+        return refuse(__func__, "CPF/CNPJ: até 29 dígitos, pontos, hífens e barras");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openCoupon(buyer); });
 }
 
@@ -38,14 +38,14 @@ int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const c
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(sale.code, 1, 13) || !lengthWithin(sale.description, 1, 29))
-        return refuse(__func__, "code: 1 to 13 characters; description: 1 to 29");
+        return refuse(__func__, "código: 1 a 13 caracteres; descrição: 1 a 29");
     if (!isOneOf(quantityKind, "I", "F") || (casasDecimais != 2 && casasDecimais != 3) || !isOneOf(discountKind, "$", "%"))
-        return refuse(__func__, "quantity kind I or F, 2 or 3 decimal places, discount kind $ or %");
+        return refuse(__func__, "tipo de quantidade I ou F, 2 ou 3 casas decimais, tipo de desconto $ ou %");
     const auto quantity = parseDecimal(textOf(quantidade), quantityKind == "I" ? 0 : 3, 4);
     const auto price = parseDecimal(textOf(valorUnitario), casasDecimais, 9);
     const auto discount = discountKind == "$" ? moneyOf(textOf(desconto)) : percentOf(textOf(desconto));
     if (!quantity || !price || !discount)
-        return refuse(__func__, "quantity, unit value or discount is not a number in the expected form");
+        return refuse(__func__, "a quantidade, o valor unitário ou o desconto não é um número na forma esperada");
     sale.quantity = quantityKind == "I" ? *quantity * 1000 : *quantity;
     sale.unitPrice = casasDecimais == 2 ? *price * 10 : *price;
     sale.priceDecimals = casasDecimais;
@@ -66,16 +66,16 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(sale.code, 1, 49) || !lengthWithin(sale.description, 1, 200) || !lengthWithin(sale.unit, 0, 2))
-        return refuse(__func__, "code: 1 to 49 characters; description: 1 to 200; unit: up to 2");
+        return refuse(__func__, "código: 1 a 49 caracteres; descrição: 1 a 200; unidade: até 2");
     const auto price = parseDecimal(priceText, 3, 9);
     const auto quantity = parseDecimal(textOf(quantidade), 3, 4);
     const auto increase = moneyOf(textOf(acrescimo));
     const auto discount = moneyOf(textOf(desconto));
     const auto department = numberOf(textOf(indiceDepartamento), 2);
     if (!price || !quantity || !increase || !discount || !department || *department < 1 || *department > kDepartments)
-        return refuse(__func__, "unit value, quantity, increase, discount or department (01 to 20) is not valid");
+        return refuse(__func__, "o valor unitário, a quantidade, o acréscimo, o desconto ou o departamento (01 a 20) não é válido");
     if (*increase > 0 && *discount > 0)
-        return refuse(__func__, "an item takes an increase or a discount, not both");
+        return refuse(__func__, "um item leva acréscimo ou desconto, não os dois");
     sale.priceDecimals = priceDecimalsOf(priceText);
     sale.unitPrice = *price;
     sale.quantity = *quantity;
@@ -94,7 +94,7 @@ int32_t Tarvonix_FI_CancelaItemGenerico(const char* numeroItem)
 {
     const auto number = numberOf(textOf(numeroItem), 3);
     if (!number)
-        return refuse(__func__, "the item number: 1 to 3 digits");
+        return refuse(__func__, "o número do item: 1 a 3 dígitos");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.cancelItem(static_cast<int>(*number)); });
 }
 
@@ -107,7 +107,7 @@ int32_t Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const c
 {
     const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
     if (!adjustment)
-        return refuse(__func__, "increase A or discount D, by value $ or percentage % below 100, and its value");
+        return refuse(__func__, "acréscimo A ou desconto D, por valor $ ou percentual % abaixo de 100, e o seu valor");
     return perform(__func__, Access::Print, [&](Printer& p) {
         return p.startClosing(adjustment->adjustment, adjustment->kind, adjustment->value);
     });
@@ -118,7 +118,7 @@ int32_t Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char*
     const std::string form = textOf(formaPagamento);
     const auto amount = moneyOf(textOf(valor));
     if (!isFormName(form) || !amount)
-        return refuse(__func__, "payment form: 1 to 16 characters; amount: digits with up to 2 decimals");
+        return refuse(__func__, "forma de pagamento: 1 a 16 caracteres; valor: dígitos com até 2 decimais");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.pay(form, *amount); });
 }
 
@@ -129,7 +129,7 @@ int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(message, 0, 8 * (kPaperColumns + 2)))
-        return refuse(__func__, "the message: at most 8 lines of 48 characters");
+        return refuse(__func__, "a mensagem: no máximo 8 linhas de 48 caracteres");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.finishClosing(message); });
 }
 
@@ -140,7 +140,7 @@ int32_t Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(description, 1, 200))
-        return refuse(__func__, "the description: 1 to 200 characters");
+        return refuse(__func__, "a descrição: 1 a 200 caracteres");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.extendNextDescription(description); });
 }
 
@@ -150,7 +150,7 @@ int32_t Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* 
     const std::string to = textOf(formaDestino);
     const auto amount = moneyOf(textOf(valor));
     if (!isFormName(from) || !isFormName(to) || !amount)
-        return refuse(__func__, "payment forms: 1 to 16 characters; amount: digits with up to 2 decimals");
+        return refuse(__func__, "formas de pagamento: 1 a 16 caracteres; valor: dígitos com até 2 decimais");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.movePayment(from, to, *amount); });
 }
 
@@ -182,8 +182,8 @@ int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const cha
         textsFit = textsFit && lengthWithin(*text, 0, 40);
     if (!isOneOf(paidAtEnd, "0", "1") || !isOneOf(emphasised, "0", "1") || !textsFit || !date || !time ||
         !lengthWithin(j.seat, 0, 3) || !lengthWithin(j.platform, 0, 3))
-        return refuse(__func__, "choices 0 or 1; boarding and destination: 1 to 40 characters, the other texts up to 40; "
-                                "date ddmmyyyy and time hhmmss or empty; seat and platform: up to 3");
+        return refuse(__func__, "opções 0 ou 1; embarque e destino: 1 a 40 caracteres, os outros textos até 40; "
+                                "data ddmmaaaa e hora hhmmss, ou vazias; poltrona e plataforma: até 3");
     j.printPaidAtEnd = paidAtEnd == "1";
     j.emphasised = emphasised == "1";
     j.date = *date;
@@ -195,7 +195,7 @@ int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
 {
     const std::string unit = textOf(unidadeMedida);
     if (!lengthWithin(unit, 1, 2) || !isOneLine(unit))
-        return refuse(__func__, "the unit of measure: 1 or 2 characters");
+        return refuse(__func__, "a unidade de medida: 1 ou 2 caracteres");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.useUnitForNextItem(unit); });
 }
 
@@ -218,7 +218,7 @@ int32_t readByDates(const char* function, const char* first, const char* last, b
     const auto from = dateOf(textOf(first));
     const auto to = dateOf(textOf(last));
     if (!from || !to)
-        return refuse(function, "dates: ddmmyy or ddmmyyyy");
+        return refuse(function, "datas: ddmmaa ou ddmmaaaa");
     return perform(function, bySerial ? Access::Query : Access::Print,
                    [&](Printer& p) { return p.fiscalMemoryByDate(*from, *to, bySerial); });
 }
@@ -240,7 +240,7 @@ int32_t Tarvonix_FI_LeituraMemoriaFiscalReducao(const char* reducaoInicial, cons
     const auto from = numberOf(textOf(reducaoInicial), 4);
     const auto to = numberOf(textOf(reducaoFinal), 4);
     if (!from || !to)
-        return refuse(__func__, "reduction numbers: 1 to 4 digits");
+        return refuse(__func__, "números de redução: 1 a 4 dígitos");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.fiscalMemoryByReduction(*from, *to, false); });
 }
 
@@ -252,7 +252,7 @@ int32_t Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
     const auto date = dateOf(dateText);
     const auto time = timeOf(timeText);
     if (setsClock && (!date || !time))
-        return refuse(__func__, "date ddmmyy and time hhmmss, both or neither");
+        return refuse(__func__, "data ddmmaa e hora hhmmss, as duas ou nenhuma");
     return perform(__func__, Access::Print, [&](Printer& p) {
         return p.reductionZ(setsClock ? std::optional<LocalTime>(LocalTime{*date, *time}) : std::nullopt);
     });
@@ -263,7 +263,7 @@ int32_t Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
     const auto amount = moneyOf(textOf(valor));
     const std::string form = textOf(formaPagamento);
     if (!amount || (!form.empty() && !isFormName(form)))
-        return refuse(__func__, "amount: digits with up to 2 decimals; payment form: up to 16 characters");
+        return refuse(__func__, "valor: dígitos com até 2 decimais; forma de pagamento: até 16 caracteres");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openDay(*amount, form); });
 }
 
@@ -293,7 +293,7 @@ int32_t Tarvonix_FI_AlteraSimboloMoeda(const char* simbolo)
 {
     const std::string symbol = textOf(simbolo);
     if (!lengthWithin(symbol, 1, 2) || symbol.find_first_not_of(' ') == std::string::npos || !isOneLine(symbol))
-        return refuse(__func__, "the currency symbol: 1 or 2 characters");
+        return refuse(__func__, "o símbolo da moeda: 1 ou 2 caracteres");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.setCurrencySymbol(symbol); });
 }
 
@@ -309,7 +309,7 @@ int32_t nameRegister(const char* function, int32_t index, int32_t most, const ch
 {
     const std::string text = textOf(name);
     if (index < 1 || index > most || !lengthWithin(text, 1, 19) || !isOneLine(text))
-        return refuse(function, "index 1 to " + std::to_string(most) + "; name: 1 to 19 characters");
+        return refuse(function, "índice 1 a " + std::to_string(most) + "; nome: 1 a 19 caracteres");
     return perform(function, Access::Change, [&](Printer& p) { return (p.*program)(index, text); });
 }
 
@@ -322,7 +322,7 @@ int32_t nameCurrency(const char* function, const char* name, bool plural, size_t
 {
     const std::string text = textOf(name);
     if (!lengthWithin(text, 1, most) || !isOneLine(text))
-        return refuse(function, "the currency's name: 1 to " + std::to_string(most) + " characters");
+        return refuse(function, "o nome da moeda: 1 a " + std::to_string(most) + " caracteres");
     return perform(function, Access::Change, [&](Printer& p) { return p.setCurrencyName(plural, text); });
 }
 
@@ -342,7 +342,7 @@ int32_t Tarvonix_FI_ProgramaAliquota(const char* aliquota, int32_t tipo)
 {
     const std::string rate = textOf(aliquota);
     if (rate.size() != 4 || !isAllDigits(rate) || (tipo != 0 && tipo != 1))
-        return refuse(__func__, "the rate: four digits (1800 is 18,00%); the kind: 0 ICMS, 1 ISS");
+        return refuse(__func__, "a alíquota: quatro dígitos (1800 é 18,00%); o tipo: 0 ICMS, 1 ISS");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.programTaxRate(std::stoll(rate), tipo == 1); });
 }
 

@@ -19,7 +19,7 @@ int32_t Tarvonix_FI_RelatorioGerencial(const char* texto)
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(text, 0, kMostTextPerCall))
-        return refuse(__func__, "the report's text: at most 618 characters a call");
+        return refuse(__func__, "o texto do relatório: no máximo 618 caracteres por chamada");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.managementReport(text); });
 }
 
@@ -34,7 +34,7 @@ int32_t Tarvonix_FI_RecebimentoNaoFiscal(const char* indiceTotalizador, const ch
     const std::string form = textOf(formaPagamento);
     const auto amount = moneyOf(textOf(valor));
     if (!index || *index < 1 || *index > kNonFiscalTotalisers || !isFormName(form) || !amount)
-        return refuse(__func__, "totaliser 01 to 30; payment form: 1 to 16 characters; amount: digits with up to 2 decimals");
+        return refuse(__func__, "totalizador 01 a 30; forma de pagamento: 1 a 16 caracteres; valor: dígitos com até 2 decimais");
     return perform(__func__, Access::Print,
                    [&](Printer& p) { return p.nonFiscalReceipt(static_cast<int>(*index), form, *amount); });
 }
@@ -47,7 +47,7 @@ int32_t Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento
     const auto amount = amountText.empty() ? std::nullopt : moneyOf(amountText);
     const auto coupon = couponText.empty() ? std::nullopt : numberOf(couponText, 6);
     if (!isFormName(form) || (!amountText.empty() && !amount) || (!couponText.empty() && !coupon))
-        return refuse(__func__, "payment form: 1 to 16 characters; amount: empty or digits with up to 2 decimals; coupon: empty or up to 6 digits");
+        return refuse(__func__, "forma de pagamento: 1 a 16 caracteres; valor: vazio ou dígitos com até 2 decimais; cupom: vazio ou até 6 dígitos");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openLinkedVoucher(form, amount, coupon); });
 }
 
@@ -58,7 +58,7 @@ int32_t Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char* texto)
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(text, 0, kMostTextPerCall))
-        return refuse(__func__, "the voucher's text: at most 618 characters a call");
+        return refuse(__func__, "o texto do comprovante: no máximo 618 caracteres por chamada");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.useLinkedVoucher(text); });
 }
 
@@ -71,7 +71,7 @@ int32_t Tarvonix_FI_Sangria(const char* valor)
 {
     const auto amount = moneyOf(textOf(valor));
     if (!amount)
-        return refuse(__func__, "the amount: digits with up to 2 decimals");
+        return refuse(__func__, "o valor: dígitos com até 2 decimais");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.withdrawal(*amount); });
 }
 
@@ -80,7 +80,7 @@ int32_t Tarvonix_FI_Suprimento(const char* valor, const char* formaPagamento)
     const auto amount = moneyOf(textOf(valor));
     const std::string form = textOf(formaPagamento);
     if (!amount || (!form.empty() && !isFormName(form)))
-        return refuse(__func__, "the amount: digits with up to 2 decimals; payment form: up to 16 characters");
+        return refuse(__func__, "o valor: dígitos com até 2 decimais; forma de pagamento: até 16 caracteres");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.supply(*amount, form); });
 }
 

@@ -40,8 +40,8 @@ std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, c
     return sale;
 }
 
-const char* const kItemRule = "table 0001 to 9999; code: 1 to 14 characters; description: 1 to 17; quantity with up to "
-                              "3 decimals; unit value with 2 or 3; A or D and an amount; no control characters";
+const char* const kItemRule = "mesa 0001 a 9999; código: 1 a 14 caracteres; descrição: 1 a 17; quantidade com até "
+                              "3 decimais; valor unitário com 2 ou 3; A ou D e um valor; sem caracteres de controle";
 
 using TableCommand = std::function<Result(Printer&, int table, const ItemSale&)>;
 
@@ -107,7 +107,7 @@ int32_t Tarvonix_FIR_TransferenciaMesa(const char* mesaOrigem, const char* mesaD
     const auto from = tableOf(mesaOrigem);
     const auto to = tableOf(mesaDestino);
     if (!from || !to)
-        return refuse(__func__, "tables 0001 to 9999");
+        return refuse(__func__, "mesas 0001 a 9999");
     return perform(__func__, Access::Change, [&](Printer& p) { return p.moveTable(*from, *to); });
 }
 
@@ -116,7 +116,7 @@ int32_t Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesc
     const auto table = tableOf(mesa);
     const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
     if (!table || !adjustment)
-        return refuse(__func__, "table 0001 to 9999; increase A or discount D, by value $ or percentage %, and its value");
+        return refuse(__func__, "mesa 0001 a 9999; acréscimo A ou desconto D, por valor $ ou percentual %, e o seu valor");
     return perform(__func__, Access::Print, [&](Printer& p) {
         return p.checkTable(*table, adjustment->adjustment, adjustment->kind, adjustment->value);
     });
@@ -127,7 +127,7 @@ int32_t Tarvonix_FIR_AbreCupomRestaurante(const char* mesa, const char* cgcCpf)
     const auto table = tableOf(mesa);
     const std::string buyer = textOf(cgcCpf);
     if (!table || !isBuyerId(buyer))
-        return refuse(__func__, "table 0001 to 9999; CPF/CNPJ: up to 29 digits, dots, dashes and slashes");
+        return refuse(__func__, "mesa 0001 a 9999; CPF/CNPJ: até 29 dígitos, pontos, hífens e barras");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openTableCoupon(*table, buyer); });
 }
 
@@ -138,8 +138,8 @@ int32_t Tarvonix_FIR_ContaDividida(const char* numeroCupons, const char* valorPa
     const std::string buyer = textOf(cgcCpf);
     if (!customers || *customers < 1 || !shares || (!shares->empty() && shares->size() != static_cast<size_t>(*customers)) ||
         !isBuyerId(buyer))
-        return refuse(__func__, "customers 1 to 99; their amounts separated by ';', one each, or empty for equal shares; "
-                                "CPF/CNPJ: up to 29 digits, dots, dashes and slashes");
+        return refuse(__func__, "clientes 1 a 99; seus valores separados por ';', um para cada, ou vazio para partes iguais; "
+                                "CPF/CNPJ: até 29 dígitos, pontos, hífens e barras");
     return perform(__func__, Access::Print,
                    [&](Printer& p) { return p.splitAccount(static_cast<int>(*customers), *shares, buyer); });
 }
@@ -152,7 +152,7 @@ int32_t Tarvonix_FI_FechaCupomResumido(const char* formaPagamento, const char* m
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!isFormName(form) || !lengthWithin(message, 0, 8 * (kPaperColumns + 2)))
-        return refuse(__func__, "payment form: 1 to 16 characters; the message: at most 8 lines of 48 characters");
+        return refuse(__func__, "forma de pagamento: 1 a 16 caracteres; a mensagem: no máximo 8 linhas de 48 caracteres");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.closeInSummary(form, message); });
 }
 
@@ -169,7 +169,7 @@ int32_t Tarvonix_FIR_CardapioPelaSerial(void)
 int32_t Tarvonix_FIR_RelatorioMesasAbertas(int16_t tipo)
 {
     if (tipo != 0 && tipo != 1)
-        return refuse(__func__, "the report: 0 partial, 1 complete");
+        return refuse(__func__, "o relatório: 0 parcial, 1 completo");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openTablesReport(tipo == 1, false); });
 }
 
@@ -182,6 +182,6 @@ int32_t Tarvonix_FIR_RegistroVendaSerial(const char* mesa)
 {
     const auto table = tableOf(mesa);
     if (!table)
-        return refuse(__func__, "table 0001 to 9999");
+        return refuse(__func__, "mesa 0001 a 9999");
     return perform(__func__, Access::Query, [&](Printer& p) { return p.tableSalesBySerial(*table); });
 }

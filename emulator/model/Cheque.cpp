@@ -67,13 +67,13 @@ std::optional<std::vector<std::string>> chequeFace(const Cheque& c, const Printe
 Result Printer::printCheque(Cheque cheque)
 {
     if (state_.cheque)
-        return Result::refused(0, 0, "a cheque is already being printed");
+        return Result::refused(0, 0, "já há um cheque sendo impresso");
     if (cheque.amount <= 0)
-        return Result::refused(0, st2::kParameterType, "a cheque of zero");
+        return Result::refused(0, st2::kParameterType, "um cheque de zero");
     if (cheque.date == 0)
         cheque.date = today();
     if (!chequeFace(cheque, state_.settings))
-        return Result::refused(0, st2::kParameterType, "a field of the cheque passes its right edge at the bank's column");
+        return Result::refused(0, st2::kParameterType, "um campo do cheque passa da margem direita na coluna do banco");
     cheque.startedAt = clock_.now();
     state_.cheque = cheque;
     catchUp(); // a printer without steps prints it at once
@@ -83,7 +83,7 @@ Result Printer::printCheque(Cheque cheque)
 Result Printer::cancelCheque()
 {
     if (!state_.cheque)
-        return Result::refused(0, st2::kCancelNotAllowed, "no cheque is being printed");
+        return Result::refused(0, st2::kCancelNotAllowed, "nenhum cheque está sendo impresso");
     state_.cheque.reset();
     return Result::ok();
 }

@@ -8,16 +8,16 @@ namespace ondrixal {
 
 namespace {
 
-const char* documentName(DocumentKind kind) { return kind == DocumentKind::Report ? "management report" : "linked voucher"; }
+const char* documentName(DocumentKind kind) { return kind == DocumentKind::Report ? "relatório gerencial" : "comprovante vinculado"; }
 
 } // namespace
 
 Result Printer::openDocumentIs(DocumentKind kind) const
 {
     if (state_.coupon)
-        return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
+        return Result::refused(st1::kCouponOpen, 0, "há um cupom fiscal aberto");
     if (!state_.document || state_.document->kind != kind)
-        return Result::refused(0, 0, std::string("no ") + documentName(kind) + " is open");
+        return Result::refused(0, 0, std::string("nenhum ") + documentName(kind) + " está aberto");
     return Result::ok();
 }
 
@@ -70,16 +70,16 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
         return allowed;
     Named& named = state_.nonFiscal[static_cast<size_t>(totaliser - 1)];
     if (named.name.empty())
-        return Result::refused(0, 0, "non-fiscal totaliser " + digits(totaliser, 2) + " is not named");
+        return Result::refused(0, 0, "o totalizador não fiscal " + digits(totaliser, 2) + " não tem nome");
     if (amount <= 0)
-        return Result::refused(0, st2::kParameterType, "the receipt's amount is zero");
+        return Result::refused(0, st2::kParameterType, "o valor do recebimento é zero");
     if (Result fits = formCanTake(findForm(formName), amount); !fits.executed())
         return fits;
     if (!sumWithin(state_.day.receipts, amount, kMaxAnswerAmount)) // it holds every totaliser's
-        return Result::refused(0, st2::kParameterType, "the day's receipts would pass what the printer totals");
+        return Result::refused(0, st2::kParameterType, "os recebimentos do dia passariam do que a impressora totaliza");
     const int form = findOrAddForm(formName);
     if (form < 0)
-        return Result::refused(0, 0, "the payment form table is full");
+        return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
     openDayIfNeeded();
     beginNonFiscal("COMPROVANTE NÃO FISCAL");
     sheet_.amount(digits(totaliser, 2) + " " + named.name, amount);
@@ -95,15 +95,15 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
 Result Printer::bookSupply(Cents amount, std::string_view formName)
 {
     if (amount <= 0)
-        return Result::refused(0, st2::kParameterType, "the supply's amount is zero");
+        return Result::refused(0, st2::kParameterType, "o valor do suprimento é zero");
     const std::string_view named = formName.empty() ? "Dinheiro" : formName;
     if (Result fits = formCanTake(findForm(named), amount); !fits.executed())
         return fits;
     if (!sumWithin(state_.day.supplies, amount, kMaxAnswerAmount))
-        return Result::refused(0, st2::kParameterType, "the day's supplies would pass what the printer totals");
+        return Result::refused(0, st2::kParameterType, "os suprimentos do dia passariam do que a impressora totaliza");
     const int form = findOrAddForm(named);
     if (form < 0)
-        return Result::refused(0, 0, "the payment form table is full");
+        return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
     beginNonFiscal("COMPROVANTE NÃO FISCAL");
     sheet_.amount("SUPRIMENTO", amount);
     sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, amount);
@@ -128,7 +128,7 @@ Result Printer::withdrawal(Cents amount)
         return allowed;
     Named& cash = state_.paymentForms.front();
     if (amount <= 0 || amount > cash.total)
-        return Result::refused(0, st2::kParameterType, "a withdrawal of zero, or of more than the cash in the till");
+        return Result::refused(0, st2::kParameterType, "uma sangria de zero, ou de mais que o dinheiro no caixa");
     openDayIfNeeded();
     beginNonFiscal("COMPROVANTE NÃO FISCAL");
     sheet_.amount("SANGRIA", amount);
@@ -145,14 +145,14 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
         return allowed;
     auto& last = state_.lastCoupon;
     if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
-        return Result::refused(0, 0, "a voucher is linked only to the day's last coupon, not cancelled");
+        return Result::refused(0, 0, "um comprovante só se vincula ao último cupom do dia, não cancelado");
     const int form = findForm(formName);
     if (form == 0)
-        return Result::refused(0, st2::kParameterType, "a linked voucher is for a payment in a form other than cash");
+        return Result::refused(0, st2::kParameterType, "um comprovante vinculado é para um pagamento numa forma que não seja dinheiro");
     const Cents free = form < 0 ? 0 : heldBy(*last, form) - last->linkedWith(form);
     const Cents value = amount.value_or(free);
     if (value <= 0 || value > free)
-        return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
+        return Result::refused(0, st2::kParameterType, "o cupom não foi pago com esse valor nessa forma");
     last->linked.push_back(Payment{form, value});
     ++state_.cdc;
     beginNonFiscal("COMPROVANTE CRÉDITO OU DÉBITO", "CDC: " + digits(state_.cdc, 4));
@@ -178,13 +178,13 @@ Result Printer::authenticate()
     if (Result open = nothingOpen(); !open.executed())
         return open;
     if (state_.coo == 0)
-        return Result::refused(0, 0, "no document has been printed to authenticate");
+        return Result::refused(0, 0, "nenhum documento foi impresso para autenticar");
     if (state_.authenticatedCoo != state_.coo) {
         state_.authenticatedCoo = state_.coo;
         state_.authentications = 0;
     }
     if (state_.authentications >= kMaxAuthentications)
-        return Result::refused(0, 0, "the last document was already authenticated " + std::to_string(kMaxAuthentications) + " times");
+        return Result::refused(0, 0, "o último documento já foi autenticado " + std::to_string(kMaxAuthentications) + " vezes");
     ++state_.authentications;
     const LocalTime moment = now();
     sheet_.line("AUTENTICAÇÃO " + std::to_string(state_.authentications) + " COO " + digits(state_.coo, 6) + " " +

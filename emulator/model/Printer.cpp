@@ -90,10 +90,10 @@ LocalTime Printer::now() const { return localTimeOf(clock_.now() + state_.clockA
 Result Printer::nothingOpen() const
 {
     if (state_.coupon)
-        return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
+        return Result::refused(st1::kCouponOpen, 0, "há um cupom fiscal aberto");
     if (state_.document)
-        return Result::refused(0, 0, state_.document->kind == DocumentKind::Report ? "a management report is open"
-                                                                                   : "a linked voucher is open");
+        return Result::refused(0, 0, state_.document->kind == DocumentKind::Report ? "há um relatório gerencial aberto"
+                                                                                   : "há um comprovante vinculado aberto");
     return Result::ok();
 }
 
@@ -104,7 +104,7 @@ Result Printer::noMovement() const
     if (Result open = nothingOpen(); !open.executed())
         return open;
     if (state_.movementDate != 0)
-        return Result::refused(0, 0, "the fiscal day has movement: allowed only after the Z reduction");
+        return Result::refused(0, 0, "o dia fiscal tem movimento: permitido só depois da redução Z");
     return Result::ok();
 }
 
@@ -112,17 +112,17 @@ Result Printer::fiscalDocumentAllowed() const
 {
     const Identity& id = machine_.identity;
     if (id.cnpj.empty() || id.ie.empty())
-        return Result::refused(0, st2::kOwnerNotProgrammed, "the owner's CNPJ or IE is not programmed");
+        return Result::refused(0, st2::kOwnerNotProgrammed, "o CNPJ ou a IE do proprietário não está programado");
     if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
-        return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
+        return Result::refused(0, st2::kFiscalMemoryFull, "a memória fiscal está cheia");
     const int32_t date = today();
     const int32_t lastDate = state_.fiscalMemory.empty() ? 0 : state_.fiscalMemory.back().date;
     if (date < std::max({state_.movementDate, state_.reducedOnDate, lastDate}))
-        return Result::refused(st1::kClockError, 0, "the clock is behind the last fiscal date");
+        return Result::refused(st1::kClockError, 0, "o relógio está atrás da última data fiscal");
     if (state_.reducedOnDate == date)
-        return Result::refused(0, 0, "a Z reduction was made today: no more fiscal documents until tomorrow");
+        return Result::refused(0, 0, "a redução Z de hoje já foi feita: nenhum documento fiscal até amanhã");
     if (reductionDue())
-        return Result::refused(0, 0, "the fiscal day of " + dateText(state_.movementDate) + " is still open: a Z reduction is due");
+        return Result::refused(0, 0, "o dia fiscal de " + dateText(state_.movementDate) + " ainda está aberto: falta a redução Z");
     return nothingOpen();
 }
 
@@ -227,7 +227,7 @@ Result Printer::resolveRate(const std::string& rate, std::string& taxKey) const
     if (rate.size() == 2 && isAllDigits(rate)) {
         const int index = std::stoi(rate);
         if (index < 1 || index > static_cast<int>(state_.taxRates.size()))
-            return Result::refused(0, st2::kRateNotProgrammed, "tax rate " + rate + " is not programmed");
+            return Result::refused(0, st2::kRateNotProgrammed, "a alíquota " + rate + " não está programada");
         taxKey = rate;
         return Result::ok();
     }
@@ -239,7 +239,7 @@ Result Printer::resolveRate(const std::string& rate, std::string& taxKey) const
                 return Result::ok();
             }
     }
-    return Result::failed(code::kRateNotProgrammed, "no programmed tax rate answers to '" + rate + "'");
+    return Result::failed(code::kRateNotProgrammed, "nenhuma alíquota programada corresponde a '" + rate + "'");
 }
 
 std::string labelOf(const TaxRate& rate) { return (rate.iss ? "S" : "T") + formatPercent(rate.hundredths) + "%"; }
@@ -270,13 +270,13 @@ Result Printer::priceItem(const ItemSale& sale, Item& item) const
     const bool truncate = state_.settings.truncate;
     const auto gross = scaledProduct(sale.quantity, sale.unitPrice, 10000, truncate); // mills x mills to cents
     if (!gross || *gross > kMaxItemValue || sale.increase < 0 || sale.increase > kMaxItemValue - *gross)
-        return Result::refused(0, st2::kParameterType, "the item's value with its increase is beyond what the printer totals");
+        return Result::refused(0, st2::kParameterType, "o valor do item com o acréscimo passa do que a impressora totaliza");
     const auto discount = sale.discountKind == AmountKind::Percent ? scaledProduct(*gross, sale.discount, 10000, truncate)
                                                                    : std::optional<Cents>(sale.discount);
     if (*gross <= 0)
-        return Result::refused(0, st2::kParameterType, "the item's value is zero");
+        return Result::refused(0, st2::kParameterType, "o valor do item é zero");
     if (!discount || *discount < 0 || *discount >= *gross)
-        return Result::refused(0, 0, "the discount is not smaller than the item's value");
+        return Result::refused(0, 0, "o desconto não é menor que o valor do item");
     item.gross = *gross;
     item.discount = *discount;
     item.increase = sale.increase;
@@ -287,7 +287,7 @@ Result Printer::priceItem(const ItemSale& sale, Item& item) const
 Result Printer::salesFit(Cents added) const
 {
     if (!sumWithin(state_.day.gross, added, kMaxDayTotal) || !sumWithin(state_.grandTotal, added, kMaxGrandTotal))
-        return Result::refused(0, st2::kParameterType, "the day's sales or the grand total would pass what the printer totals");
+        return Result::refused(0, st2::kParameterType, "as vendas do dia ou o grande total passariam do que a impressora totaliza");
     return Result::ok();
 }
 
@@ -323,7 +323,7 @@ void Printer::bookAdjustment(const Coupon& coupon, int sign)
 Result Printer::sellItem(ItemSale sale)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, state_.coupon ? "the coupon's closing has started" : "no fiscal coupon is open");
+        return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom começou" : "nenhum cupom fiscal está aberto");
     Item item;
     if (Result sellable = checkSale(sale, item); !sellable.executed())
         return sellable;
@@ -373,10 +373,10 @@ void Printer::cancelItemLines(Item& item)
 Result Printer::cancelLastItem()
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, "no coupon is taking items");
+        return Result::refused(0, 0, "nenhum cupom está recebendo itens");
     std::vector<Item>& items = state_.coupon->items;
     if (items.empty() || items.back().cancelled)
-        return Result::refused(0, st2::kCancelNotAllowed, "the previous item is already cancelled or there is none");
+        return Result::refused(0, st2::kCancelNotAllowed, "o item anterior já está cancelado ou não existe");
     cancelItemLines(items.back());
     return Result::ok();
 }
@@ -384,10 +384,10 @@ Result Printer::cancelLastItem()
 Result Printer::cancelItem(int number)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, "no coupon is taking items");
+        return Result::refused(0, 0, "nenhum cupom está recebendo itens");
     std::vector<Item>& items = state_.coupon->items;
     if (number < 1 || number > static_cast<int>(items.size()) || items[static_cast<size_t>(number - 1)].cancelled)
-        return Result::refused(0, st2::kCancelNotAllowed, "item " + std::to_string(number) + " does not exist or is already cancelled");
+        return Result::refused(0, st2::kCancelNotAllowed, "o item " + std::to_string(number) + " não existe ou já está cancelado");
     cancelItemLines(items[static_cast<size_t>(number - 1)]);
     return Result::ok();
 }
@@ -418,7 +418,7 @@ void Printer::reverseCoupon(Coupon& coupon)
 Result Printer::cancelCoupon()
 {
     if (!couponCancellable())
-        return Result::refused(0, st2::kCancelNotAllowed, "no open coupon, and the last one can no longer be cancelled");
+        return Result::refused(0, st2::kCancelNotAllowed, "nenhum cupom aberto, e o último já não pode ser cancelado");
     if (state_.coupon) {
         reverseCoupon(*state_.coupon);
         sheet_.rule();
@@ -441,18 +441,18 @@ Result Printer::cancelCoupon()
 Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t value)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, state_.coupon ? "the coupon's closing has already started" : "no fiscal coupon is open");
+        return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom já começou" : "nenhum cupom fiscal está aberto");
     Coupon& coupon = *state_.coupon;
     if (coupon.liveItems() == 0)
-        return Result::refused(0, 0, "the coupon has no item");
+        return Result::refused(0, 0, "o cupom não tem nenhum item");
     const Cents subtotal = coupon.itemsTotal();
     const auto byKind = kind == AmountKind::Percent ? scaledProduct(subtotal, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
     if (!byKind || *byKind < 0)
-        return Result::refused(0, st2::kParameterType, "the increase or discount is beyond what the printer totals");
+        return Result::refused(0, st2::kParameterType, "o acréscimo ou desconto passa do que a impressora totaliza");
     const Cents amount = *byKind;
     const bool discount = adjustment == Adjustment::Discount;
     if (discount && amount >= subtotal)
-        return Result::refused(0, 0, "the discount is not smaller than the subtotal");
+        return Result::refused(0, 0, "o desconto não é menor que o subtotal");
     if (Result fits = salesFit(discount ? 0 : amount); !fits.executed())
         return fits;
     coupon.adjustment = discount ? -amount : amount;
@@ -497,7 +497,7 @@ Result Printer::formCanTake(int form, Cents amount) const
 {
     const Cents formTotal = form < 0 ? 0 : state_.paymentForms[static_cast<size_t>(form)].total;
     if (!sumWithin(formTotal, amount, kMaxAnswerAmount))
-        return Result::refused(0, st2::kParameterType, "the payment form's total would pass what the printer totals");
+        return Result::refused(0, st2::kParameterType, "o total da forma de pagamento passaria do que a impressora totaliza");
     return Result::ok();
 }
 
@@ -510,7 +510,7 @@ Result Printer::paymentFits(const Coupon& coupon, int form, Cents amount) const
     const Cents change = coupon.paid() + amount - coupon.total();
     const Cents cash = state_.paymentForms[kCashForm].total + (form == kCashForm ? amount : 0);
     if (change > cash)
-        return Result::refused(0, st2::kParameterType, "the change is given in cash and the till holds less");
+        return Result::refused(0, st2::kParameterType, "o troco é dado em dinheiro e o caixa tem menos que isso");
     return Result::ok();
 }
 
@@ -537,15 +537,15 @@ void Printer::settleWhenPaid(Coupon& coupon)
 Result Printer::pay(std::string_view formName, Cents amount)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Totalised)
-        return Result::refused(0, 0, state_.coupon ? "payments are taken after the closing starts and until the total is paid" : "no fiscal coupon is open");
+        return Result::refused(0, 0, state_.coupon ? "os pagamentos são aceitos depois que o fechamento começa e até o total ser pago" : "nenhum cupom fiscal está aberto");
     if (amount <= 0)
-        return Result::refused(0, st2::kParameterType, "the amount paid is zero");
+        return Result::refused(0, st2::kParameterType, "o valor pago é zero");
     Coupon& coupon = *state_.coupon;
     if (Result fits = paymentFits(coupon, findForm(formName), amount); !fits.executed())
         return fits;
     const int form = findOrAddForm(formName);
     if (form < 0)
-        return Result::refused(0, 0, "the payment form table is full");
+        return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
     takePayment(coupon, form, amount);
     settleWhenPaid(coupon);
     return Result::ok();
@@ -554,10 +554,10 @@ Result Printer::pay(std::string_view formName, Cents amount)
 Result Printer::finishClosing(std::string_view message)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Paid)
-        return Result::refused(0, 0, state_.coupon ? "the coupon is not paid yet" : "no fiscal coupon is open");
+        return Result::refused(0, 0, state_.coupon ? "o cupom ainda não foi pago" : "nenhum cupom fiscal está aberto");
     const std::vector<std::string> lines = paperLines(message);
     if (lines.size() > 8)
-        return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
+        return Result::refused(st1::kParameterCount, 0, "a mensagem promocional tem mais de 8 linhas");
     Coupon& coupon = *state_.coupon;
     if (coupon.change() > 0)
         sheet_.amount("TROCO " + state_.settings.currencySymbol + "$", coupon.change());
@@ -580,19 +580,19 @@ Cents Printer::heldBy(const Coupon& coupon, int form) const
 Result Printer::movePayment(std::string_view fromName, std::string_view toName, Cents amount)
 {
     if (state_.coupon && state_.coupon->phase == CouponPhase::Selling)
-        return Result::refused(0, 0, "the coupon's payments have not started");
+        return Result::refused(0, 0, "os pagamentos do cupom não começaram");
     const bool open = state_.coupon.has_value();
     if (!open && !couponCancellable())
-        return Result::refused(0, 0, "no coupon in payment, and the last coupon can no longer be changed");
+        return Result::refused(0, 0, "nenhum cupom em pagamento, e o último cupom já não pode ser alterado");
     Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;
     const int from = findForm(fromName);
     if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
-        return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
+        return Result::refused(0, st2::kParameterType, "o cupom não foi pago com esse valor nessa forma");
     if (Result fits = formCanTake(findForm(toName), amount); !fits.executed())
         return fits;
     const int to = findOrAddForm(toName);
     if (to < 0)
-        return Result::refused(0, 0, "the payment form table is full");
+        return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
     coupon.payments.push_back(Payment{from, -amount});
     coupon.payments.push_back(Payment{to, amount});
     state_.paymentForms[static_cast<size_t>(from)].total -= amount;

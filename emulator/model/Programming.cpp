@@ -51,9 +51,9 @@ Result Printer::programTaxRate(int64_t hundredths, bool iss)
     if (Result quiet = noMovement(); !quiet.executed())
         return quiet;
     if (hundredths <= 0)
-        return Result::refused(0, st2::kParameterType, "a tax rate of zero");
+        return Result::refused(0, st2::kParameterType, "uma alíquota de zero");
     if (static_cast<int>(state_.taxRates.size()) >= kMaxTaxRates)
-        return Result::refused(0, st2::kRateTableFull, "all 16 tax rates are programmed");
+        return Result::refused(0, st2::kRateTableFull, "as 16 alíquotas já estão programadas");
     state_.taxRates.push_back(TaxRate{iss, hundredths});
     const LocalTime moment = now();
     state_.rateChanges.push_back(RateRecord{state_.crz, moment.date, moment.time, TaxRate{iss, hundredths}});
@@ -71,7 +71,7 @@ Result Printer::setTruncation(bool truncate)
 Result Printer::setLineSpacing(int64_t dots)
 {
     if (dots < 0 || dots > 255)
-        return Result::refused(0, st2::kParameterType, "line spacing goes from 0 to 255");
+        return Result::refused(0, st2::kParameterType, "o espaçamento entre linhas vai de 0 a 255");
     state_.settings.lineSpacing = dots;
     return Result::ok();
 }
@@ -79,7 +79,7 @@ Result Printer::setLineSpacing(int64_t dots)
 Result Printer::setLinesBetweenCoupons(int64_t lines)
 {
     if (lines < 0 || lines > 99)
-        return Result::refused(0, st2::kParameterType, "lines between coupons go from 0 to 99");
+        return Result::refused(0, st2::kParameterType, "as linhas entre cupons vão de 0 a 99");
     state_.settings.linesBetweenCoupons = lines;
     return Result::ok();
 }
@@ -87,9 +87,9 @@ Result Printer::setLinesBetweenCoupons(int64_t lines)
 Result Printer::setNeedleForce(int64_t level)
 {
     if (machine_.thermalHead)
-        return Result::refused(st1::kUnknownCommand, 0, "a thermal print head has no needles");
+        return Result::refused(st1::kUnknownCommand, 0, "uma cabeça de impressão térmica não tem agulhas");
     if (level < 0 || level > 2)
-        return Result::refused(0, st2::kParameterType, "the needle force is 0, 1 or 2");
+        return Result::refused(0, st2::kParameterType, "a força das agulhas é 0, 1 ou 2");
     state_.settings.needleForce = level;
     return Result::ok();
 }

@@ -122,12 +122,12 @@ void Printer::zeroDay()
 Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
 {
     if (state_.coupon)
-        return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
+        return Result::refused(st1::kCouponOpen, 0, "há um cupom fiscal aberto");
     if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
-        return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
+        return Result::refused(0, st2::kFiscalMemoryFull, "a memória fiscal está cheia");
     const LocalTime moment = now();
     if (state_.reducedOnDate == moment.date && state_.movementDate == 0)
-        return Result::refused(0, 0, "a Z reduction was already made today");
+        return Result::refused(0, 0, "a redução Z de hoje já foi feita");
     if (clockAfter)
         if (Result settable = clockSettableTo(*clockAfter); !settable.executed())
             return settable;
@@ -204,10 +204,10 @@ int64_t Printer::lastFiscalMoment() const
 Result Printer::clockSettableTo(const LocalTime& wanted) const
 {
     if (!secondsOf(wanted))
-        return Result::refused(0, st2::kParameterType, "not a date and time");
+        return Result::refused(0, st2::kParameterType, "não é uma data e hora");
     const LocalTime moment = now();
     if (orderOf(wanted.date, wanted.time) < std::max(lastFiscalMoment(), orderOf(moment.date, moment.time)))
-        return Result::refused(st1::kClockError, 0, "the clock cannot go back before the last fiscal memory record");
+        return Result::refused(st1::kClockError, 0, "o relógio não pode voltar para antes do último registro da memória fiscal");
     return Result::ok();
 }
 
@@ -223,7 +223,7 @@ Result Printer::openDay(Cents amount, std::string_view form)
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
         return allowed;
     if (state_.movementDate != 0)
-        return Result::refused(0, 0, "the fiscal day is already open");
+        return Result::refused(0, 0, "o dia fiscal já está aberto");
     openDayIfNeeded();
     readingX(false);
     return amount > 0 ? bookSupply(amount, form) : Result::ok();
@@ -325,7 +325,7 @@ Result Printer::readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, co
 Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 {
     if (from > to)
-        return Result::refused(0, st2::kParameterType, "the first date is after the last");
+        return Result::refused(0, st2::kParameterType, "a primeira data é posterior à última");
     return readFiscalMemory([=](int64_t, int32_t date) { return date >= from && date <= to; }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
@@ -333,7 +333,7 @@ Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 {
     if (from > to)
-        return Result::refused(0, st2::kParameterType, "the first reduction is after the last");
+        return Result::refused(0, st2::kParameterType, "a primeira redução é posterior à última");
     return readFiscalMemory([=](int64_t crz, int32_t) { return crz >= from && crz <= to; }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
@@ -391,7 +391,7 @@ Result Printer::onLastReductionDay(const std::function<void(const ZRecord&, int6
 {
     const auto& memory = state_.fiscalMemory;
     if (memory.empty())
-        return Result::refused(0, 0, "no Z reduction has been made: the day has no fiscal record yet");
+        return Result::refused(0, 0, "nenhuma redução Z foi feita: o dia ainda não tem registro fiscal");
     report(memory.back(), memory.size() > 1 ? memory[memory.size() - 2].coo + 1 : 1);
     return Result::ok();
 }

@@ -37,7 +37,7 @@ Table* Printer::findTable(int number)
 Result Printer::tableWithItems(int number) const
 {
     const bool found = std::any_of(state_.tables.begin(), state_.tables.end(), [number](const Table& t) { return t.number == number; });
-    return found ? Result::ok() : Result::refused(0, 0, "table " + digits(number, 4) + " has no items");
+    return found ? Result::ok() : Result::refused(0, 0, "a mesa " + digits(number, 4) + " não tem itens");
 }
 
 // An item as a table keeps it, its rate resolved, to find it on the table.
@@ -65,9 +65,9 @@ Result Printer::addToTable(int number, const ItemSale& item)
 {
     Table* table = findTable(number);
     if (!table && static_cast<int>(state_.tables.size()) >= kMaxTables)
-        return Result::refused(0, 0, "the printer holds no more open tables");
+        return Result::refused(0, 0, "a impressora não comporta mais mesas abertas");
     if (table && static_cast<int>(table->items.size()) >= kMaxTableItems)
-        return Result::refused(0, 0, "the table holds no more items");
+        return Result::refused(0, 0, "a mesa não comporta mais itens");
     if (!table) {
         state_.tables.push_back(Table{number, {}, 0});
         table = &state_.tables.back();
@@ -127,41 +127,41 @@ Result Printer::cancelTableSale(int number, const ItemSale& sale)
         return valid;
     Table* table = findTable(number);
     if (!table || !takeFromTable(*table, wanted))
-        return Result::refused(0, st2::kCancelNotAllowed, "table " + digits(number, 4) + " has no such item to cancel");
+        return Result::refused(0, st2::kCancelNotAllowed, "a mesa " + digits(number, 4) + " não tem esse item para cancelar");
     return Result::ok();
 }
 
 Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
 {
     if (from == to)
-        return Result::refused(0, st2::kParameterType, "an item moved to its own table");
+        return Result::refused(0, st2::kParameterType, "um item transferido para a sua própria mesa");
     ItemSale wanted;
     if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
     Table* origin = findTable(from);
     Table* destination = findTable(to);
     if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const ItemSale& i) { return sameItem(i, wanted); }))
-        return Result::refused(0, 0, "table " + digits(from, 4) + " has no such item");
+        return Result::refused(0, 0, "a mesa " + digits(from, 4) + " não tem esse item");
     if (!destination && static_cast<int>(state_.tables.size()) >= kMaxTables)
-        return Result::refused(0, 0, "the printer holds no more open tables");
+        return Result::refused(0, 0, "a impressora não comporta mais mesas abertas");
     if (destination && static_cast<int>(destination->items.size()) >= kMaxTableItems)
-        return Result::refused(0, 0, "the destination table holds no more items");
+        return Result::refused(0, 0, "a mesa de destino não comporta mais itens");
     const std::optional<ItemSale> moved = takeFromTable(*origin, wanted);
     if (!moved)
-        return Result::refused(0, 0, "table " + digits(from, 4) + " has less of that item");
+        return Result::refused(0, 0, "a mesa " + digits(from, 4) + " tem menos desse item");
     return addToTable(to, *moved);
 }
 
 Result Printer::moveTable(int from, int to)
 {
     if (from == to)
-        return Result::refused(0, st2::kParameterType, "a table moved to itself");
+        return Result::refused(0, st2::kParameterType, "uma mesa transferida para ela mesma");
     Table* origin = findTable(from);
     if (!origin)
         return tableWithItems(from);
     Table* destination = findTable(to);
     if (destination && destination->items.size() + origin->items.size() > static_cast<size_t>(kMaxTableItems))
-        return Result::refused(0, 0, "the destination table cannot hold all the items");
+        return Result::refused(0, 0, "a mesa de destino não comporta todos os itens");
     if (!destination) {
         origin->number = to;
         return Result::ok();
@@ -210,10 +210,10 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     const Cents total = tableTotal(*table);
     const auto byKind = kind == AmountKind::Percent ? scaledProduct(total, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
     if (!byKind || *byKind < 0 || !sumWithin(total, *byKind, kMaxAnswerAmount))
-        return Result::refused(0, st2::kParameterType, "the increase or discount is beyond what the printer totals");
+        return Result::refused(0, st2::kParameterType, "o acréscimo ou desconto passa do que a impressora totaliza");
     const Cents amount = *byKind;
     if (adjustment == Adjustment::Discount && amount >= total)
-        return Result::refused(0, 0, "the discount is not smaller than the table's total");
+        return Result::refused(0, 0, "o desconto não é menor que o total da mesa");
     table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
     openDayIfNeeded();
     beginNonFiscal("CONFERÊNCIA DE MESA");
@@ -238,7 +238,7 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     for (size_t i = 0; i < table->items.size(); ++i) {
         Item item;
         if (Result sellable = checkSale(table->items[i], item); !sellable.executed()) {
-            sellable.reason = "item " + std::to_string(i + 1) + " of table " + digits(number, 4) + ": " + sellable.reason;
+            sellable.reason = "item " + std::to_string(i + 1) + " da mesa " + digits(number, 4) + ": " + sellable.reason;
             return sellable;
         }
     }
@@ -265,13 +265,13 @@ Result Printer::startClosingWithTableAdjustment()
 Result Printer::closeInSummary(std::string_view formName, std::string_view message)
 {
     if (!state_.coupon)
-        return Result::refused(0, 0, "no fiscal coupon is open");
+        return Result::refused(0, 0, "nenhum cupom fiscal está aberto");
     if (state_.coupon->liveItems() == 0)
-        return Result::refused(0, 0, "the coupon has no item");
+        return Result::refused(0, 0, "o cupom não tem nenhum item");
     if (paperLines(message).size() > 8)
-        return Result::refused(st1::kParameterCount, 0, "the promotional message has more than 8 lines");
+        return Result::refused(st1::kParameterCount, 0, "a mensagem promocional tem mais de 8 linhas");
     if (findForm(formName) < 0 && static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
-        return Result::refused(0, 0, "the payment form table is full");
+        return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
     if (Result fits = formCanTake(findForm(formName), stillDue(*state_.coupon)); !fits.executed())
         return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
@@ -285,14 +285,14 @@ Result Printer::closeInSummary(std::string_view formName, std::string_view messa
 Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std::string_view buyerId)
 {
     if (!state_.coupon)
-        return Result::refused(0, 0, "no fiscal coupon is open");
+        return Result::refused(0, 0, "nenhum cupom fiscal está aberto");
     if (state_.coupon->liveItems() == 0)
-        return Result::refused(0, 0, "the coupon has no item");
+        return Result::refused(0, 0, "o cupom não tem nenhum item");
     if (customers < 1 || (!given.empty() && static_cast<int>(given.size()) != customers))
-        return Result::refused(0, st2::kParameterType, "one amount for each customer");
+        return Result::refused(0, st2::kParameterType, "um valor para cada cliente");
     Coupon& coupon = *state_.coupon;
     if (coupon.phase == CouponPhase::Paid)
-        return Result::refused(0, 0, "the coupon is already paid");
+        return Result::refused(0, 0, "o cupom já está pago");
     const Cents due = stillDue(coupon);
     std::vector<Cents> shares = given;
     for (int i = 0; given.empty() && i < customers; ++i)
@@ -301,7 +301,7 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     for (const Cents share : shares)
         paid = paid ? sumWithin(*paid, share, kMaxAnswerAmount) : paid;
     if (!paid || *paid < due)
-        return Result::refused(0, st2::kParameterType, "the customers pay less than the coupon's total, or more than the printer totals");
+        return Result::refused(0, st2::kParameterType, "os clientes pagam menos que o total do cupom, ou mais do que a impressora totaliza");
     if (Result fits = formCanTake(kCashForm, *paid); !fits.executed())
         return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())

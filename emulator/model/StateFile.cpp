@@ -62,7 +62,7 @@ std::string unescaped(const std::string& token)
             continue;
         }
         if (at + 2 >= token.size())
-            throw StateFileError("bad escape in a text");
+            throw StateFileError("escape inválido num texto");
         out += static_cast<char>(std::stoi(token.substr(at + 1, 2), nullptr, 16));
         at += 2;
     }
@@ -91,11 +91,11 @@ public:
     std::string text(const char* key)
     {
         if (next_ >= lines_.size())
-            throw StateFileError(std::string("the file ends before ") + key);
+            throw StateFileError(std::string("o arquivo termina antes de ") + key);
         const std::string& line = lines_[next_++];
         const size_t blank = line.find(' ');
         if (blank == std::string::npos || line.compare(0, blank, key) != 0)
-            throw StateFileError(std::string("expected ") + key + " at line " + std::to_string(next_));
+            throw StateFileError(std::string("esperado ") + key + " na linha " + std::to_string(next_));
         return unescaped(line.substr(blank + 1));
     }
     int64_t number(const char* key)
@@ -108,13 +108,13 @@ public:
                 return number;
         } catch (const std::exception&) {
         }
-        throw StateFileError(std::string("bad number for ") + key);
+        throw StateFileError(std::string("número inválido para ") + key);
     }
     size_t count(const char* key, size_t most)
     {
         const int64_t value = number(key);
         if (value < 0 || static_cast<size_t>(value) > most)
-            throw StateFileError(std::string("bad count for ") + key);
+            throw StateFileError(std::string("contagem inválida para ") + key);
         return static_cast<size_t>(value);
     }
 
@@ -188,7 +188,7 @@ template <class A> void fields(A& a, Coupon& c)
     a("phase", phase);
     if constexpr (A::reading) {
         if (phase < 0 || phase > 2)
-            throw StateFileError("bad coupon phase");
+            throw StateFileError("fase de cupom inválida");
         c.phase = static_cast<CouponPhase>(phase);
     }
     list(a, "items", c.items, 10000, [](A& ar, Item& i) { fields(ar, i); });
@@ -203,7 +203,7 @@ template <class A> void fields(A& a, Coupon& c)
     a("kind", kind);
     if constexpr (A::reading) {
         if (kind < 0 || kind > 2)
-            throw StateFileError("bad coupon kind");
+            throw StateFileError("tipo de cupom inválido");
         c.kind = static_cast<CouponKind>(kind);
     }
     a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
@@ -215,7 +215,7 @@ template <class A> void fields(A& a, OpenDocument& d)
     a("kind", kind);
     if constexpr (A::reading) {
         if (kind != static_cast<int>(DocumentKind::Report) && kind != static_cast<int>(DocumentKind::Voucher))
-            throw StateFileError("bad document kind");
+            throw StateFileError("tipo de documento inválido");
         d.kind = static_cast<DocumentKind>(kind);
     }
     a("coo", d.coo); a("couponCoo", d.couponCoo);
@@ -346,7 +346,7 @@ int versionOf(const std::string& text)
     for (int version = 1; version <= kStateVersion; ++version)
         if (text.compare(0, header(version).size(), header(version)) == 0)
             return version;
-    throw StateFileError("unknown state file version");
+    throw StateFileError("versão desconhecida do arquivo de estado");
 }
 
 } // namespace
@@ -364,18 +364,18 @@ PrinterState decodeState(const std::string& text)
 {
     const std::string magic = std::string(kMagic) + ' ';
     if (text.compare(0, magic.size(), magic) != 0)
-        throw StateFileError("not a state file");
+        throw StateFileError("não é um arquivo de estado");
     const int version = versionOf(text);
     const size_t last = text.rfind("checksum ");
     if (last == std::string::npos || text.substr(last) != "checksum " + hex(fnv1a(text.substr(0, last))) + '\n')
-        throw StateFileError("the checksum does not match: the file is damaged or cut short");
+        throw StateFileError("a soma de verificação não confere: o arquivo está danificado ou cortado");
     PrinterState state;
     const size_t start = header(version).size();
     Reader reader(text.substr(start, last - start));
     In in{reader, version};
     fields(in, state);
     if (!reader.finished())
-        throw StateFileError("unexpected lines after the last field");
+        throw StateFileError("linhas inesperadas depois do último campo");
     if (const std::optional<std::string> problem = validateState(state))
         throw StateFileError(*problem);
     return state;

@@ -244,7 +244,7 @@ TEST_F(Driver, ADamagedStateIsNeverOverwritten)
     write("state/estado.dat", "ONDRIXAL-STATE 99\n");
     char number[7] = {};
     EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), -1);
-    EXPECT_NE(read("state/Retorno.txt").find("unknown state file version"), std::string::npos);
+    EXPECT_NE(read("state/Retorno.txt").find("versão desconhecida do arquivo de estado"), std::string::npos);
 }
 
 TEST_F(Driver, AStateThatCannotBeSavedIsNotReportedAsDone)

@@ -129,7 +129,7 @@ TEST_F(ServedTable, AnItemTheCouponWouldRefuseKeepsTheWholeTable)
     const std::string before = encodeState(bench.state);
     const Result r = openTable();
     EXPECT_EQ(r.st2, kNo) << r.reason;
-    EXPECT_TRUE(has(r.reason, "item 1 of table 0007")) << r.reason;
+    EXPECT_TRUE(has(r.reason, "item 1 da mesa 0007")) << r.reason;
     EXPECT_EQ(encodeState(bench.state), before) << "no coupon, no COO, the table as it was";
     EXPECT_TRUE(bench.paper.empty());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelTableSale(7, tableItem("1", "Queijo", 333, 2990, 99)); }).executed());
