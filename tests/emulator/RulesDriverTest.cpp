@@ -34,7 +34,7 @@ TEST_F(DriverRules, APrintedTextWithAControlCharacterIsRefused)
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(c.call(), -2) << c.text;
-        EXPECT_NE(read("state/Retorno.txt").find("control character"), std::string::npos) << c.text;
+        EXPECT_NE(read("state/Retorno.txt").find("de controle"), std::string::npos) << c.text;
     }
 }
 
