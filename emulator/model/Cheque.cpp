@@ -69,7 +69,7 @@ Result Printer::printCheque(Cheque cheque)
     if (state_.cheque)
         return Result::refused(0, 0, "já há um cheque sendo impresso");
     if (cheque.amount <= 0)
-        return Result::refused(0, st2::kParameterType, "um cheque de zero");
+        return Result::refused(0, st2::kParameterType, "um cheque de valor zero");
     if (cheque.date == 0)
         cheque.date = today();
     if (!chequeFace(cheque, state_.settings))

@@ -128,7 +128,7 @@ Result Printer::withdrawal(Cents amount)
         return allowed;
     Named& cash = state_.paymentForms.front();
     if (amount <= 0 || amount > cash.total)
-        return Result::refused(0, st2::kParameterType, "uma sangria de zero, ou de mais que o dinheiro no caixa");
+        return Result::refused(0, st2::kParameterType, "uma sangria de valor zero, ou maior que o dinheiro no caixa");
     openDayIfNeeded();
     beginNonFiscal("COMPROVANTE NÃO FISCAL");
     sheet_.amount("SANGRIA", amount);

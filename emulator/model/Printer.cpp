@@ -118,7 +118,7 @@ Result Printer::fiscalDocumentAllowed() const
     const int32_t date = today();
     const int32_t lastDate = state_.fiscalMemory.empty() ? 0 : state_.fiscalMemory.back().date;
     if (date < std::max({state_.movementDate, state_.reducedOnDate, lastDate}))
-        return Result::refused(st1::kClockError, 0, "o relógio está atrás da última data fiscal");
+        return Result::refused(st1::kClockError, 0, "o relógio marca uma data anterior à última data fiscal");
     if (state_.reducedOnDate == date)
         return Result::refused(0, 0, "a redução Z de hoje já foi feita: nenhum documento fiscal até amanhã");
     if (reductionDue())

@@ -51,7 +51,7 @@ Result Printer::programTaxRate(int64_t hundredths, bool iss)
     if (Result quiet = noMovement(); !quiet.executed())
         return quiet;
     if (hundredths <= 0)
-        return Result::refused(0, st2::kParameterType, "uma alíquota de zero");
+        return Result::refused(0, st2::kParameterType, "uma alíquota zero");
     if (static_cast<int>(state_.taxRates.size()) >= kMaxTaxRates)
         return Result::refused(0, st2::kRateTableFull, "as 16 alíquotas já estão programadas");
     state_.taxRates.push_back(TaxRate{iss, hundredths});

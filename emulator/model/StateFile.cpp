@@ -62,7 +62,7 @@ std::string unescaped(const std::string& token)
             continue;
         }
         if (at + 2 >= token.size())
-            throw StateFileError("escape inválido num texto");
+            throw StateFileError("sequência de escape inválida num texto");
         out += static_cast<char>(std::stoi(token.substr(at + 1, 2), nullptr, 16));
         at += 2;
     }
