@@ -125,15 +125,18 @@ Result Call::executeLocked(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
     const std::optional<std::string> saved = readWhole(stateFileIn(s));
-    PrinterState state = saved ? decodeState(*saved) : PrinterState{};
+    StateFileContents state = saved ? decodeState(*saved) : StateFileContents{};
     const std::string before = saved ? *saved : encodeState(state);
     if (Result refusal = conditionsRefusal(); refusal.ack != kAck || !refusal.executed())
         return refusal;
     finishInterruptedPrintout(state);
     const SystemClock clock(s.clockOffsetSeconds);
-    Printer printer(state, clock, s.machine);
+    FiscalMemoryInMemory memory;
+    memory.records = std::move(state.fiscalMemory);
+    Printer printer(state.state, memory, clock, s.machine);
     printer.catchUp();
     const Result result = command(printer);
+    state.fiscalMemory = std::move(memory.records);
     const std::string paper = printer.printed();
     if (!paper.empty()) {
         state.lastPrintout = paper;
@@ -150,7 +153,7 @@ Result Call::executeLocked(const std::function<Result(Printer&)>& command)
 // The state is committed before its printout reaches the paper roll; when a
 // crash came in between, the roll is one printout short and gets it now. A
 // roll of any other length was changed by hand and is taken as it is.
-void Call::finishInterruptedPrintout(PrinterState& state) const
+void Call::finishInterruptedPrintout(StateFileContents& state) const
 {
     const int64_t length = sizeOf(settings_->paperRoll);
     if (length == state.paperLength)

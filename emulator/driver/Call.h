@@ -7,6 +7,7 @@
 
 #include "Printer.h"
 #include "Settings.h"
+#include "StateFile.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +53,7 @@ private:
     // With the state locked: load, run, commit, print.
     Result executeLocked(const std::function<Result(Printer&)>& command);
     Result conditionsRefusal() const;
-    void finishInterruptedPrintout(PrinterState& state) const;
+    void finishInterruptedPrintout(StateFileContents& state) const;
     int32_t finish(Result result);
     void addStandingConditions(Result& result) const;
 

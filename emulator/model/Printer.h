@@ -1,9 +1,11 @@
 // The emulated fiscal printer: commands that check the printer's state,
 // change it and print. The caller loads the state, runs one command and
-// saves the state; the printer itself touches no file.
+// saves the state; the fiscal memory is reached through its interface; the
+// printer itself touches no file.
 #pragma once
 
 #include "Clock.h"
+#include "FiscalMemory.h"
 #include "Layout.h"
 #include "Result.h"
 #include "State.h"
@@ -57,7 +59,7 @@ struct Journey {
 
 class Printer {
 public:
-    Printer(PrinterState& state, const Clock& clock, const Machine& machine);
+    Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, const Machine& machine);
 
     // What the last commands printed on the paper roll, and sent by the serial line.
     std::string printed() const { return sheet_.text(); }
@@ -217,8 +219,9 @@ private:
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
     void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
     std::vector<Named> receiptsWithMovement() const;
-    Result readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range);
-    void printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range);
+    Result readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, bool bySerial, const std::string& range);
+    void printRecords(const std::vector<ZRecord>& records, bool bySerial, const std::string& range);
+    bool fiscalMemoryFull() const { return memory_.count() >= machine_.fiscalMemoryCapacity; }
     void zeroDay();
     Result onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report);
     void printSummaryMap(const ZRecord& day, int64_t firstCoo);
@@ -226,6 +229,7 @@ private:
     std::string type60Head(char kind, const ZRecord& record) const;
 
     PrinterState& state_;
+    FiscalMemory& memory_;
     const Clock& clock_;
     const Machine& machine_;
     Sheet sheet_;

@@ -104,7 +104,7 @@ Result Printer::reductionZ()
 {
     if (state_.coupon)
         return Result::refused(st1::kCouponOpen, 0, "a fiscal coupon is open");
-    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+    if (fiscalMemoryFull())
         return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
     const LocalTime moment = now();
     if (state_.reducedOnDate == moment.date && state_.movementDate == 0)
@@ -126,7 +126,7 @@ Result Printer::reductionZ()
     printDayTotals(record.totals, record.grandTotal);
     printMoneyMovements(record.totals, record.nonFiscal);
     endDocument();
-    state_.fiscalMemory.push_back(record);
+    memory_.append(record);
     state_.reducedOnDate = record.movementDate;
     state_.movementDate = 0;
     state_.lastCoupon.reset();
@@ -162,32 +162,28 @@ Result Printer::openDay(Cents amount, std::string_view form)
     return amount > 0 ? bookSupply(amount, form) : Result::ok();
 }
 
-void Printer::printRecords(const std::vector<const ZRecord*>& records, bool bySerial, const std::string& range)
+void Printer::printRecords(const std::vector<ZRecord>& records, bool bySerial, const std::string& range)
 {
     printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
         sheet_.line(range);
         sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
         Cents sum = 0;
-        for (const ZRecord* z : records) {
-            sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
-            sum += netSales(z->totals);
+        for (const ZRecord& z : records) {
+            sheet_.amount(digits(z.crz, 4) + " " + digits(z.coo, 6) + " " + dateText(z.movementDate), netSales(z.totals));
+            sum += netSales(z.totals);
         }
         sheet_.rule();
         sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
         sheet_.amount("TOTAL DO PERÍODO", sum);
-        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
+        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back().grandTotal);
     });
 }
 
-Result Printer::readFiscalMemory(const std::function<bool(const ZRecord&)>& inRange, bool bySerial, const std::string& range)
+Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
-    std::vector<const ZRecord*> records;
-    for (const ZRecord& z : state_.fiscalMemory)
-        if (inRange(z))
-            records.push_back(&z);
-    printRecords(records, bySerial, range);
+    printRecords(recordsInRange(), bySerial, range);
     return Result::ok();
 }
 
@@ -195,7 +191,7 @@ Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first date is after the last");
-    return readFiscalMemory([=](const ZRecord& z) { return z.movementDate >= from && z.movementDate <= to; }, bySerial,
+    return readFiscalMemory([=] { return memory_.byMovementDate(from, to); }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
@@ -203,7 +199,7 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "the first reduction is after the last");
-    return readFiscalMemory([=](const ZRecord& z) { return z.crz >= from && z.crz <= to; }, bySerial,
+    return readFiscalMemory([=] { return memory_.byReduction(from, to); }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
@@ -248,10 +244,11 @@ Result Printer::printDepartments()
 // the day, the one after the reduction before it.
 Result Printer::onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report)
 {
-    const auto& memory = state_.fiscalMemory;
-    if (memory.empty())
+    const std::optional<ZRecord> last = memory_.last();
+    if (!last)
         return Result::refused(0, 0, "no Z reduction has been made: the day has no fiscal record yet");
-    report(memory.back(), memory.size() > 1 ? memory[memory.size() - 2].coo + 1 : 1);
+    const std::vector<ZRecord> before = memory_.byReduction(last->crz - 1, last->crz - 1);
+    report(*last, before.empty() ? 1 : before.back().coo + 1);
     return Result::ok();
 }
 

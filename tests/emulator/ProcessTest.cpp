@@ -15,7 +15,7 @@ namespace {
 
 using Processes = DriverTest;
 
-PrinterState savedState(const std::string& text) { return decodeState(text); }
+PrinterState savedState(const std::string& text) { return decodeState(text).state; }
 
 // A child's work: `count` documents, each answered 1.
 [[noreturn]] void printDocuments(int count, int32_t (*document)())
