@@ -6,7 +6,8 @@ set -euo pipefail
 ONDRIXAL_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
+    libsqlite3-dev
     fonts-wine fonts-liberation
     xvfb xauth
 )

@@ -1,8 +1,10 @@
 #include "Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,6 +73,12 @@ bool isDirectory(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
 bool makeDirectories(const std::string& path)
 {
     if (path.empty() || isDirectory(path))
@@ -129,6 +137,80 @@ int64_t sizeOf(const std::string& path)
 
 void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND); }
 void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, O_TRUNC); }
+
+void appendDurably(const std::string& path, const std::string& text)
+{
+    Fd fd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (!fd.valid())
+        throw FileError(failure("cannot open", path));
+    struct stat before {};
+    if (fstat(fd.get(), &before) != 0)
+        throw FileError(failure("cannot read the size of", path));
+    try {
+        writeAll(fd.get(), text, path);
+        if (fdatasync(fd.get()) != 0)
+            throw FileError(failure("cannot flush", path));
+    } catch (const FileError&) {
+        const int cause = errno;
+        if (ftruncate(fd.get(), before.st_size) == 0)
+            fdatasync(fd.get());
+        errno = cause;
+        throw;
+    }
+}
+
+void truncateTo(const std::string& path, int64_t length)
+{
+    Fd fd(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd.valid() || ftruncate(fd.get(), length) != 0 || fdatasync(fd.get()) != 0)
+        throw FileError(failure("cannot cut back", path));
+}
+
+namespace {
+
+std::string temporaryPrefix(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return "." + name + ".tmp-";
+}
+
+} // namespace
+
+std::string writeTemporaryBeside(const std::string& path, const std::string& text)
+{
+    static std::atomic<unsigned> serial{0};
+    const std::string name = parentOf(path) + "/" + temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    Fd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.valid())
+        throw FileError(failure("cannot create", name));
+    try {
+        writeAll(fd.get(), text, name);
+    } catch (const FileError&) {
+        unlink(name.c_str());
+        throw;
+    }
+    return name;
+}
+
+void removeTemporariesBeside(const std::string& path)
+{
+    const std::string dir = parentOf(path);
+    const std::string prefix = temporaryPrefix(path);
+    DIR* listing = opendir(dir.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing))
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+            unlink((dir + "/" + entry->d_name).c_str());
+    closedir(listing);
+}
+
+void renameOver(const std::string& from, const std::string& to)
+{
+    if (rename(from.c_str(), to.c_str()) != 0)
+        throw FileError(failure("cannot rename over", to));
+}
 
 bool writable(const std::string& path)
 {

@@ -14,6 +14,7 @@ struct FileError : std::runtime_error {
 };
 
 bool isDirectory(const std::string& path);
+bool exists(const std::string& path);
 // Creates the directory and its missing parents; false when it cannot.
 bool makeDirectories(const std::string& path);
 
@@ -30,6 +31,17 @@ void commitFile(const std::string& path, const std::string& text);
 int64_t sizeOf(const std::string& path);
 
 void appendFile(const std::string& path, const std::string& text);
+// Appends and flushes to disk; when that fails the file is cut back to its
+// length before, and FileError thrown.
+void appendDurably(const std::string& path, const std::string& text);
+// Cuts the file to `length` bytes and flushes it.
+void truncateTo(const std::string& path, int64_t length);
+// Writes `text` to a new file beside `path`, uniquely named (never an
+// existing file or link), and answers its name; FileError when it cannot.
+std::string writeTemporaryBeside(const std::string& path, const std::string& text);
+// Removes what writeTemporaryBeside(path, ...) left behind.
+void removeTemporariesBeside(const std::string& path);
+void renameOver(const std::string& from, const std::string& to);
 void rewriteFile(const std::string& path, const std::string& text);
 // True when the file can be opened for writing (it is created if missing).
 bool writable(const std::string& path);

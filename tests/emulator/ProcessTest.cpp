@@ -1,7 +1,6 @@
 // More than one process: the state lock, and a process killed at random
 // moments while it works.
 #include "DriverFixture.h"
-#include "StateFile.h"
 
 #include <algorithm>
 #include <csignal>
@@ -14,8 +13,6 @@ namespace ondrixal::test {
 namespace {
 
 using Processes = DriverTest;
-
-PrinterState savedState(const std::string& text) { return decodeState(text).state; }
 
 // A child's work: `count` documents, each answered 1.
 [[noreturn]] void printDocuments(int count, int32_t (*document)())
@@ -114,17 +111,6 @@ std::string reportsOfKilledChild(pid_t child, int readEnd, std::mt19937& random)
     return reports;
 }
 
-// The documents' numbers on the paper roll, which must run 1, 2, 3...;
-// answers the last one, or -1 at the first out of its place.
-int64_t cooHeadersOn(const std::string& roll)
-{
-    int64_t expected = 1;
-    for (size_t at = roll.find("COO: "); at != std::string::npos; at = roll.find("COO: ", at + 1), ++expected)
-        if (std::stoll(roll.substr(at + 5, 6)) != expected)
-            return -1;
-    return expected - 1;
-}
-
 TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
 {
     std::mt19937 random(20261221);
@@ -145,7 +131,7 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         answered = lastAnswered(reports, answered);
 
         couponNumber(); // the next call finishes a printout the kill cut off
-        const PrinterState state = savedState(read("state/estado.dat"));
+        const PrinterState state = savedState();
         EXPECT_GE(state.coo, answered.coo);
         EXPECT_LE(state.coo, answered.coo + 2); // a report and a coupon whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
