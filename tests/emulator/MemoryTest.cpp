@@ -196,6 +196,7 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
     const std::string stateDir = where == OnFullDisk::Memory ? "disk" : "state";
     writeIni(std::string("[Paths]\nStateDir=") + stateDir + "\nOutputDir=" + (where == OnFullDisk::Answers ? "disk" : "state") +
              "\nPaperRoll=" + (where == OnFullDisk::Roll ? "disk" : "state") + "/Bobina.txt\n");
+    const std::string rollFile = (where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt");
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
     fill();
     // Space comes back slower than the roll takes it, and slower at first
@@ -206,8 +207,12 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
     for (int round = 0; round < 48; ++round) {
         if (round % roundsToAPage == 0)
             freeBytes(4096);
+        const std::string roll = read(rollFile);
         const int32_t answer = Tarvonix_FI_Suprimento("1,00", "Dinheiro");
         EXPECT_TRUE(answer == 1 || answer == -1 || answer == -8) << answer;
+        if (answer != 1) {
+            EXPECT_EQ(read(rollFile), roll) << "a failed call leaves the roll as it was";
+        }
         done += answer == 1 ? 1 : 0;
         failed += answer == 1 ? 0 : 1;
     }
@@ -219,8 +224,7 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
     const PrinterState state = savedState(stateDir);
     EXPECT_EQ(state.day.supplies, 100 * done);
     EXPECT_EQ(state.coo, done);
-    const std::string roll = read((where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt"));
-    EXPECT_EQ(cooHeadersOn(roll), done) << "every document once, in order";
+    EXPECT_EQ(cooHeadersOn(read(rollFile)), done) << "every document once, in order";
 }
 
 std::string fullDiskName(const ::testing::TestParamInfo<OnFullDisk>& info)
