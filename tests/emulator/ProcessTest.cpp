@@ -2,6 +2,7 @@
 // answer files are read, and a process killed at random moments while it
 // works.
 #include "DriverFixture.h"
+#include "StateFile.h"
 
 #include <algorithm>
 #include <csignal>
@@ -240,6 +241,62 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         EXPECT_GE(state.grandTotal, answered.grandTotal);
         EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
         EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";
+    }
+}
+
+// A state file of a printer with `reductions` Z records and nothing open.
+std::string stateFileOfReductions(int reductions)
+{
+    StateFileContents file = decodeState(golden("state-version-2.dat"));
+    file.state.coupon.reset();
+    file.state.tables.clear();
+    const ZRecord first = file.fiscalMemory.front();
+    file.fiscalMemory.clear();
+    for (int crz = 1; crz <= reductions; ++crz) {
+        file.fiscalMemory.push_back(first);
+        file.fiscalMemory.back().crz = crz;
+    }
+    file.state.crz = reductions;
+    return encodeState(file);
+}
+
+int occurrences(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Killed while it imports a long fiscal memory, or while it prints long
+// readings of it: the next call finds the memory whole, imported once, and
+// every reading on the roll whole.
+TEST_F(Processes, KilledDuringAnImportOrALongReadingLosesNothing)
+{
+    constexpr int kReductions = 400;
+    const std::string file = stateFileOfReductions(kReductions);
+    const int64_t firstCoo = decodeState(file).state.coo;
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_EQ(std::system(("rm -f '" + path("state") + "'/*").c_str()), 0);
+        write("state/estado.dat", file);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (;;)
+                Tarvonix_FI_LeituraMemoriaFiscalReducao("1", "9999");
+        usleep(std::uniform_int_distribution<useconds_t>(0, 300000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const std::string imported = couponNumber();
+        EXPECT_EQ(savedReductions(), kReductions) << "round " << round;
+        EXPECT_EQ(access(path("state/estado.dat").c_str(), F_OK), -1) << "round " << round;
+        EXPECT_EQ(read("state/estado.dat.importado"), file) << "round " << round;
+        const std::string roll = read("state/Bobina.txt");
+        EXPECT_EQ(occurrences(roll, "LEITURA DA MEMÓRIA FISCAL"), std::stoll(imported) - firstCoo) << "round " << round;
+        EXPECT_EQ(occurrences(roll, "REDUÇÕES NO PERÍODO                         0400"), std::stoll(imported) - firstCoo)
+            << "round " << round << ": every reading whole";
     }
 }
 
