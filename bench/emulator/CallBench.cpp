@@ -2,8 +2,8 @@
 // its own in a scratch directory, and the floor of a call: the durable I/O
 // it cannot avoid. After the run the goals are printed as ratios of figures
 // measured in that same run, since these machines are noisy:
-//   VendeItem on a new coupon against the floor, and its 999th item against
-//   its first; SubTotal and LeituraX after 1825 Z reductions against a new
+//   VendeItem on a new coupon against the floor, and its last items (980
+//   to 999) against its first; SubTotal and LeituraX after 1825 Z reductions against a new
 //   printer; a fiscal memory reading against the records it reports and the
 //   memory's size.
 #include "Ondrixal.h"
@@ -26,12 +26,6 @@
 namespace {
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-void shell(const std::string& command)
-{
-    if (std::system(command.c_str()) != 0)
-        throw std::runtime_error("failed: " + command);
-}
 
 // A printer of its own: a scratch directory with its Ondrixal.ini, made the
 // working directory, where the library finds it.
@@ -61,10 +55,6 @@ public:
     ScratchPrinter(const ScratchPrinter&) = delete;
     ScratchPrinter& operator=(const ScratchPrinter&) = delete;
     std::string path(const std::string& relative) const { return dir_ + "/" + relative; }
-
-    // The printer's memory and roll kept aside, to be put back.
-    void keep() { shell("mkdir -p '" + path("kept") + "' && cp -a '" + path("state") + "'/. '" + path("kept") + "'/"); }
-    void putBack() { shell("rm -rf '" + path("state") + "' && cp -a '" + path("kept") + "' '" + path("state") + "'"); }
 
 private:
     std::string dir_;
@@ -158,23 +148,51 @@ BENCHMARK(Floor)->Arg(1024)->UseRealTime()->Repetitions(kRepetitions)->ReportAgg
 
 // ---- the calls --------------------------------------------------------------------
 
-// VendeItem of the coupon's item number `range(0)`: each sale is undone
-// (the memory and roll put back) outside the timing.
+// yyyymmdd of today.
+int32_t today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+// A state file of a printer with today's coupon open, holding `items` items.
+std::string stateOfCoupon(int items)
+{
+    ondrixal::StateFileContents file;
+    file.state.coo = file.state.ccf = 1;
+    file.state.movementDate = today();
+    ondrixal::Coupon coupon;
+    coupon.coo = 1;
+    for (int number = 1; number <= items; ++number) {
+        ondrixal::Item item;
+        item.number = number;
+        item.code = "7891000100103";
+        item.description = "Arroz tipo 1";
+        item.taxKey = "FF";
+        item.unit = "UN";
+        item.quantity = 1000;
+        item.unitPrice = 1990;
+        item.gross = 199;
+        coupon.items.push_back(item);
+    }
+    file.state.coupon = coupon;
+    return ondrixal::encodeState(file);
+}
+
+// VendeItem of the items numbered `range(0)` to `range(0)` + 19 of one
+// coupon, sold one after the other.
 void VendeItem(benchmark::State& state)
 {
     ScratchPrinter printer;
-    expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
-    for (int64_t item = 1; item < state.range(0); ++item)
+    writeFile(printer.path("state/estado.dat"), stateOfCoupon(static_cast<int>(state.range(0)) - 1));
+    char number[7] = {};
+    expectDone(Tarvonix_FI_NumeroCupom(number), "the import");
+    for (auto _ : state)
         expectDone(sellItem(), "VendeItem");
-    printer.keep();
-    for (auto _ : state) {
-        expectDone(sellItem(), "VendeItem");
-        state.PauseTiming();
-        printer.putBack();
-        state.ResumeTiming();
-    }
 }
-BENCHMARK(VendeItem)->Arg(1)->Arg(999)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(VendeItem)->Arg(1)->Arg(980)->Iterations(20)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // SubTotal with a coupon of one item open, on a memory of `range(0)` Z records.
 void SubTotal(benchmark::State& state)
@@ -245,8 +263,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians measured in this run:\n");
-    reporter.ratio("VendeItem on a new coupon / its floor", "VendeItem/1", "Floor/1024", 2.0);
-    reporter.ratio("VendeItem of the 999th item / of the first", "VendeItem/999", "VendeItem/1", 1.2);
+    reporter.ratio("VendeItem of items 1 to 20 / its floor", "VendeItem/1", "Floor/1024", 2.0);
+    reporter.ratio("VendeItem of items 980 to 999 / of items 1 to 20", "VendeItem/980", "VendeItem/1", 1.2);
     reporter.ratio("SubTotal after 1825 Z / on a new printer", "SubTotal/1825", "SubTotal/0", 1.2);
     reporter.ratio("LeituraX after 1825 Z / on a new printer", "LeituraX/1825", "LeituraX/0", 1.2);
     reporter.ratio("reading 10 records of 1825 / 10 of 100 (the memory's size)", "FiscalMemoryReading/1825/10",

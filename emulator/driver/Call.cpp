@@ -6,6 +6,8 @@
 #include "Text.h"
 
 #include <cstring>
+#include <memory>
+#include <unistd.h>
 
 namespace ondrixal {
 
@@ -59,6 +61,64 @@ std::string importStateFile(PrinterMemory& memory, const std::string& file, cons
     const bool printoutCutOff = sizeOf(roll) + static_cast<int64_t>(contents.lastPrintout.size()) == contents.paperLength;
     return printoutCutOff ? contents.lastPrintout : std::string();
 }
+
+// The memory stays open between the calls of a process, so that a call
+// reads only what another process changed since (PrinterMemory). It is
+// opened anew for another file or timeout, when its file was changed
+// behind it, and after any error of the database.
+struct OpenMemory {
+    pid_t process = 0;
+    std::string path;
+    int64_t timeoutMs = 0;
+    std::unique_ptr<PrinterMemory> memory;
+};
+
+OpenMemory& openMemory()
+{
+    static OpenMemory open;
+    return open;
+}
+
+void closeMemory()
+{
+    OpenMemory& open = openMemory();
+    if (open.process != getpid())
+        (void)open.memory.release(); // a forked child leaves its parent's connection alone
+    open.memory.reset();
+}
+
+PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
+{
+    OpenMemory& open = openMemory();
+    if (open.memory && (open.process != getpid() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
+        closeMemory();
+    if (!open.memory) {
+        open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
+        open.process = getpid();
+        open.path = path;
+        open.timeoutMs = timeoutMs;
+    }
+    return *open.memory;
+}
+
+// Rolls back what the call left uncommitted.
+class Transaction {
+public:
+    explicit Transaction(PrinterMemory& memory) : memory_(memory) {}
+    ~Transaction()
+    {
+        try {
+            memory_.rollback();
+        } catch (const DatabaseError&) {
+            closeMemory();
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    PrinterMemory& memory_;
+};
 
 // What a failed call put on the paper roll is cut off again, unless the
 // call got as far as its commit.
@@ -207,6 +267,7 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
     try {
         return transact(command);
     } catch (const DatabaseError& e) {
+        closeMemory();
         if (e.kind == DatabaseError::Kind::Busy)
             return finish(Result::failed(code::kPort, std::string("the printer's memory is in use by another process (") + e.what() + ")"));
         if (e.kind == DatabaseError::Kind::Damaged)
@@ -215,6 +276,7 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
     } catch (const StateFileError& e) {
         return finish(Result::failed(code::kExecution, "the state file " + stateFileIn(s) + " cannot be used (" + e.what() + "); it is left as it is"));
     } catch (const RecordError& e) {
+        closeMemory();
         return finish(Result::failed(code::kExecution, "the printer's memory " + memoryFileIn(s) + " is damaged (" + e.what() + "); it is left as it is"));
     } catch (const std::exception& e) {
         return finish(Result::failed(code::kExecution, std::string("nothing was done: ") + e.what()));
@@ -233,7 +295,8 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     removeTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
     removeTemporariesBeside(replyFileIn(s));
-    PrinterMemory memory(memoryFileIn(s), s.lockTimeoutMs);
+    PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
+    const Transaction transaction(memory);
     std::string paper = memory.begin() ? importStateFile(memory, stateFileIn(s), s.paperRoll) : std::string();
     const int64_t rollLength = agreedRollLength(memory, s.paperRoll);
     Result result = conditionsRefusal();

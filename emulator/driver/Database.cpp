@@ -76,17 +76,29 @@ Database::Database(const std::string& path, int64_t busyTimeoutMs)
     sqlite3_busy_timeout(db_, static_cast<int>(busyTimeoutMs));
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database()
+{
+    statements_.clear();
+    sqlite3_close(db_);
+}
+
+Statement& Database::statement(const char* sql)
+{
+    std::unique_ptr<Statement>& kept = statements_[sql];
+    if (!kept)
+        kept = std::make_unique<Statement>(db_, sql);
+    return *kept;
+}
 
 void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
 
 std::optional<int64_t> Database::integer(const char* sql)
 {
-    Statement statement = prepare(sql);
-    if (!statement.step())
+    Statement& query = statement(sql);
+    if (!query.step())
         return std::nullopt;
-    const int64_t value = statement.integer(0);
-    statement.run();
+    const int64_t value = query.integer(0);
+    query.run();
     return value;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,13 +55,16 @@ public:
     Database& operator=(const Database&) = delete;
 
     void execute(const char* sql);
-    Statement prepare(const char* sql) { return Statement(db_, sql); }
+    // The statement of `sql`, prepared once for the connection's life: `sql`
+    // is a constant text, known by its address.
+    Statement& statement(const char* sql);
     sqlite3* handle() const { return db_; }
     // The one integer a query answers; nothing when it answers no row.
     std::optional<int64_t> integer(const char* sql);
 
 private:
     sqlite3* db_ = nullptr;
+    std::map<const char*, std::unique_ptr<Statement>> statements_;
 };
 
 // Throws DatabaseError for an SQLite result code other than success.

@@ -1,6 +1,6 @@
 #include "Memory.h"
 
-#include <functional>
+#include <sys/stat.h>
 
 namespace ondrixal {
 
@@ -36,60 +36,6 @@ ZRecord zRecordOf(const std::string& text)
     return record;
 }
 
-// The fiscal memory's records in the database, read by indexed queries.
-class DatabaseFiscalMemory : public FiscalMemory {
-public:
-    explicit DatabaseFiscalMemory(Database& db) : db_(db) {}
-
-    int64_t count() const override
-    {
-        if (!count_)
-            count_ = db_.integer("SELECT coalesce(max(position), 0) FROM z_record").value_or(0);
-        return *count_;
-    }
-    std::optional<ZRecord> last() const override
-    {
-        if (!last_) {
-            Statement query = db_.prepare("SELECT data FROM z_record ORDER BY position DESC LIMIT 1");
-            last_ = query.step() ? std::optional<ZRecord>(zRecordOf(query.text(0))) : std::nullopt;
-            query.run();
-        }
-        return *last_;
-    }
-    std::vector<ZRecord> byReduction(int64_t from, int64_t to) const override
-    {
-        Statement query = db_.prepare("SELECT data FROM z_record WHERE crz BETWEEN ?1 AND ?2 ORDER BY position");
-        return records(query.bind(1, from).bind(2, to));
-    }
-    std::vector<ZRecord> byMovementDate(int32_t from, int32_t to) const override
-    {
-        Statement query = db_.prepare("SELECT data FROM z_record WHERE movement_date BETWEEN ?1 AND ?2 ORDER BY position");
-        return records(query.bind(1, from).bind(2, to));
-    }
-    void append(const ZRecord& record) override
-    {
-        ZRecord copy = record;
-        db_.prepare("INSERT INTO z_record(position, crz, movement_date, data) VALUES(?1, ?2, ?3, ?4)")
-            .bind(1, count() + 1).bind(2, record.crz).bind(3, record.movementDate).bind(4, encodeRecord(copy))
-            .run();
-        count_ = *count_ + 1;
-        last_ = std::optional<ZRecord>(record);
-    }
-
-private:
-    static std::vector<ZRecord> records(Statement& query)
-    {
-        std::vector<ZRecord> found;
-        while (query.step())
-            found.push_back(zRecordOf(query.text(0)));
-        return found;
-    }
-
-    Database& db_;
-    mutable std::optional<int64_t> count_;
-    mutable std::optional<std::optional<ZRecord>> last_;
-};
-
 // The statements of one table of rows, each row numbered by its position
 // in its list and owned by ?1 (a coupon, a table; the menu has one list).
 struct RowTable {
@@ -110,16 +56,11 @@ template <class Owner>
 void saveRows(Database& db, const RowTable& table, const Owner& owner, const std::vector<std::string>& before,
               const std::vector<std::string>& after)
 {
-    std::optional<Statement> upsert;
-    for (size_t i = 0; i < after.size(); ++i) {
-        if (i < before.size() && before[i] == after[i])
-            continue;
-        if (!upsert)
-            upsert.emplace(db.handle(), table.upsert);
-        upsert->bind(1, owner).bind(2, static_cast<int64_t>(i)).bind(3, after[i]).run();
-    }
+    for (size_t i = 0; i < after.size(); ++i)
+        if (i >= before.size() || before[i] != after[i])
+            db.statement(table.upsert).bind(1, owner).bind(2, static_cast<int64_t>(i)).bind(3, after[i]).run();
     if (before.size() > after.size())
-        db.prepare(table.dropFrom).bind(1, owner).bind(2, static_cast<int64_t>(after.size())).run();
+        db.statement(table.dropFrom).bind(1, owner).bind(2, static_cast<int64_t>(after.size())).run();
 }
 
 const std::vector<std::string> kNoRows;
@@ -132,8 +73,68 @@ const std::vector<std::string>& rowsOf(const std::map<int, std::vector<std::stri
 
 } // namespace
 
+// The fiscal memory's records in the database, read by indexed queries.
+class DatabaseFiscalMemory : public FiscalMemory {
+public:
+    explicit DatabaseFiscalMemory(Database& db) : db_(db) {}
+
+    int64_t count() const override
+    {
+        if (!count_)
+            count_ = db_.integer("SELECT coalesce(max(position), 0) FROM z_record").value_or(0);
+        return *count_;
+    }
+    std::optional<ZRecord> last() const override
+    {
+        if (!last_) {
+            Statement& query = db_.statement("SELECT data FROM z_record ORDER BY position DESC LIMIT 1");
+            last_ = query.step() ? std::optional<ZRecord>(zRecordOf(query.text(0))) : std::nullopt;
+            query.run();
+        }
+        return *last_;
+    }
+    std::vector<ZRecord> byReduction(int64_t from, int64_t to) const override
+    {
+        Statement& query = db_.statement("SELECT data FROM z_record WHERE crz BETWEEN ?1 AND ?2 ORDER BY position");
+        return records(query.bind(1, from).bind(2, to));
+    }
+    std::vector<ZRecord> byMovementDate(int32_t from, int32_t to) const override
+    {
+        Statement& query = db_.statement("SELECT data FROM z_record WHERE movement_date BETWEEN ?1 AND ?2 ORDER BY position");
+        return records(query.bind(1, from).bind(2, to));
+    }
+    // A new transaction may find records another process appended.
+    void forget()
+    {
+        count_.reset();
+        last_.reset();
+    }
+    void append(const ZRecord& record) override
+    {
+        ZRecord copy = record;
+        db_.statement("INSERT INTO z_record(position, crz, movement_date, data) VALUES(?1, ?2, ?3, ?4)")
+            .bind(1, count() + 1).bind(2, record.crz).bind(3, record.movementDate).bind(4, encodeRecord(copy))
+            .run();
+        count_ = *count_ + 1;
+        last_ = std::optional<ZRecord>(record);
+    }
+
+private:
+    static std::vector<ZRecord> records(Statement& query)
+    {
+        std::vector<ZRecord> found;
+        while (query.step())
+            found.push_back(zRecordOf(query.text(0)));
+        return found;
+    }
+
+    Database& db_;
+    mutable std::optional<int64_t> count_;
+    mutable std::optional<std::optional<ZRecord>> last_;
+};
+
 PrinterMemory::PrinterMemory(const std::string& path, int64_t busyTimeoutMs)
-    : db_(path, busyTimeoutMs), fiscalMemory_(std::make_unique<DatabaseFiscalMemory>(db_))
+    : path_(path), db_(path, busyTimeoutMs), fiscalMemory_(std::make_unique<DatabaseFiscalMemory>(db_))
 {
     db_.execute("PRAGMA journal_mode=WAL");
     db_.execute("PRAGMA synchronous=FULL");
@@ -141,19 +142,35 @@ PrinterMemory::PrinterMemory(const std::string& path, int64_t busyTimeoutMs)
 
 PrinterMemory::~PrinterMemory()
 {
-    if (inTransaction_) {
-        try {
-            db_.execute("ROLLBACK");
-        } catch (const DatabaseError&) {
-            // closing the connection rolls back all the same
-        }
+    try {
+        rollback();
+    } catch (const DatabaseError&) {
+        // closing the connection rolls back all the same
     }
 }
+
+FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
+
+PrinterMemory::FileIdentity PrinterMemory::identity() const
+{
+    struct stat info {};
+    if (stat(path_.c_str(), &info) != 0)
+        return {};
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || identity() == committedFile_; }
 
 bool PrinterMemory::begin()
 {
     db_.execute("BEGIN IMMEDIATE");
     inTransaction_ = true;
+    fiscalMemory_->forget();
+    const int64_t version = db_.integer("PRAGMA data_version").value_or(0);
+    if (version != dataVersion_)
+        committed_.reset(); // another connection committed since
+    dataVersion_ = version;
     if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'meta'").value_or(0) == 0) {
         createTables();
         return true;
@@ -168,6 +185,17 @@ void PrinterMemory::commit()
 {
     db_.execute("COMMIT");
     inTransaction_ = false;
+    committed_ = std::move(saving_);
+    loadedImage_ = std::move(savingImage_);
+    committedFile_ = identity();
+}
+
+void PrinterMemory::rollback()
+{
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    db_.execute("ROLLBACK");
 }
 
 void PrinterMemory::createTables()
@@ -178,7 +206,7 @@ void PrinterMemory::createTables()
 
 std::optional<std::string> PrinterMemory::meta(const char* key)
 {
-    Statement query = db_.prepare("SELECT value FROM meta WHERE key = ?1");
+    Statement& query = db_.statement("SELECT value FROM meta WHERE key = ?1");
     query.bind(1, std::string(key));
     if (!query.step())
         return std::nullopt;
@@ -189,7 +217,7 @@ std::optional<std::string> PrinterMemory::meta(const char* key)
 
 void PrinterMemory::setMeta(const char* key, const std::string& value)
 {
-    db_.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, std::string(key)).bind(2, value).run();
+    db_.statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, std::string(key)).bind(2, value).run();
 }
 
 void PrinterMemory::importState(const StateFileContents& contents)
@@ -204,41 +232,50 @@ bool PrinterMemory::imported() { return meta("imported").has_value(); }
 
 PrinterState PrinterMemory::load()
 {
+    if (committed_) {
+        loaded_ = *committed_;
+    } else {
+        loadedImage_ = readImage();
+        loaded_ = stateOf(loadedImage_);
+    }
+    saving_ = loaded_;
+    savingImage_ = loadedImage_;
+    return loaded_;
+}
+
+StateImage PrinterMemory::readImage()
+{
     StateImage image;
-    for (Statement query = db_.prepare("SELECT name, data FROM section"); query.step();)
+    for (Statement& query = db_.statement("SELECT name, data FROM section"); query.step();)
         image.sections[query.text(0)] = query.text(1);
-    for (Statement query = db_.prepare("SELECT coupon, data FROM coupon_item ORDER BY coupon, position"); query.step();)
+    for (Statement& query = db_.statement("SELECT coupon, data FROM coupon_item ORDER BY coupon, position"); query.step();)
         (query.text(0) == kOpenCoupon ? image.couponItems : image.lastCouponItems).push_back(query.text(1));
-    for (Statement query = db_.prepare("SELECT table_number, data FROM table_item ORDER BY table_number, position"); query.step();)
+    for (Statement& query = db_.statement("SELECT table_number, data FROM table_item ORDER BY table_number, position"); query.step();)
         image.tableItems[static_cast<int>(query.integer(0))].push_back(query.text(1));
-    for (Statement query = db_.prepare("SELECT data FROM menu_item ORDER BY position"); query.step();)
+    for (Statement& query = db_.statement("SELECT data FROM menu_item ORDER BY position"); query.step();)
         image.menu.push_back(query.text(0));
-    PrinterState state = stateOf(image);
-    loaded_ = std::move(image);
-    return state;
+    return image;
 }
 
 void PrinterMemory::save(const PrinterState& state)
 {
-    const StateImage image = imageOf(state);
-    std::optional<Statement> upsert;
+    StateImage image = imageOf(state, loaded_, loadedImage_);
+    const StateImage& before = loadedImage_;
     for (const auto& [name, text] : image.sections) {
-        const auto before = loaded_.sections.find(name);
-        if (before != loaded_.sections.end() && before->second == text)
-            continue;
-        if (!upsert)
-            upsert.emplace(db_.handle(), "INSERT OR REPLACE INTO section(name, data) VALUES(?1, ?2)");
-        upsert->bind(1, name).bind(2, text).run();
+        const auto was = before.sections.find(name);
+        if (was == before.sections.end() || was->second != text)
+            db_.statement("INSERT OR REPLACE INTO section(name, data) VALUES(?1, ?2)").bind(1, name).bind(2, text).run();
     }
-    saveRows(db_, kCouponItems, std::string(kOpenCoupon), loaded_.couponItems, image.couponItems);
-    saveRows(db_, kCouponItems, std::string(kLastCoupon), loaded_.lastCouponItems, image.lastCouponItems);
-    for (const auto& [number, rows] : loaded_.tableItems)
+    saveRows(db_, kCouponItems, std::string(kOpenCoupon), before.couponItems, image.couponItems);
+    saveRows(db_, kCouponItems, std::string(kLastCoupon), before.lastCouponItems, image.lastCouponItems);
+    for (const auto& [number, rows] : before.tableItems)
         if (!image.tableItems.count(number))
             saveRows(db_, kTableItems, int64_t{number}, rows, kNoRows);
     for (const auto& [number, rows] : image.tableItems)
-        saveRows(db_, kTableItems, int64_t{number}, rowsOf(loaded_.tableItems, number), rows);
-    saveRows(db_, kMenuItems, int64_t{0}, loaded_.menu, image.menu);
-    loaded_ = image;
+        saveRows(db_, kTableItems, int64_t{number}, rowsOf(before.tableItems, number), rows);
+    saveRows(db_, kMenuItems, int64_t{0}, before.menu, image.menu);
+    saving_ = state;
+    savingImage_ = std::move(image);
 }
 
 std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)

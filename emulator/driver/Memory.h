@@ -1,7 +1,11 @@
 // The printer's memory in its SQLite database (memoria.db): the state's
 // sections and rows, the fiscal memory, and the paper roll's length at the
 // last commit. One call is one transaction: begin(), load(), the command,
-// save(), commit(); anything else rolls back.
+// save(), commit(); rollback() or the end of the object undoes it.
+//
+// The object may serve many calls of one process: it keeps the state its
+// last commit wrote, and load() answers that state when no other connection
+// committed since, so a call reads only what another process changed.
 #pragma once
 
 #include "Database.h"
@@ -9,20 +13,31 @@
 #include "Records.h"
 #include "StateFile.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ondrixal {
+
+class DatabaseFiscalMemory;
 
 class PrinterMemory {
 public:
     PrinterMemory(const std::string& path, int64_t busyTimeoutMs);
     ~PrinterMemory();
+    PrinterMemory(const PrinterMemory&) = delete;
+    PrinterMemory& operator=(const PrinterMemory&) = delete;
+
+    // False when the database file is no longer the one this object last
+    // committed to (replaced or rewritten by someone else): open it anew.
+    bool fileUnchanged() const;
 
     // BEGIN IMMEDIATE: the call has the memory to itself until commit().
     // True when the memory is new: its tables were created just now.
     bool begin();
     void commit();
+    void rollback();
 
     // A state file's whole contents, into a new memory.
     void importState(const StateFileContents& contents);
@@ -32,7 +47,7 @@ public:
     PrinterState load();
     // Writes the sections and rows of `state` that differ from what load() read.
     void save(const PrinterState& state);
-    FiscalMemory& fiscalMemory() { return *fiscalMemory_; }
+    FiscalMemory& fiscalMemory();
 
     // The paper roll's length at the last commit, when it was at `path`.
     std::optional<int64_t> rollLength(const std::string& path);
@@ -40,13 +55,34 @@ public:
 
 private:
     void createTables();
+    StateImage readImage();
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
 
+    struct FileIdentity {
+        uint64_t device = 0, inode = 0;
+        int64_t size = 0, modifiedNs = 0;
+        bool operator==(const FileIdentity& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+        }
+    };
+    FileIdentity identity() const;
+
+    std::string path_;
     Database db_;
-    StateImage loaded_;
-    std::unique_ptr<FiscalMemory> fiscalMemory_;
+    std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
+    int64_t dataVersion_ = -1;
+    FileIdentity committedFile_;
+    // The state as the last commit left it, when no one changed it since.
+    std::optional<PrinterState> committed_;
+    // What load() answered, and its image: what save() compares with.
+    PrinterState loaded_;
+    StateImage loadedImage_;
+    // What this transaction saves, committed_ once it is committed.
+    PrinterState saving_;
+    StateImage savingImage_;
 };
 
 } // namespace ondrixal

@@ -159,13 +159,57 @@ template <class Visit> void eachSection(PrinterState& s, Visit visit)
     visit("tables", [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });
 }
 
-template <class T> std::vector<std::string> rowsOf(std::vector<T>& values)
+// A record's fields as raw bytes, equal for equal records: quicker to make
+// than its text, for finding the rows a command left as they were.
+struct RecordBytes {
+    std::string bytes;
+    bool rows = true;
+    void operator()(const char*, const std::string& v)
+    {
+        number(static_cast<int64_t>(v.size()));
+        bytes += v;
+    }
+    void operator()(const char*, int64_t v) { number(v); }
+    void operator()(const char*, int32_t v) { number(v); }
+    void operator()(const char*, bool v) { number(v ? 1 : 0); }
+    size_t size(const char*, size_t n, size_t)
+    {
+        number(static_cast<int64_t>(n));
+        return n;
+    }
+    void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    static constexpr bool reading = false;
+};
+
+template <class T> bool sameRecord(const T& a, const T& b)
+{
+    RecordBytes first, second;
+    fields(first, const_cast<T&>(a)); // RecordBytes only reads
+    fields(second, const_cast<T&>(b));
+    return first.bytes == second.bytes;
+}
+
+// Each value's row: the row of `before` at its place when the value is the
+// same as there, else its text anew.
+template <class T>
+std::vector<std::string> rowsOf(const std::vector<T>& values, const std::vector<T>* before = nullptr,
+                                const std::vector<std::string>* beforeRows = nullptr)
 {
     std::vector<std::string> rows;
     rows.reserve(values.size());
-    for (T& value : values)
-        rows.push_back(encodeRecord(value));
+    for (size_t i = 0; i < values.size(); ++i) {
+        const bool kept = before && i < before->size() && i < beforeRows->size() && sameRecord(values[i], (*before)[i]);
+        rows.push_back(kept ? (*beforeRows)[i] : encodeRecord(const_cast<T&>(values[i])));
+    }
     return rows;
+}
+
+const Table* tableNumbered(const PrinterState& state, int number)
+{
+    for (const Table& table : state.tables)
+        if (table.number == number)
+            return &table;
+    return nullptr;
 }
 
 template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, std::vector<T>& values)
@@ -179,23 +223,52 @@ template <class T> void fromRows(const std::vector<std::string>& rows, size_t mo
 
 } // namespace
 
-StateImage imageOf(const PrinterState& state)
+namespace {
+
+StateImage sectionsOf(const PrinterState& state)
 {
-    PrinterState& s = const_cast<PrinterState&>(state); // only read
     StateImage image;
-    eachSection(s, [&](const char* name, auto describe) {
+    eachSection(const_cast<PrinterState&>(state), [&](const char* name, auto describe) { // RecordOut only reads
         RecordWriter writer;
         RecordOut out{writer, false};
         describe(out);
         image.sections[name] = writer.take();
     });
+    return image;
+}
+
+} // namespace
+
+StateImage imageOf(const PrinterState& s)
+{
+    StateImage image = sectionsOf(s);
     if (s.coupon)
         image.couponItems = rowsOf(s.coupon->items);
     if (s.lastCoupon)
         image.lastCouponItems = rowsOf(s.lastCoupon->items);
-    for (Table& table : s.tables)
+    for (const Table& table : s.tables)
         image.tableItems[table.number] = rowsOf(table.items);
     image.menu = rowsOf(s.menu);
+    return image;
+}
+
+StateImage imageOf(const PrinterState& s, const PrinterState& before, const StateImage& beforeImage)
+{
+    StateImage image = sectionsOf(s);
+    if (s.coupon)
+        image.couponItems = before.coupon ? rowsOf(s.coupon->items, &before.coupon->items, &beforeImage.couponItems)
+                                          : rowsOf(s.coupon->items);
+    if (s.lastCoupon)
+        image.lastCouponItems = before.lastCoupon
+                                    ? rowsOf(s.lastCoupon->items, &before.lastCoupon->items, &beforeImage.lastCouponItems)
+                                    : rowsOf(s.lastCoupon->items);
+    for (const Table& table : s.tables) {
+        const Table* was = tableNumbered(before, table.number);
+        const auto rows = beforeImage.tableItems.find(table.number);
+        image.tableItems[table.number] = was && rows != beforeImage.tableItems.end() ? rowsOf(table.items, &was->items, &rows->second)
+                                                                                      : rowsOf(table.items);
+    }
+    image.menu = rowsOf(s.menu, &before.menu, &beforeImage.menu);
     return image;
 }
 

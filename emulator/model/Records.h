@@ -260,6 +260,9 @@ struct StateImage {
 };
 
 StateImage imageOf(const PrinterState& state);
+// The same, taking the rows of `before` (whose image is `beforeImage`) for
+// the items that did not change.
+StateImage imageOf(const PrinterState& state, const PrinterState& before, const StateImage& beforeImage);
 // Throws RecordError for a text this build does not read.
 PrinterState stateOf(const StateImage& image);
 

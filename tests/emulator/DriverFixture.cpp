@@ -92,6 +92,14 @@ int64_t DriverTest::cooHeadersOn(const std::string& roll)
     return expected - 1;
 }
 
+void DriverTest::closeThePrintersMemory()
+{
+    mkdir(path("another-printer").c_str(), 0755);
+    writeIni("[Paths]\nStateDir=another-printer\n");
+    couponNumber();
+    writeIni();
+}
+
 Triple DriverTest::status() const
 {
     Triple t;

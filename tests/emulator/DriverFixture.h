@@ -38,6 +38,11 @@ protected:
     // number of fiscal memory records.
     PrinterState savedState(const std::string& stateDir = "state") const;
     int64_t savedReductions(const std::string& stateDir = "state") const;
+    // A call to another printer, which makes the library close its hold on
+    // this printer's memory, whole in memoria.db once closed; the ini is
+    // then the default one.
+    void closeThePrintersMemory();
+
     Triple status() const;
     std::string couponNumber() const;
     // The numbers of the documents on a paper roll, which must run 1, 2,

@@ -67,6 +67,7 @@ TEST_F(Memory, ADamagedStateFileIsRefusedForItsReasonAndLeftAsItIs)
 TEST_F(Memory, ADamagedMemoryAnswersMinusOneAndIsLeftAsItIs)
 {
     sellCoupon("1,00");
+    closeThePrintersMemory();
     const std::string roll = read("state/Bobina.txt");
     const std::string saved = read("state/memoria.db");
     ASSERT_GT(saved.size(), 8192u);
@@ -87,6 +88,7 @@ TEST_F(Memory, ADamagedMemoryAnswersMinusOneAndIsLeftAsItIs)
 TEST_F(Memory, AMemoryThatCannotBeWrittenChangesNothing)
 {
     sellCoupon("1,00");
+    closeThePrintersMemory();
     const std::string roll = read("state/Bobina.txt");
     ASSERT_EQ(mkdir(path("state/memoria.db-wal").c_str(), 0755), 0); // where its journal goes
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
@@ -166,7 +168,7 @@ protected:
     void TearDown() override
     {
         if (mounted_)
-            umount(path("disk").c_str());
+            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
         DriverTest::TearDown();
     }
     // Fills the disk, leaving nothing free.
