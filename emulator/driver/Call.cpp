@@ -161,8 +161,10 @@ public:
     bool write(const std::string& status, const std::string& reply)
     {
         try {
-            status_ = writeTemporaryBeside(statusFile_, status);
-            reply_ = writeTemporaryBeside(replyFile_, reply);
+            if (!holds(statusFile_, status))
+                status_ = writeTemporaryBeside(statusFile_, status);
+            if (!holds(replyFile_, reply))
+                reply_ = writeTemporaryBeside(replyFile_, reply);
             return true;
         } catch (const FileError&) {
             return false;
@@ -170,8 +172,10 @@ public:
     }
     void place()
     {
-        renameOver(status_, statusFile_);
-        renameOver(reply_, replyFile_);
+        if (!status_.empty())
+            renameOver(status_, statusFile_);
+        if (!reply_.empty())
+            renameOver(reply_, replyFile_);
         placed_ = true;
     }
 
@@ -289,7 +293,9 @@ struct Call::Answers {
 };
 
 // The answer files written beside their places, renamed into them by
-// place(); removed when the call fails before that.
+// place(); removed when the call fails before that. A file that already
+// holds its answer (Status.txt is mostly "6,0,0") is left as it is: the
+// renaming over a file is most of a query's cost.
 int32_t Call::transact(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
@@ -328,7 +334,7 @@ Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printe
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
     printer.catchUp();
     const Result result = command(printer);
-    memory.save(state);
+    memory.save(std::move(state));
     paper += printer.printed();
     answer_ += printer.serialOutput();
     return result;

@@ -79,6 +79,18 @@ bool exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
+bool holds(const std::string& path, const std::string& text)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(text.size()))
+        return false;
+    try {
+        return readWhole(path) == text;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 bool makeDirectories(const std::string& path)
 {
     if (path.empty() || isDirectory(path))

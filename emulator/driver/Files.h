@@ -15,6 +15,8 @@ struct FileError : std::runtime_error {
 
 bool isDirectory(const std::string& path);
 bool exists(const std::string& path);
+// True when `path` is a regular file (not a link) holding exactly `text`.
+bool holds(const std::string& path, const std::string& text);
 // Creates the directory and its missing parents; false when it cannot.
 bool makeDirectories(const std::string& path);
 

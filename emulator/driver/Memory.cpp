@@ -173,6 +173,8 @@ bool PrinterMemory::begin()
     dataVersion_ = version;
     if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'meta'").value_or(0) == 0) {
         createTables();
+        committed_.reset();
+        loadedImage_ = StateImage{};
         return true;
     }
     const std::optional<std::string> format = meta("format");
@@ -185,8 +187,11 @@ void PrinterMemory::commit()
 {
     db_.execute("COMMIT");
     inTransaction_ = false;
-    committed_ = std::move(saving_);
-    loadedImage_ = std::move(savingImage_);
+    if (saving_) {
+        committed_ = std::move(saving_);
+        loadedImage_ = std::move(savingImage_);
+        saving_.reset();
+    }
     committedFile_ = identity();
 }
 
@@ -223,6 +228,7 @@ void PrinterMemory::setMeta(const char* key, const std::string& value)
 void PrinterMemory::importState(const StateFileContents& contents)
 {
     save(contents.state);
+    saving_.reset(); // load() reads it back
     for (const ZRecord& record : contents.fiscalMemory)
         fiscalMemory_->append(record);
     setMeta("imported", "estado.dat");
@@ -232,15 +238,12 @@ bool PrinterMemory::imported() { return meta("imported").has_value(); }
 
 PrinterState PrinterMemory::load()
 {
-    if (committed_) {
-        loaded_ = *committed_;
-    } else {
+    if (!committed_) {
         loadedImage_ = readImage();
-        loaded_ = stateOf(loadedImage_);
+        committed_ = stateOf(loadedImage_);
     }
-    saving_ = loaded_;
-    savingImage_ = loadedImage_;
-    return loaded_;
+    saving_.reset();
+    return *committed_;
 }
 
 StateImage PrinterMemory::readImage()
@@ -257,9 +260,9 @@ StateImage PrinterMemory::readImage()
     return image;
 }
 
-void PrinterMemory::save(const PrinterState& state)
+void PrinterMemory::save(PrinterState state)
 {
-    StateImage image = imageOf(state, loaded_, loadedImage_);
+    StateImage image = committed_ ? imageOf(state, *committed_, loadedImage_) : imageOf(state);
     const StateImage& before = loadedImage_;
     for (const auto& [name, text] : image.sections) {
         const auto was = before.sections.find(name);
@@ -274,7 +277,7 @@ void PrinterMemory::save(const PrinterState& state)
     for (const auto& [number, rows] : image.tableItems)
         saveRows(db_, kTableItems, int64_t{number}, rowsOf(before.tableItems, number), rows);
     saveRows(db_, kMenuItems, int64_t{0}, before.menu, image.menu);
-    saving_ = state;
+    saving_ = std::move(state);
     savingImage_ = std::move(image);
 }
 

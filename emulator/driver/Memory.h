@@ -46,7 +46,7 @@ public:
 
     PrinterState load();
     // Writes the sections and rows of `state` that differ from what load() read.
-    void save(const PrinterState& state);
+    void save(PrinterState state);
     FiscalMemory& fiscalMemory();
 
     // The paper roll's length at the last commit, when it was at `path`.
@@ -75,13 +75,12 @@ private:
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
     FileIdentity committedFile_;
-    // The state as the last commit left it, when no one changed it since.
+    // The state as the memory holds it, what load() answers while no other
+    // connection committed since, and its image: what save() compares with.
     std::optional<PrinterState> committed_;
-    // What load() answered, and its image: what save() compares with.
-    PrinterState loaded_;
     StateImage loadedImage_;
     // What this transaction saves, committed_ once it is committed.
-    PrinterState saving_;
+    std::optional<PrinterState> saving_;
     StateImage savingImage_;
 };
 

@@ -183,7 +183,9 @@ struct RecordBytes {
 
 template <class T> bool sameRecord(const T& a, const T& b)
 {
-    RecordBytes first, second;
+    thread_local RecordBytes first, second; // their buffers kept from record to record
+    first.bytes.clear();
+    second.bytes.clear();
     fields(first, const_cast<T&>(a)); // RecordBytes only reads
     fields(second, const_cast<T&>(b));
     return first.bytes == second.bytes;

@@ -207,8 +207,11 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
     int64_t done = 1;
     int failed = 0;
     for (int round = 0; round < 48; ++round) {
-        if (round % roundsToAPage == 0)
+        if ((round + 1) % roundsToAPage == 0)
             freeBytes(4096);
+        const std::string answers = where == OnFullDisk::Answers ? "disk" : "state";
+        write(answers + "/Status.txt", "-"); // so that the call has both to write
+        write(answers + "/Retorno.txt", "-");
         const std::string roll = read(rollFile);
         const int32_t answer = Tarvonix_FI_Suprimento("1,00", "Dinheiro");
         EXPECT_TRUE(answer == 1 || answer == -1 || answer == -8) << answer;
