@@ -3,6 +3,7 @@
 // that keep the memory loadable, and a full disk under each file in turn.
 #include "DriverFixture.h"
 
+#include "Memory.h"
 #include "StateFile.h"
 
 #include <fcntl.h>
@@ -96,6 +97,19 @@ TEST_F(Memory, AMemoryThatCannotBeWrittenChangesNothing)
     EXPECT_EQ(read("state/Bobina.txt"), roll);
     ASSERT_EQ(rmdir(path("state/memoria.db-wal").c_str()), 0);
     EXPECT_EQ(couponNumber(), "000001");
+}
+
+TEST_F(Memory, AMemoryHeldByAnotherProgramPastTheTimeoutIsAPortError)
+{
+    sellCoupon("1,00");
+    {
+        PrinterMemory other(path("state/memoria.db"), 0); // as another program would, with sqlite3
+        other.begin();
+        EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
+        EXPECT_NE(read("state/Retorno.txt").find("in use by another process"), std::string::npos) << read("state/Retorno.txt");
+    }
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
+    EXPECT_EQ(couponNumber(), "000002");
 }
 
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
