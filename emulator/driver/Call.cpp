@@ -34,7 +34,6 @@ std::string replyFileIn(const Settings& s) { return s.outputDir + "/Retorno.txt"
 
 std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2); }
 
-
 // The paper roll as the memory agrees it is: cut back to the length the
 // last commit recorded when a crash left a printout after it; a roll found
 // shorter (cut or replaced by hand), or one the memory has not known at this

@@ -51,14 +51,6 @@ void writeAll(int fd, const std::string& text, const std::string& path)
     }
 }
 
-void writeFile(const std::string& path, const std::string& text, int flags)
-{
-    Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644));
-    if (!fd.valid())
-        throw FileError(failure("cannot open", path));
-    writeAll(fd.get(), text, path);
-}
-
 std::string parentOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -147,8 +139,6 @@ int64_t sizeOf(const std::string& path)
     return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
 }
 
-void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND); }
-void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, O_TRUNC); }
 
 void appendDurably(const std::string& path, const std::string& text)
 {

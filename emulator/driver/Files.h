@@ -1,5 +1,6 @@
-// The files of the emulated printer: the state file, committed crash-safe,
-// the lock that serialises processes, and plain appends and rewrites.
+// The files of the emulated printer: a file committed crash-safe, the lock
+// that serialises processes, the paper roll's durable appends and cuts, and
+// the answer files' temporaries.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,6 @@ void commitFile(const std::string& path, const std::string& text);
 // The file's size in bytes, 0 when it does not exist.
 int64_t sizeOf(const std::string& path);
 
-void appendFile(const std::string& path, const std::string& text);
 // Appends and flushes to disk; when that fails the file is cut back to its
 // length before, and FileError thrown.
 void appendDurably(const std::string& path, const std::string& text);
@@ -44,7 +44,6 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
 // Removes what writeTemporaryBeside(path, ...) left behind.
 void removeTemporariesBeside(const std::string& path);
 void renameOver(const std::string& from, const std::string& to);
-void rewriteFile(const std::string& path, const std::string& text);
 // True when the file can be opened for writing (it is created if missing).
 bool writable(const std::string& path);
 
