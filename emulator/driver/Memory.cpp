@@ -50,25 +50,17 @@ const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, posi
 const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data) VALUES(?2, ?3)",
                           "DELETE FROM menu_item WHERE position >= ?2"};
 
-// Writes the rows of a list that differ from what was loaded, and drops
-// those past its new end.
+// Writes the rows of a list marked changed, and drops those past its new
+// end (it had `rowsBefore`).
 template <class Owner>
-void saveRows(Database& db, const RowTable& table, const Owner& owner, const std::vector<std::string>& before,
-              const std::vector<std::string>& after)
+void saveRows(Database& db, const RowTable& table, const Owner& owner, size_t rowsBefore, const std::vector<std::string>& after,
+              const std::vector<bool>& changed)
 {
     for (size_t i = 0; i < after.size(); ++i)
-        if (i >= before.size() || before[i] != after[i])
+        if (changed[i])
             db.statement(table.upsert).bind(1, owner).bind(2, static_cast<int64_t>(i)).bind(3, after[i]).run();
-    if (before.size() > after.size())
+    if (rowsBefore > after.size())
         db.statement(table.dropFrom).bind(1, owner).bind(2, static_cast<int64_t>(after.size())).run();
-}
-
-const std::vector<std::string> kNoRows;
-
-const std::vector<std::string>& rowsOf(const std::map<int, std::vector<std::string>>& lists, int owner)
-{
-    const auto found = lists.find(owner);
-    return found == lists.end() ? kNoRows : found->second;
 }
 
 } // namespace
@@ -175,6 +167,7 @@ bool PrinterMemory::begin()
         createTables();
         committed_.reset();
         loadedImage_ = StateImage{};
+        keys_ = RowKeys{};
         return true;
     }
     const std::optional<std::string> format = meta("format");
@@ -191,6 +184,7 @@ void PrinterMemory::commit()
         committed_ = std::move(saving_);
         loadedImage_ = std::move(savingImage_);
         saving_.reset();
+        cacheSpent_ = false;
     }
     committedFile_ = identity();
 }
@@ -238,12 +232,16 @@ bool PrinterMemory::imported() { return meta("imported").has_value(); }
 
 PrinterState PrinterMemory::load()
 {
-    if (!committed_) {
+    if (!committed_ || cacheSpent_) {
         loadedImage_ = readImage();
         committed_ = stateOf(loadedImage_);
+        keys_ = keysOf(*committed_);
+        cacheSpent_ = false;
     }
     saving_.reset();
-    return *committed_;
+    PrinterState state = std::move(*committed_);
+    committed_.reset(); // lent to the command: back from save() at the commit
+    return state;
 }
 
 StateImage PrinterMemory::readImage()
@@ -262,21 +260,28 @@ StateImage PrinterMemory::readImage()
 
 void PrinterMemory::save(PrinterState state)
 {
-    StateImage image = committed_ ? imageOf(state, *committed_, loadedImage_) : imageOf(state);
-    const StateImage& before = loadedImage_;
+    StateImage& before = loadedImage_; // its unchanged rows are moved into the new image
+    const size_t couponItems = before.couponItems.size(), lastCouponItems = before.lastCouponItems.size(),
+                 menuItems = before.menu.size();
+    std::map<int, size_t> tableItems;
+    for (const auto& [number, rows] : before.tableItems)
+        tableItems[number] = rows.size();
+    cacheSpent_ = true;
+    RowChanges changed;
+    StateImage image = imageOf(state, before, keys_, changed);
     for (const auto& [name, text] : image.sections) {
         const auto was = before.sections.find(name);
         if (was == before.sections.end() || was->second != text)
             db_.statement("INSERT OR REPLACE INTO section(name, data) VALUES(?1, ?2)").bind(1, name).bind(2, text).run();
     }
-    saveRows(db_, kCouponItems, std::string(kOpenCoupon), before.couponItems, image.couponItems);
-    saveRows(db_, kCouponItems, std::string(kLastCoupon), before.lastCouponItems, image.lastCouponItems);
-    for (const auto& [number, rows] : before.tableItems)
+    saveRows(db_, kCouponItems, std::string(kOpenCoupon), couponItems, image.couponItems, changed.couponItems);
+    saveRows(db_, kCouponItems, std::string(kLastCoupon), lastCouponItems, image.lastCouponItems, changed.lastCouponItems);
+    for (const auto& [number, count] : tableItems)
         if (!image.tableItems.count(number))
-            saveRows(db_, kTableItems, int64_t{number}, rows, kNoRows);
+            saveRows(db_, kTableItems, int64_t{number}, count, {}, {});
     for (const auto& [number, rows] : image.tableItems)
-        saveRows(db_, kTableItems, int64_t{number}, rowsOf(before.tableItems, number), rows);
-    saveRows(db_, kMenuItems, int64_t{0}, before.menu, image.menu);
+        saveRows(db_, kTableItems, int64_t{number}, tableItems.count(number) ? tableItems[number] : 0, rows, changed.tableItems[number]);
+    saveRows(db_, kMenuItems, int64_t{0}, menuItems, image.menu, changed.menu);
     saving_ = std::move(state);
     savingImage_ = std::move(image);
 }

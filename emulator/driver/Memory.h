@@ -75,10 +75,15 @@ private:
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
     FileIdentity committedFile_;
-    // The state as the memory holds it, what load() answers while no other
-    // connection committed since, and its image: what save() compares with.
+    // The state as the memory holds it, lent by load() to the command while
+    // no other connection committed since, and its image: what save()
+    // compares with.
     std::optional<PrinterState> committed_;
     StateImage loadedImage_;
+    // The keys of loadedImage_'s rows, and whether a save() that was not
+    // committed used both up: then load() reads the memory again.
+    RowKeys keys_;
+    bool cacheSpent_ = false;
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
     StateImage savingImage_;

@@ -181,37 +181,32 @@ struct RecordBytes {
     static constexpr bool reading = false;
 };
 
-template <class T> bool sameRecord(const T& a, const T& b)
+// The key of a record: its fields as raw bytes, in a buffer kept from
+// record to record.
+template <class T> const std::string& keyOf(const T& value)
 {
-    thread_local RecordBytes first, second; // their buffers kept from record to record
-    first.bytes.clear();
-    second.bytes.clear();
-    fields(first, const_cast<T&>(a)); // RecordBytes only reads
-    fields(second, const_cast<T&>(b));
-    return first.bytes == second.bytes;
+    thread_local RecordBytes key;
+    key.bytes.clear();
+    fields(key, const_cast<T&>(value)); // RecordBytes only reads
+    return key.bytes;
 }
 
-// Each value's row: the row of `before` at its place when the value is the
-// same as there, else its text anew.
-template <class T>
-std::vector<std::string> rowsOf(const std::vector<T>& values, const std::vector<T>* before = nullptr,
-                                const std::vector<std::string>* beforeRows = nullptr)
+template <class T> std::vector<std::string> rowsOf(const std::vector<T>& values)
 {
     std::vector<std::string> rows;
     rows.reserve(values.size());
-    for (size_t i = 0; i < values.size(); ++i) {
-        const bool kept = before && i < before->size() && i < beforeRows->size() && sameRecord(values[i], (*before)[i]);
-        rows.push_back(kept ? (*beforeRows)[i] : encodeRecord(const_cast<T&>(values[i])));
-    }
+    for (const T& value : values)
+        rows.push_back(encodeRecord(const_cast<T&>(value))); // RecordOut only reads
     return rows;
 }
 
-const Table* tableNumbered(const PrinterState& state, int number)
+template <class T> std::vector<std::string> keysOf(const std::vector<T>& values)
 {
-    for (const Table& table : state.tables)
-        if (table.number == number)
-            return &table;
-    return nullptr;
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const T& value : values)
+        keys.push_back(keyOf(value));
+    return keys;
 }
 
 template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, std::vector<T>& values)
@@ -221,6 +216,28 @@ template <class T> void fromRows(const std::vector<std::string>& rows, size_t mo
     values.assign(rows.size(), T{});
     for (size_t i = 0; i < rows.size(); ++i)
         decodeRecord(rows[i], values[i]);
+}
+
+// The rows of `values`: those whose key is unchanged moved out of `before`,
+// the others anew.
+template <class T>
+std::vector<std::string> rowsAfter(const std::vector<T>& values, std::vector<std::string>& before, std::vector<std::string>& keys,
+                                   std::vector<bool>& changed)
+{
+    std::vector<std::string> rows(values.size());
+    changed.assign(values.size(), false);
+    keys.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string& key = keyOf(values[i]);
+        if (i < before.size() && keys[i] == key) {
+            rows[i] = std::move(before[i]);
+            continue;
+        }
+        keys[i] = key;
+        rows[i] = encodeRecord(const_cast<T&>(values[i])); // RecordOut only reads
+        changed[i] = true;
+    }
+    return rows;
 }
 
 } // namespace
@@ -254,23 +271,36 @@ StateImage imageOf(const PrinterState& s)
     return image;
 }
 
-StateImage imageOf(const PrinterState& s, const PrinterState& before, const StateImage& beforeImage)
+RowKeys keysOf(const PrinterState& s)
+{
+    RowKeys keys;
+    if (s.coupon)
+        keys.couponItems = keysOf(s.coupon->items);
+    if (s.lastCoupon)
+        keys.lastCouponItems = keysOf(s.lastCoupon->items);
+    for (const Table& table : s.tables)
+        keys.tableItems[table.number] = keysOf(table.items);
+    keys.menu = keysOf(s.menu);
+    return keys;
+}
+
+StateImage imageOf(const PrinterState& s, StateImage& before, RowKeys& keys, RowChanges& changed)
 {
     StateImage image = sectionsOf(s);
-    if (s.coupon)
-        image.couponItems = before.coupon ? rowsOf(s.coupon->items, &before.coupon->items, &beforeImage.couponItems)
-                                          : rowsOf(s.coupon->items);
-    if (s.lastCoupon)
-        image.lastCouponItems = before.lastCoupon
-                                    ? rowsOf(s.lastCoupon->items, &before.lastCoupon->items, &beforeImage.lastCouponItems)
-                                    : rowsOf(s.lastCoupon->items);
+    const std::vector<Item> none;
+    image.couponItems = rowsAfter(s.coupon ? s.coupon->items : none, before.couponItems, keys.couponItems, changed.couponItems);
+    image.lastCouponItems = rowsAfter(s.lastCoupon ? s.lastCoupon->items : none, before.lastCouponItems, keys.lastCouponItems,
+                                      changed.lastCouponItems);
+    std::map<int, std::vector<std::string>> tableKeys;
     for (const Table& table : s.tables) {
-        const Table* was = tableNumbered(before, table.number);
-        const auto rows = beforeImage.tableItems.find(table.number);
-        image.tableItems[table.number] = was && rows != beforeImage.tableItems.end() ? rowsOf(table.items, &was->items, &rows->second)
-                                                                                      : rowsOf(table.items);
+        std::vector<std::string> noRows;
+        const auto was = before.tableItems.find(table.number);
+        std::vector<std::string>& beforeRows = was == before.tableItems.end() ? noRows : was->second;
+        std::vector<std::string>& tableKeysNow = tableKeys[table.number] = std::move(keys.tableItems[table.number]);
+        image.tableItems[table.number] = rowsAfter(table.items, beforeRows, tableKeysNow, changed.tableItems[table.number]);
     }
-    image.menu = rowsOf(s.menu, &before.menu, &beforeImage.menu);
+    keys.tableItems = std::move(tableKeys);
+    image.menu = rowsAfter(s.menu, before.menu, keys.menu, changed.menu);
     return image;
 }
 

@@ -260,9 +260,25 @@ struct StateImage {
 };
 
 StateImage imageOf(const PrinterState& state);
-// The same, taking the rows of `before` (whose image is `beforeImage`) for
-// the items that did not change.
-StateImage imageOf(const PrinterState& state, const PrinterState& before, const StateImage& beforeImage);
+
+// Beside an image, for each of its rows, a key (the record's fields as raw
+// bytes, quicker to make than its text) that tells whether an item changed;
+// and which rows of a new image are new texts.
+template <class T> struct RowLists {
+    std::vector<T> couponItems;
+    std::vector<T> lastCouponItems;
+    std::map<int, std::vector<T>> tableItems;
+    std::vector<T> menu;
+};
+using RowKeys = RowLists<std::string>;
+using RowChanges = RowLists<bool>;
+
+RowKeys keysOf(const PrinterState& state);
+// The image of `state` after a command: each item whose key is the one in
+// `keys` takes its row from `before` (the image those keys are of), moved
+// out of it; the others are encoded anew and marked in `changed`. `keys`
+// become the new image's.
+StateImage imageOf(const PrinterState& state, StateImage& before, RowKeys& keys, RowChanges& changed);
 // Throws RecordError for a text this build does not read.
 PrinterState stateOf(const StateImage& image);
 

@@ -155,6 +155,10 @@ TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
     EXPECT_STREQ(last, "0999");
     ASSERT_EQ(Tarvonix_FI_CancelaItemGenerico("999"), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    const PrinterState saved = savedState(); // as another process reads it
+    ASSERT_EQ(saved.coupon->items.size(), 999u);
+    EXPECT_TRUE(saved.coupon->items[998].cancelled) << "the changed item's row was written";
+    EXPECT_FALSE(saved.coupon->items[997].cancelled);
     ASSERT_EQ(Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"), 1);
     ASSERT_EQ(Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "99999,00"), 1);
     ASSERT_EQ(Tarvonix_FI_TerminaFechamentoCupom(""), 1);
