@@ -256,31 +256,31 @@ StateImage sectionsOf(const PrinterState& state)
     return image;
 }
 
+// `each(list)` of every long list of the state, put in the same list of `out`.
+template <class Lists, class Each> void forEachList(const PrinterState& s, Lists& out, Each each)
+{
+    if (s.coupon)
+        out.couponItems = each(s.coupon->items);
+    if (s.lastCoupon)
+        out.lastCouponItems = each(s.lastCoupon->items);
+    for (const Table& table : s.tables)
+        out.tableItems[table.number] = each(table.items);
+    out.menu = each(s.menu);
+}
+
 } // namespace
 
 StateImage imageOf(const PrinterState& s)
 {
     StateImage image = sectionsOf(s);
-    if (s.coupon)
-        image.couponItems = rowsOf(s.coupon->items);
-    if (s.lastCoupon)
-        image.lastCouponItems = rowsOf(s.lastCoupon->items);
-    for (const Table& table : s.tables)
-        image.tableItems[table.number] = rowsOf(table.items);
-    image.menu = rowsOf(s.menu);
+    forEachList(s, image, [](const auto& values) { return rowsOf(values); });
     return image;
 }
 
 RowKeys keysOf(const PrinterState& s)
 {
     RowKeys keys;
-    if (s.coupon)
-        keys.couponItems = keysOf(s.coupon->items);
-    if (s.lastCoupon)
-        keys.lastCouponItems = keysOf(s.lastCoupon->items);
-    for (const Table& table : s.tables)
-        keys.tableItems[table.number] = keysOf(table.items);
-    keys.menu = keysOf(s.menu);
+    forEachList(s, keys, [](const auto& values) { return keysOf(values); });
     return keys;
 }
 
