@@ -308,7 +308,7 @@ std::string everyAnswer()
     return all;
 }
 
-TEST_F(Driver, TheStateFileAloneHoldsThePrinter)
+TEST_F(Driver, TheStateDirectoryAloneHoldsThePrinter)
 {
     ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
     ASSERT_EQ(Tarvonix_FI_NomeiaDepartamento(3, "Bebidas"), 1);
