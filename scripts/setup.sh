@@ -8,6 +8,7 @@ ONDRIXAL_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    libsqlite3-dev
     fonts-wine fonts-liberation
     xvfb xauth
 )

@@ -146,6 +146,8 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
     auto& last = state_.lastCoupon;
     if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
         return Result::refused(0, 0, "a voucher is linked only to the day's last coupon, not cancelled");
+    if (last->linked.size() >= kMaxPayments)
+        return Result::refused(0, 0, "the coupon's payments take no more vouchers");
     const int form = findForm(formName);
     if (form == 0)
         return Result::refused(0, st2::kParameterType, "a linked voucher is for a payment in a form other than cash");

@@ -78,8 +78,8 @@ int Coupon::liveItems() const
     return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& i) { return !i.cancelled; }));
 }
 
-Printer::Printer(PrinterState& state, const Clock& clock, const Machine& machine)
-    : state_(state), clock_(clock), machine_(machine)
+Printer::Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, const Machine& machine)
+    : state_(state), memory_(memory), clock_(clock), machine_(machine)
 {
 }
 
@@ -113,10 +113,11 @@ Result Printer::fiscalDocumentAllowed() const
     const Identity& id = machine_.identity;
     if (id.cnpj.empty() || id.ie.empty())
         return Result::refused(0, st2::kOwnerNotProgrammed, "the owner's CNPJ or IE is not programmed");
-    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+    if (fiscalMemoryFull())
         return Result::refused(0, st2::kFiscalMemoryFull, "the fiscal memory is full");
     const int32_t date = today();
-    const int32_t lastDate = state_.fiscalMemory.empty() ? 0 : state_.fiscalMemory.back().date;
+    const std::optional<ZRecord> last = memory_.last();
+    const int32_t lastDate = last ? last->date : 0;
     if (date < std::max({state_.movementDate, state_.reducedOnDate, lastDate}))
         return Result::refused(st1::kClockError, 0, "the clock is behind the last fiscal date");
     if (state_.reducedOnDate == date)
@@ -324,6 +325,8 @@ Result Printer::sellItem(ItemSale sale)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, state_.coupon ? "the coupon's closing has started" : "no fiscal coupon is open");
+    if (state_.coupon->items.size() >= kMaxCouponItems)
+        return Result::refused(0, 0, "the coupon holds 999 items, the most it takes");
     Item item;
     if (Result sellable = checkSale(sale, item); !sellable.executed())
         return sellable;
@@ -541,6 +544,8 @@ Result Printer::pay(std::string_view formName, Cents amount)
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "the amount paid is zero");
     Coupon& coupon = *state_.coupon;
+    if (coupon.payments.size() >= kMaxPayments)
+        return Result::refused(0, 0, "the coupon holds the most payments it takes");
     if (Result fits = paymentFits(coupon, findForm(formName), amount); !fits.executed())
         return fits;
     const int form = findOrAddForm(formName);
@@ -585,6 +590,8 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     if (!open && !couponCancellable())
         return Result::refused(0, 0, "no coupon in payment, and the last coupon can no longer be changed");
     Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;
+    if (coupon.payments.size() + 2 > kMaxPayments)
+        return Result::refused(0, 0, "the coupon holds the most payments it takes");
     const int from = findForm(fromName);
     if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
         return Result::refused(0, st2::kParameterType, "the coupon was not paid with that amount in that form");
