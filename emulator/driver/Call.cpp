@@ -61,6 +61,17 @@ std::string importStateFile(PrinterMemory& memory, const std::string& file, cons
     return printoutCutOff ? contents.lastPrintout : std::string();
 }
 
+// An import is committed on its own, with the roll's length as it found
+// it, before the call's command: a process killed after printing and
+// before its commit then leaves a memory that knows the roll, and the next
+// call cuts the printout off again rather than import anew beside it.
+void commitImport(PrinterMemory& memory, const std::string& roll)
+{
+    memory.setRollLength(roll, sizeOf(roll));
+    memory.commit();
+    memory.begin();
+}
+
 // The memory stays open between the calls of a process, so that a call
 // reads only what another process changed since (PrinterMemory). It is
 // opened anew for another file or timeout, when its file was changed
@@ -313,6 +324,8 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const bool newMemory = memory.begin();
     std::string paper = newMemory ? importStateFile(memory, stateFileIn(s), s.paperRoll) : std::string();
     const bool newPrinter = newMemory && !memory.imported();
+    if (newMemory && !newPrinter)
+        commitImport(memory, s.paperRoll);
     const int64_t rollLength = agreedRollLength(memory, s.paperRoll);
     Result result = conditionsRefusal();
     const bool accepted = result.ack == kAck && result.executed();

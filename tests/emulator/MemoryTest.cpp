@@ -25,7 +25,7 @@ TEST_F(Memory, StateFilesOfEveryVersionAreImportedOnce)
         const char* file;
         const char* coo;
         int64_t grandTotal;
-    } versions[] = {{"state-version-1.dat", "000004", 2750}, {"state-version-2.dat", "000005", 1728}};
+    } versions[] = {{"state-version-1.dat", "000004", 2750}, {"state-version-2.dat", "000005", 1728}, {"state-version-3.dat", "000002", 1250}};
     for (const auto& v : versions) {
         const std::string dir = std::string("printer-") + v.file;
         ASSERT_EQ(mkdir(path(dir).c_str(), 0755), 0);
@@ -35,7 +35,9 @@ TEST_F(Memory, StateFilesOfEveryVersionAreImportedOnce)
         EXPECT_EQ(couponNumber(), v.coo) << v.file;
         EXPECT_FALSE(exists(path(dir + "/estado.dat"))) << v.file;
         EXPECT_EQ(read(dir + "/estado.dat.importado"), text) << v.file;
-        EXPECT_EQ(savedState(dir).grandTotal, v.grandTotal) << v.file;
+        const PrinterState imported = savedState(dir);
+        EXPECT_EQ(imported.grandTotal, v.grandTotal) << v.file;
+        EXPECT_EQ(imported.rateChanges.size(), imported.taxRates.size()) << v.file << ": the rates' records";
         EXPECT_EQ(savedReductions(dir), 1) << v.file;
 
         write(dir + "/estado.dat", text); // as if killed after the import's commit, before the renaming

@@ -699,6 +699,21 @@ TEST(Model, AStateOfTheSecondVersionLoadsWhole)
     EXPECT_EQ(s.rateChanges[0].crz, 0);
 }
 
+// A state file of the third version, the first with the fiscal memory's
+// change records and a Z's document counters, keeps them.
+TEST(Model, AStateOfTheThirdVersionKeepsItsFiscalRecords)
+{
+    const StateFileContents file = decodeState(golden("state-version-3.dat"));
+    ASSERT_EQ(file.state.rateChanges.size(), 1u);
+    EXPECT_EQ(file.state.rateChanges[0].rate.hundredths, 1800);
+    EXPECT_EQ(file.state.rateChanges[0].date, 20261221);
+    ASSERT_EQ(file.state.ownerChanges.size(), 1u);
+    EXPECT_EQ(file.state.ownerChanges[0].cnpj, "12.345.678/0001-95");
+    ASSERT_EQ(file.fiscalMemory.size(), 1u);
+    EXPECT_EQ(file.fiscalMemory[0].ccf, 1);
+    EXPECT_EQ(file.fiscalMemory[0].grandTotal, 1250);
+}
+
 // The fiscal memory's records of rate, owner and clock changes, and a Z's
 // document counters, are kept by the memory's sections and rows and by the
 // state file alike.
