@@ -3,7 +3,8 @@
 //   writable (else -8), the printer on (else -6), the state directory there
 //   and locked (else -5), the paper roll and the memory regular files (else
 //   -1), the memory's transaction begun (else -5) and the memory readable
-//   and valid (else -1), a new printer programmed from [Setup], the paper
+//   and valid (else -1), a state file imported into a new memory (committed
+//   at once) or a new printer programmed from [Setup], the paper
 //   roll cut back to what the memory recorded, the emulated conditions, the
 //   command, its changes saved, its printout appended and flushed (else -1),
 //   Status.txt and Retorno.txt written to temporaries (else -8), the commit
