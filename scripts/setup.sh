@@ -9,6 +9,7 @@ ONDRIXAL_PACKAGES=(
     dpkg-dev file desktop-file-utils
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    libsqlite3-dev
     fonts-wine fonts-liberation
     xvfb xauth
 )

@@ -1,10 +1,13 @@
 #include "Call.h"
 
 #include "Files.h"
+#include "Memory.h"
 #include "StateFile.h"
 #include "Text.h"
 
 #include <cstring>
+#include <memory>
+#include <unistd.h>
 
 namespace ondrixal {
 
@@ -23,6 +26,7 @@ std::optional<Triple>& lastTriple()
     return triple;
 }
 
+std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
 std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
 std::string lockFileIn(const Settings& s) { return s.stateDir + "/estado.lock"; }
 std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
@@ -41,12 +45,173 @@ void reportNoIni(const char* function)
     const std::string dir = defaultStateDir();
     if (!makeDirectories(dir))
         return;
+    const std::string replyFile = dir + "/Retorno.txt";
     try {
-        rewriteFile(dir + "/Retorno.txt", reply);
+        renameOver(writeTemporaryBeside(replyFile, reply), replyFile);
     } catch (const std::exception&) {
-        // Nowhere to say it: the return code alone tells.
+        removeTemporariesBeside(replyFile); // nowhere to say it: the return code alone tells
     }
 }
+
+// The paper roll as the memory agrees it is: cut back to the length the
+// last commit recorded when a crash left a printout after it; a roll found
+// shorter (cut or replaced by hand), or one the memory has not known at this
+// path, is taken as it is.
+int64_t agreedRollLength(PrinterMemory& memory, const std::string& roll)
+{
+    const int64_t length = sizeOf(roll);
+    const std::optional<int64_t> recorded = memory.rollLength(roll);
+    if (!recorded || length <= *recorded)
+        return length;
+    truncateTo(roll, *recorded);
+    return *recorded;
+}
+
+// A state file's contents imported into a new memory; answers the printout
+// a crash had cut off before the state file's printer put it on the roll.
+std::string importStateFile(PrinterMemory& memory, const std::string& file, const std::string& roll)
+{
+    const std::optional<std::string> text = readWhole(file);
+    if (!text)
+        return {};
+    const StateFileContents contents = decodeState(*text);
+    memory.importState(contents);
+    const bool printoutCutOff = sizeOf(roll) + static_cast<int64_t>(contents.lastPrintout.size()) == contents.paperLength;
+    return printoutCutOff ? contents.lastPrintout : std::string();
+}
+
+// An import is committed on its own, with the roll's length as it found
+// it, before the call's command: a process killed after printing and
+// before its commit then leaves a memory that knows the roll, and the next
+// call cuts the printout off again rather than import anew beside it.
+void commitImport(PrinterMemory& memory, const std::string& roll)
+{
+    memory.setRollLength(roll, sizeOf(roll));
+    memory.commit();
+    memory.begin();
+}
+
+// The memory stays open between the calls of a process, so that a call
+// reads only what another process changed since (PrinterMemory). It is
+// opened anew for another file or timeout, when its file was changed
+// behind it, and after any error of the database.
+struct OpenMemory {
+    pid_t process = 0;
+    std::string path;
+    int64_t timeoutMs = 0;
+    std::unique_ptr<PrinterMemory> memory;
+};
+
+OpenMemory& openMemory()
+{
+    static OpenMemory open;
+    return open;
+}
+
+void closeMemory()
+{
+    OpenMemory& open = openMemory();
+    if (open.process != getpid())
+        (void)open.memory.release(); // a forked child leaves its parent's connection alone
+    open.memory.reset();
+}
+
+PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
+{
+    OpenMemory& open = openMemory();
+    if (open.memory && (open.process != getpid() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
+        closeMemory();
+    if (!open.memory) {
+        open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
+        open.process = getpid();
+        open.path = path;
+        open.timeoutMs = timeoutMs;
+    }
+    return *open.memory;
+}
+
+// Rolls back what the call left uncommitted.
+class Transaction {
+public:
+    explicit Transaction(PrinterMemory& memory) : memory_(memory) {}
+    ~Transaction()
+    {
+        try {
+            memory_.rollback();
+        } catch (const DatabaseError&) {
+            closeMemory();
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    PrinterMemory& memory_;
+};
+
+// What a failed call put on the paper roll is cut off again, unless the
+// call got as far as its commit.
+class RollCutBack {
+public:
+    RollCutBack(const std::string& roll, int64_t length, bool printed) : roll_(roll), length_(length), armed_(printed) {}
+    ~RollCutBack()
+    {
+        if (!armed_)
+            return;
+        try {
+            truncateTo(roll_, length_);
+        } catch (const FileError&) {
+            // the next call cuts it back: the memory never recorded this length
+        }
+    }
+    RollCutBack(const RollCutBack&) = delete;
+    RollCutBack& operator=(const RollCutBack&) = delete;
+    void dismiss() { armed_ = false; }
+
+private:
+    std::string roll_;
+    int64_t length_;
+    bool armed_;
+};
+
+class StagedAnswers {
+public:
+    StagedAnswers(const std::string& statusFile, const std::string& replyFile) : statusFile_(statusFile), replyFile_(replyFile) {}
+    ~StagedAnswers()
+    {
+        if (placed_)
+            return;
+        removeTemporariesBeside(statusFile_);
+        removeTemporariesBeside(replyFile_);
+    }
+    StagedAnswers(const StagedAnswers&) = delete;
+    StagedAnswers& operator=(const StagedAnswers&) = delete;
+    // False when either cannot be written.
+    bool write(const std::string& status, const std::string& reply)
+    {
+        try {
+            if (!holds(statusFile_, status))
+                status_ = writeTemporaryBeside(statusFile_, status);
+            if (!holds(replyFile_, reply))
+                reply_ = writeTemporaryBeside(replyFile_, reply);
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
+    }
+    void place()
+    {
+        if (!status_.empty())
+            renameOver(status_, statusFile_);
+        if (!reply_.empty())
+            renameOver(reply_, replyFile_);
+        placed_ = true;
+    }
+
+private:
+    std::string statusFile_, replyFile_, status_, reply_;
+    bool placed_ = false;
+};
 
 } // namespace
 
@@ -90,7 +255,9 @@ int32_t Call::run(const std::function<Result(Printer&)>& command)
     const int32_t reachable = unreachable();
     if (reachable != code::kExecuted)
         return reachable;
-    return finish(settings_->problem.empty() ? execute(command) : Result::failed(code::kNoIni, settings_->problem));
+    if (!settings_->problem.empty())
+        return finish(Result::failed(code::kNoIni, settings_->problem));
+    return execute(command);
 }
 
 int32_t Call::query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity)
@@ -114,81 +281,125 @@ Result Call::conditionsRefusal() const
 {
     const Conditions& c = settings_->conditions;
     if (c.busy)
-        return Result{code::kExecuted, kNak, 0, 0, "the printer is busy and refuses every command"};
+        return Result{code::kExecuted, kNak, 0, 0, "a impressora está ocupada e recusa todo comando"};
     if (c.noisyLine)
-        return Result::refused(st1::kNoEscape, 0, "the command arrived garbled on a noisy line");
+        return Result::refused(st1::kNoEscape, 0, "o comando chegou corrompido por uma linha com ruído");
     if (access_ == Access::Print && c.mechanismError)
-        return Result::refused(st1::kPrinterError, 0, "the printing mechanism is in error");
+        return Result::refused(st1::kPrinterError, 0, "o mecanismo de impressão está em erro");
     if (access_ == Access::Print && c.paper == Paper::Out)
-        return Result::refused(st1::kPaperOut, 0, "the paper is out");
+        return Result::refused(st1::kPaperOut, 0, "acabou o papel");
     if (access_ != Access::Query && c.cmosError)
-        return Result::refused(0, st2::kCmosError, "the working memory (CMOS) is in error");
+        return Result::refused(0, st2::kCmosError, "a memória de trabalho (CMOS) está em erro");
     if (access_ == Access::Print && !writable(settings_->paperRoll))
-        return Result::refused(st1::kPrinterError, 0, "the paper roll " + settings_->paperRoll + " cannot be written");
+        return Result::refused(st1::kPrinterError, 0, "não foi possível escrever na bobina " + settings_->paperRoll);
     return Result::ok();
 }
 
-Result Call::execute(const std::function<Result(Printer&)>& command)
+int32_t Call::execute(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
     if (s.conditions.powerOff)
-        return Result::failed(code::kPrinterOff, "the printer is off");
+        return finish(Result::failed(code::kPrinterOff, "a impressora está desligada"));
     if (!isDirectory(s.stateDir))
-        return Result::failed(code::kPort, "the state directory " + s.stateDir + " does not exist");
+        return finish(Result::failed(code::kPort, "a pasta de estado " + s.stateDir + " não existe"));
+    // Held until the answer files are in place, past the commit, so that
+    // they always describe the last call.
     const FileLock lock(lockFileIn(s), s.lockTimeoutMs);
     if (!lock.locked())
-        return Result::failed(code::kPort, "the printer's state could not be locked: another process is using it, or its directory is not writable");
+        return finish(Result::failed(code::kPort, "não foi possível travar a memória da impressora: outro processo a está usando, ou a sua pasta não permite gravação"));
     try {
-        return executeLocked(command);
+        return transact(command);
+    } catch (const DatabaseError& e) {
+        closeMemory();
+        if (e.kind == DatabaseError::Kind::Busy)
+            return finish(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")"));
+        if (e.kind == DatabaseError::Kind::Damaged)
+            return finish(Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + e.what() + "); ela fica como está"));
+        return finish(Result::failed(code::kExecution, std::string("nada foi feito: ") + e.what()));
     } catch (const StateFileError& e) {
-        return Result::failed(code::kExecution, "the state file " + stateFileIn(s) + " cannot be used (" + e.what() + "); it is left as it is");
+        return finish(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está"));
+    } catch (const RecordError& e) {
+        closeMemory();
+        return finish(Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + e.what() + "); ela fica como está"));
     } catch (const std::exception& e) {
-        return Result::failed(code::kExecution, e.what());
+        return finish(Result::failed(code::kExecution, std::string("nada foi feito: ") + e.what()));
     }
 }
 
-Result Call::executeLocked(const std::function<Result(Printer&)>& command)
+struct Call::Answers {
+    std::string status;
+    std::string reply;
+};
+
+// The answer files written beside their places, renamed into them by
+// place(); removed when the call fails before that. A file that already
+// holds its answer (Status.txt is mostly "6,0,0") is left as it is: the
+// renaming over a file is most of a query's cost.
+int32_t Call::transact(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
     requireRegularOrMissing(s.paperRoll);
-    const std::optional<std::string> saved = readWhole(stateFileIn(s));
-    PrinterState state = saved ? decodeState(*saved) : PrinterState{};
-    const std::string before = saved ? *saved : encodeState(state);
-    if (Result refusal = conditionsRefusal(); refusal.ack != kAck || !refusal.executed())
-        return refusal;
-    finishInterruptedPrintout(state);
-    const SystemClock clock(s.clockOffsetSeconds);
-    Printer printer(state, clock, s.machine);
-    if (!saved)
-        if (Result refusal = programNewPrinter(printer, s.setup); !refusal.executed())
-            return refusal;
-    printer.catchUp();
-    const Result result = command(printer);
-    const std::string paper = printer.printed();
-    if (!paper.empty()) {
-        state.lastPrintout = paper;
-        state.paperLength += static_cast<int64_t>(paper.size());
-    }
-    if (const std::string after = encodeState(state); after != before)
-        commitFile(stateFileIn(s), after);
+    requireRegularOrMissing(memoryFileIn(s));
+    removeTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
+    removeTemporariesBeside(replyFileIn(s));
+    PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
+    const Transaction transaction(memory);
+    const bool newMemory = memory.begin();
+    std::string paper = newMemory ? importStateFile(memory, stateFileIn(s), s.paperRoll) : std::string();
+    const bool newPrinter = newMemory && !memory.imported();
+    if (newMemory && !newPrinter)
+        commitImport(memory, s.paperRoll);
+    const int64_t rollLength = agreedRollLength(memory, s.paperRoll);
+    Result result = conditionsRefusal();
+    const bool accepted = result.ack == kAck && result.executed();
+    if (newPrinter && (!accepted || !(result = programFromSetup(memory)).executed()))
+        return finish(result); // nothing committed: the memory stays new, programmed by the next call
+    if (accepted)
+        result = runCommand(memory, command, paper);
+    // A call log's row, when there is one, belongs here: in the call's transaction.
     if (!paper.empty())
-        appendFile(s.paperRoll, paper);
-    answer_ += printer.serialOutput();
+        appendDurably(s.paperRoll, paper);
+    RollCutBack cutBack(s.paperRoll, rollLength, !paper.empty());
+    memory.setRollLength(s.paperRoll, rollLength + static_cast<int64_t>(paper.size()));
+    const Answers answers = answersFor(result);
+    StagedAnswers staged(statusFileIn(s), replyFileIn(s));
+    if (!staged.write(answers.status, answers.reply))
+        return code::kStatusFiles;
+    memory.commit();
+    cutBack.dismiss();
+    staged.place();
+    if (exists(stateFileIn(s)) && memory.imported())
+        renameOver(stateFileIn(s), stateFileIn(s) + ".importado");
+    remember(result);
+    return result.code;
+}
+
+// A new printer, programmed from [Setup] in the call's transaction before
+// its command.
+Result Call::programFromSetup(PrinterMemory& memory)
+{
+    const Settings& s = *settings_;
+    PrinterState state = memory.load();
+    const SystemClock clock(s.clockOffsetSeconds);
+    Printer printer(state, memory.fiscalMemory(), clock, s.machine);
+    const Result result = programNewPrinter(printer, s.setup);
+    if (result.executed())
+        memory.save(std::move(state));
     return result;
 }
 
-// The state is committed before its printout reaches the paper roll; when a
-// crash came in between, the roll is one printout short and gets it now. A
-// roll of any other length was changed by hand and is taken as it is.
-void Call::finishInterruptedPrintout(PrinterState& state) const
+Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printer&)>& command, std::string& paper)
 {
-    const int64_t length = sizeOf(settings_->paperRoll);
-    if (length == state.paperLength)
-        return;
-    if (length + static_cast<int64_t>(state.lastPrintout.size()) != state.paperLength)
-        state.paperLength = length;
-    else if (writable(settings_->paperRoll))
-        appendFile(settings_->paperRoll, state.lastPrintout);
+    const Settings& s = *settings_;
+    PrinterState state = memory.load();
+    const SystemClock clock(s.clockOffsetSeconds);
+    Printer printer(state, memory.fiscalMemory(), clock, s.machine);
+    printer.catchUp();
+    const Result result = command(printer);
+    memory.save(std::move(state));
+    paper += printer.printed();
+    answer_ += printer.serialOutput();
+    return result;
 }
 
 void Call::addStandingConditions(Result& result) const
@@ -206,11 +417,11 @@ void Call::addStandingConditions(Result& result) const
         result.st2 |= st2::kCmosError;
 }
 
-int32_t Call::finish(Result result)
+Call::Answers Call::answersFor(Result& result) const
 {
     addStandingConditions(result);
     if (result.code == code::kExecuted && settings_->conditions.replyLost)
-        result = Result::failed(code::kCommunication, "the printer's reply was lost; the command may have taken effect");
+        result = Result::failed(code::kCommunication, "a resposta da impressora se perdeu; o comando pode ter tido efeito");
     const std::string triple = result.code == code::kExecuted ? tripleText(result) : "0,0,0";
     std::string reply = "Funcao: " + std::string(function_) + "\nRetorno: " + std::to_string(result.code) + "\n";
     if (result.code == code::kExecuted)
@@ -219,14 +430,27 @@ int32_t Call::finish(Result result)
         reply += "Motivo: " + result.reason + "\n";
     if (!answer_.empty())
         reply += "Resposta:\n" + answer_ + (answer_.back() == '\n' ? "" : "\n");
-    try {
-        rewriteFile(statusFileIn(*settings_), triple + "\n");
-        rewriteFile(replyFileIn(*settings_), reply);
-    } catch (const std::exception&) {
-        return code::kStatusFiles;
-    }
+    return Answers{triple + "\n", reply};
+}
+
+void Call::remember(const Result& result) const
+{
     if (result.code == code::kExecuted)
         lastTriple() = Triple{result.ack, result.st1, result.st2};
+}
+
+int32_t Call::finish(Result result)
+{
+    const Answers answers = answersFor(result);
+    StagedAnswers staged(statusFileIn(*settings_), replyFileIn(*settings_));
+    if (!staged.write(answers.status, answers.reply))
+        return code::kStatusFiles;
+    try {
+        staged.place();
+    } catch (const FileError&) {
+        return code::kStatusFiles;
+    }
+    remember(result);
     return result.code;
 }
 

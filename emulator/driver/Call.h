@@ -1,10 +1,15 @@
 // One call of a driver function, from the settings to the answer files:
 //   Ondrixal.ini found and within its ranges (else -4), the answer files
 //   writable (else -8), the printer on (else -6), the state directory there
-//   and locked (else -5), the state and the paper roll regular files and the
-//   state readable (else -1), a new printer programmed from [Setup], the
-//   emulated conditions, the command, the state committed, the paper roll
-//   appended, Status.txt and Retorno.txt.
+//   and locked (else -5), the paper roll and the memory regular files (else
+//   -1), the memory's transaction begun (else -5) and the memory readable
+//   and valid (else -1), a state file imported into a new memory (committed
+//   at once) or a new printer programmed from [Setup], the paper
+//   roll cut back to what the memory recorded, the emulated conditions, the
+//   command, its changes saved, its printout appended and flushed (else -1),
+//   Status.txt and Retorno.txt written to temporaries (else -8), the commit
+//   (else -1), the answer files renamed into place. Whatever fails before
+//   the commit leaves the memory and the roll as they were.
 #pragma once
 
 #include "Printer.h"
@@ -16,6 +21,8 @@
 #include <string>
 
 namespace ondrixal {
+
+class PrinterMemory;
 
 enum class Access {
     Query,  // reads the state only
@@ -46,15 +53,23 @@ public:
     int32_t query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity);
 
 private:
+    struct Answers;
     // Creates the default state directory; -5 when the state directory (and
     // with it the answer files) is missing, -8 when the answer files cannot
     // be written, else 1.
     int32_t unreachable() const;
-    Result execute(const std::function<Result(Printer&)>& command);
-    // With the state locked: load, run, commit, print.
-    Result executeLocked(const std::function<Result(Printer&)>& command);
+    int32_t execute(const std::function<Result(Printer&)>& command);
+    // With the state directory locked: one transaction of the memory.
+    int32_t transact(const std::function<Result(Printer&)>& command);
+    // A new printer programmed from [Setup], its changes saved when accepted.
+    Result programFromSetup(PrinterMemory& memory);
+    // Loads the state, runs the command, saves its changes and adds its printout to `paper`.
+    Result runCommand(PrinterMemory& memory, const std::function<Result(Printer&)>& command, std::string& paper);
+    void remember(const Result& result) const;
     Result conditionsRefusal() const;
-    void finishInterruptedPrintout(PrinterState& state) const;
+    // The answer files of `result`, which gets the standing conditions.
+    Answers answersFor(Result& result) const;
+    // The answer files written at once, for a call that changed nothing.
     int32_t finish(Result result);
     void addStandingConditions(Result& result) const;
 

@@ -1,8 +1,10 @@
 #include "Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,14 +89,6 @@ int openRegularForWriting(const std::string& path, int flags)
     return fd;
 }
 
-void writeFile(const std::string& path, const std::string& text, int flags, bool truncate)
-{
-    Fd fd(openRegularForWriting(path, flags));
-    if (truncate && ftruncate(fd.get(), 0) != 0)
-        throw FileError(failure("não foi possível esvaziar", path));
-    writeAll(fd.get(), text, path);
-}
-
 std::string parentOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -107,6 +101,24 @@ bool isDirectory(const std::string& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool holds(const std::string& path, const std::string& text)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(text.size()))
+        return false;
+    try {
+        return readWhole(path) == text;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 bool makeDirectories(const std::string& path)
@@ -182,8 +194,79 @@ int64_t sizeOf(const std::string& path)
     return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
 }
 
-void appendFile(const std::string& path, const std::string& text) { writeFile(path, text, O_APPEND, false); }
-void rewriteFile(const std::string& path, const std::string& text) { writeFile(path, text, 0, true); }
+
+void appendDurably(const std::string& path, const std::string& text)
+{
+    Fd fd(openRegularForWriting(path, O_APPEND));
+    struct stat before {};
+    if (fstat(fd.get(), &before) != 0)
+        throw FileError(failure("não foi possível examinar", path));
+    try {
+        writeAll(fd.get(), text, path);
+        if (fdatasync(fd.get()) != 0)
+            throw FileError(failure("não foi possível gravar no disco", path));
+    } catch (const FileError&) {
+        const int cause = errno;
+        if (ftruncate(fd.get(), before.st_size) == 0)
+            fdatasync(fd.get());
+        errno = cause;
+        throw;
+    }
+}
+
+void truncateTo(const std::string& path, int64_t length)
+{
+    Fd fd(openRegularForWriting(path, 0));
+    if (ftruncate(fd.get(), length) != 0 || fdatasync(fd.get()) != 0)
+        throw FileError(failure("não foi possível cortar", path));
+}
+
+namespace {
+
+std::string temporaryPrefix(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return "." + name + ".tmp-";
+}
+
+} // namespace
+
+std::string writeTemporaryBeside(const std::string& path, const std::string& text)
+{
+    static std::atomic<unsigned> serial{0};
+    const std::string name = parentOf(path) + "/" + temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(++serial);
+    Fd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kSafeOpen, 0644));
+    if (!fd.valid())
+        throw openFailure(name, "não foi possível criar");
+    try {
+        writeAll(fd.get(), text, name);
+    } catch (const FileError&) {
+        unlink(name.c_str());
+        throw;
+    }
+    return name;
+}
+
+void removeTemporariesBeside(const std::string& path)
+{
+    const std::string dir = parentOf(path);
+    const std::string prefix = temporaryPrefix(path);
+    DIR* listing = opendir(dir.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing))
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+            unlink((dir + "/" + entry->d_name).c_str());
+    closedir(listing);
+}
+
+void renameOver(const std::string& from, const std::string& to)
+{
+    requireRegularOrMissing(to);
+    if (rename(from.c_str(), to.c_str()) != 0)
+        throw FileError(failure("não foi possível substituir", to));
+}
 
 bool writable(const std::string& path)
 {

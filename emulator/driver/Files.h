@@ -1,5 +1,6 @@
-// The files of the emulated printer: the state file, committed crash-safe,
-// the lock that serialises processes, and plain appends and rewrites.
+// The files of the emulated printer: a file committed crash-safe, the lock
+// that serialises processes, the paper roll's durable appends and cuts, and
+// the answer files' temporaries.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ struct FileError : std::runtime_error {
 };
 
 bool isDirectory(const std::string& path);
+bool exists(const std::string& path);
+// True when `path` is a regular file (not a link) holding exactly `text`.
+bool holds(const std::string& path, const std::string& text);
 // Creates the directory and its missing parents; false when it cannot.
 bool makeDirectories(const std::string& path);
 
@@ -35,11 +39,21 @@ void commitFile(const std::string& path, const std::string& text);
 // The file's size in bytes, 0 when it does not exist.
 int64_t sizeOf(const std::string& path);
 
-// Appends to, or rewrites, a regular file, created when missing; a link, FIFO
-// or device at its place is refused with FileError, never followed or
-// waited on.
-void appendFile(const std::string& path, const std::string& text);
-void rewriteFile(const std::string& path, const std::string& text);
+// Appends to a regular file, created when missing, and flushes it to disk
+// (a link, FIFO or device at its place is refused with FileError, never
+// followed or waited on); when that fails the file is cut back to its
+// length before, and FileError thrown.
+void appendDurably(const std::string& path, const std::string& text);
+// Cuts the regular file to `length` bytes and flushes it.
+void truncateTo(const std::string& path, int64_t length);
+// Writes `text` to a new file beside `path`, uniquely named (never an
+// existing file or link), and answers its name; FileError when it cannot.
+std::string writeTemporaryBeside(const std::string& path, const std::string& text);
+// Removes what writeTemporaryBeside(path, ...) left behind.
+void removeTemporariesBeside(const std::string& path);
+// Renames `from` over `to`, refused when something other than a regular
+// file is at `to`.
+void renameOver(const std::string& from, const std::string& to);
 // True when the file is a regular file that can be opened for writing (it is
 // created if missing).
 bool writable(const std::string& path);

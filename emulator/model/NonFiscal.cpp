@@ -146,6 +146,8 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
     auto& last = state_.lastCoupon;
     if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
         return Result::refused(0, 0, "um comprovante só se vincula ao último cupom do dia, não cancelado");
+    if (last->linked.size() >= kMaxPayments)
+        return Result::refused(0, 0, "os pagamentos do cupom não aceitam mais comprovantes");
     const int form = findForm(formName);
     if (form == 0)
         return Result::refused(0, st2::kParameterType, "um comprovante vinculado é para um pagamento numa forma que não seja dinheiro");

@@ -78,8 +78,8 @@ int Coupon::liveItems() const
     return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& i) { return !i.cancelled; }));
 }
 
-Printer::Printer(PrinterState& state, const Clock& clock, const Machine& machine)
-    : state_(state), clock_(clock), machine_(machine)
+Printer::Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, const Machine& machine)
+    : state_(state), memory_(memory), clock_(clock), machine_(machine)
 {
 }
 
@@ -113,10 +113,11 @@ Result Printer::fiscalDocumentAllowed() const
     const Identity& id = machine_.identity;
     if (id.cnpj.empty() || id.ie.empty())
         return Result::refused(0, st2::kOwnerNotProgrammed, "o CNPJ ou a IE do proprietário não está programado");
-    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+    if (fiscalMemoryFull())
         return Result::refused(0, st2::kFiscalMemoryFull, "a memória fiscal está cheia");
     const int32_t date = today();
-    const int32_t lastDate = state_.fiscalMemory.empty() ? 0 : state_.fiscalMemory.back().date;
+    const std::optional<ZRecord> last = memory_.last();
+    const int32_t lastDate = last ? last->date : 0;
     if (date < std::max({state_.movementDate, state_.reducedOnDate, lastDate}))
         return Result::refused(st1::kClockError, 0, "o relógio marca uma data anterior à última data fiscal");
     if (state_.reducedOnDate == date)
@@ -324,6 +325,8 @@ Result Printer::sellItem(ItemSale sale)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom começou" : "nenhum cupom fiscal está aberto");
+    if (state_.coupon->items.size() >= kMaxCouponItems)
+        return Result::refused(0, 0, "o cupom já tem 999 itens, o máximo que aceita");
     Item item;
     if (Result sellable = checkSale(sale, item); !sellable.executed())
         return sellable;
@@ -541,6 +544,8 @@ Result Printer::pay(std::string_view formName, Cents amount)
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "o valor pago é zero");
     Coupon& coupon = *state_.coupon;
+    if (coupon.payments.size() >= kMaxPayments)
+        return Result::refused(0, 0, "the coupon holds the most payments it takes");
     if (Result fits = paymentFits(coupon, findForm(formName), amount); !fits.executed())
         return fits;
     const int form = findOrAddForm(formName);
@@ -585,6 +590,8 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     if (!open && !couponCancellable())
         return Result::refused(0, 0, "nenhum cupom em pagamento, e o último cupom já não pode ser alterado");
     Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;
+    if (coupon.payments.size() + 2 > kMaxPayments)
+        return Result::refused(0, 0, "the coupon holds the most payments it takes");
     const int from = findForm(fromName);
     if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
         return Result::refused(0, st2::kParameterType, "o cupom não foi pago com esse valor nessa forma");

@@ -1,9 +1,11 @@
 // The emulated fiscal printer: commands that check the printer's state,
 // change it and print. The caller loads the state, runs one command and
-// saves the state; the printer itself touches no file.
+// saves the state; the fiscal memory is reached through its interface; the
+// printer itself touches no file.
 #pragma once
 
 #include "Clock.h"
+#include "FiscalMemory.h"
 #include "Layout.h"
 #include "Result.h"
 #include "State.h"
@@ -64,7 +66,7 @@ std::string labelOf(const TaxRate& rate);
 
 class Printer {
 public:
-    Printer(PrinterState& state, const Clock& clock, const Machine& machine);
+    Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, const Machine& machine);
 
     // What the last commands printed on the paper roll, and sent by the serial line.
     std::string printed() const { return sheet_.text(); }
@@ -239,14 +241,16 @@ private:
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
     void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
     std::vector<Named> receiptsWithMovement() const;
-    // Whether a fiscal memory record is in a reading's period: by the
-    // reduction that closes its day, or by its date.
+    // Whether a change record is in a reading's period: by the reduction
+    // that closes its day, or by its date.
     using FiscalPeriod = std::function<bool(int64_t dayCrz, int32_t date)>;
-    Result readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range);
+    Result readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, const FiscalPeriod& inPeriod,
+                            bool bySerial, const std::string& range);
     void printSalesTotals(const DayTotals& t);
-    void printReductionLines(const std::vector<const ZRecord*>& records);
+    void printReductionLines(const std::vector<ZRecord>& records);
     void printReductionInFull(const ZRecord& z);
     void printChangeRecords(const FiscalPeriod& inPeriod);
+    bool fiscalMemoryFull() const { return memory_.count() >= machine_.fiscalMemoryCapacity; }
     void zeroDay();
     void printCounters();
     int64_t lastFiscalMoment() const;
@@ -259,6 +263,7 @@ private:
     std::string type60Head(char kind, const ZRecord& record) const;
 
     PrinterState& state_;
+    FiscalMemory& memory_;
     const Clock& clock_;
     const Machine& machine_;
     Sheet sheet_;

@@ -58,7 +58,7 @@ std::string Printer::discounts() const { return amount(state_.day.discounts); }
 
 std::string Printer::lastReduction() const
 {
-    const ZRecord z = state_.fiscalMemory.empty() ? ZRecord{} : state_.fiscalMemory.back();
+    const ZRecord z = memory_.last().value_or(ZRecord{});
     std::vector<std::string> parts = {digits(z.crz, 4), digits(z.coo, 6), digits(z.cro, 4),
                                       sixDigitDate(z.movementDate), sixDigitDate(z.date), sixDigitTime(z.time),
                                       digits(z.grandTotal, 18), amount(z.totals.gross), amount(z.totals.cancellations),
@@ -93,7 +93,7 @@ int32_t Printer::fiscalFlags() const
         flags |= 8;
     if (couponCancellable())
         flags |= 32;
-    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+    if (fiscalMemoryFull())
         flags |= 128;
     return flags;
 }

@@ -123,7 +123,7 @@ Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
 {
     if (state_.coupon)
         return Result::refused(st1::kCouponOpen, 0, "há um cupom fiscal aberto");
-    if (static_cast<int64_t>(state_.fiscalMemory.size()) >= machine_.fiscalMemoryCapacity)
+    if (fiscalMemoryFull())
         return Result::refused(0, st2::kFiscalMemoryFull, "a memória fiscal está cheia");
     const LocalTime moment = now();
     if (state_.reducedOnDate == moment.date && state_.movementDate == 0)
@@ -152,7 +152,7 @@ Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
     printDayTotals(record.totals, record.grandTotal);
     printMoneyMovements(record.totals, record.nonFiscal);
     endDocument();
-    state_.fiscalMemory.push_back(record);
+    memory_.append(record);
     state_.reducedOnDate = record.movementDate;
     state_.movementDate = 0;
     state_.lastCoupon.reset();
@@ -187,8 +187,8 @@ std::optional<int64_t> secondsOf(const LocalTime& moment)
 int64_t Printer::lastFiscalMoment() const
 {
     int64_t last = 0;
-    for (const ZRecord& z : state_.fiscalMemory)
-        last = std::max(last, orderOf(z.date, z.time));
+    if (const std::optional<ZRecord> z = memory_.last()) // the reductions' moments only grow
+        last = orderOf(z->date, z->time);
     for (const RateRecord& r : state_.rateChanges)
         last = std::max(last, orderOf(r.date, r.time));
     for (const OwnerRecord& r : state_.ownerChanges)
@@ -240,11 +240,11 @@ void Printer::printSalesTotals(const DayTotals& t)
 }
 
 // The simplified reading: one line for each reduction, and the period's totals.
-void Printer::printReductionLines(const std::vector<const ZRecord*>& records)
+void Printer::printReductionLines(const std::vector<ZRecord>& records)
 {
     sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
-    for (const ZRecord* z : records)
-        sheet_.amount(digits(z->crz, 4) + " " + digits(z->coo, 6) + " " + dateText(z->movementDate), netSales(z->totals));
+    for (const ZRecord& z : records)
+        sheet_.amount(digits(z.crz, 4) + " " + digits(z.coo, 6) + " " + dateText(z.movementDate), netSales(z.totals));
 }
 
 // The complete reading of one reduction: its counters, totals and the
@@ -290,16 +290,15 @@ void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
             sheet_.line(when(r.date, r.time) + " -> " + dateText(r.newDate) + " " + timeText(r.newTime));
 }
 
-// `inPeriod` takes the reduction that closes a day (a change's day is closed
-// by the reduction after it) and the date of the record.
-Result Printer::readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, const std::string& range)
+// The reductions come from the fiscal memory, read only now; `inPeriod`
+// picks the change records, taking the reduction that closes a change's day
+// (the one after it) and the change's date.
+Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, const FiscalPeriod& inPeriod,
+                                 bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
-    std::vector<const ZRecord*> records;
-    for (const ZRecord& z : state_.fiscalMemory)
-        if (inPeriod(z.crz, z.movementDate))
-            records.push_back(&z);
+    const std::vector<ZRecord> records = recordsInRange();
     printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
         sheet_.line(range);
         if (machine_.simplifiedFiscalMemoryReading) {
@@ -307,17 +306,17 @@ Result Printer::readFiscalMemory(const FiscalPeriod& inPeriod, bool bySerial, co
             sheet_.rule();
         } else {
             sheet_.rule();
-            for (const ZRecord* z : records)
-                printReductionInFull(*z);
+            for (const ZRecord& z : records)
+                printReductionInFull(z);
             printChangeRecords(inPeriod);
             sheet_.rule();
         }
         Cents sum = 0;
-        for (const ZRecord* z : records)
-            sum += netSales(z->totals);
+        for (const ZRecord& z : records)
+            sum += netSales(z.totals);
         sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
         sheet_.amount("TOTAL DO PERÍODO", sum);
-        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back()->grandTotal);
+        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back().grandTotal);
     });
     return Result::ok();
 }
@@ -326,7 +325,8 @@ Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "a primeira data é posterior à última");
-    return readFiscalMemory([=](int64_t, int32_t date) { return date >= from && date <= to; }, bySerial,
+    return readFiscalMemory([=] { return memory_.byMovementDate(from, to); },
+                            [=](int64_t, int32_t date) { return date >= from && date <= to; }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
@@ -334,7 +334,8 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "a primeira redução é posterior à última");
-    return readFiscalMemory([=](int64_t crz, int32_t) { return crz >= from && crz <= to; }, bySerial,
+    return readFiscalMemory([=] { return memory_.byReduction(from, to); },
+                            [=](int64_t crz, int32_t) { return crz >= from && crz <= to; }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
@@ -389,10 +390,11 @@ std::vector<TaxRate> Printer::ratesInForce(const ZRecord& z) const
 // the day, the one after the reduction before it.
 Result Printer::onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report)
 {
-    const auto& memory = state_.fiscalMemory;
-    if (memory.empty())
+    const std::optional<ZRecord> last = memory_.last();
+    if (!last)
         return Result::refused(0, 0, "nenhuma redução Z foi feita: o dia ainda não tem registro fiscal");
-    report(memory.back(), memory.size() > 1 ? memory[memory.size() - 2].coo + 1 : 1);
+    const std::vector<ZRecord> before = memory_.byReduction(last->crz - 1, last->crz - 1);
+    report(*last, before.empty() ? 1 : before.back().coo + 1);
     return Result::ok();
 }
 

@@ -1,6 +1,6 @@
-// The emulated printer's whole fiscal state: everything a real printer keeps
-// in its working and fiscal memory. It is saved as one file after every
-// command that changes it.
+// The emulated printer's working memory: everything a real printer keeps
+// besides its fiscal memory. The storage saves it in sections (Records.h),
+// writing after each command only the sections and rows that changed.
 #pragma once
 
 #include "Money.h"
@@ -23,6 +23,8 @@ constexpr int kMaxAuthentications = 4; // per document
 constexpr int kMaxTables = 100;         // restaurant tables open at once
 constexpr int kMaxTableItems = 200;     // items registered to one table
 constexpr int kMaxMenuItems = 500;
+constexpr size_t kMaxCouponItems = 999; // the item number has three digits
+constexpr size_t kMaxPayments = 100;    // entries of a coupon's payments, and of its vouchers' shares
 constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
@@ -268,16 +270,15 @@ struct PrinterState {
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 
-    std::vector<ZRecord> fiscalMemory;
+    // The records of the printer's own changes, appended to and never
+    // changed, as the fiscal memory keeps them.
     std::vector<RateRecord> rateChanges;
     std::vector<OwnerRecord> ownerChanges;
     std::vector<ClockRecord> clockChanges;
 
-    // The paper roll as the printer last left it: its length in bytes once
-    // the last printout is on it, and that printout, so that a printout cut
-    // off by a crash is finished on the next call.
-    int64_t paperLength = 0;
-    std::string lastPrintout;
+    // The fiscal memory's records are not here: the model reaches them
+    // through FiscalMemory (FiscalMemory.h), a command reading only those it
+    // reports on.
 };
 
 } // namespace ondrixal

@@ -139,7 +139,6 @@ void counters(Check& c, const PrinterState& s)
     c.within(s.clockAdjustSeconds, -kMostClockAdjust, kMostClockAdjust, "o ajuste do relógio");
     c.within(s.authentications, 0, kMaxAuthentications, "as autenticações");
     c.within(s.drawerOpenedAt, 0, kLastMoment, "a abertura da gaveta");
-    c.within(s.paperLength, 0, INT64_MAX / 2, "o comprimento da bobina");
 }
 
 void programming(Check& c, const PrinterState& s)
@@ -187,8 +186,6 @@ void documents(Check& c, const PrinterState& s)
         c.within(item.priceDecimals, 2, 3, "as casas decimais de um item do cardápio");
         c.taxKey(item.taxKey);
     }
-    for (const ZRecord& z : s.fiscalMemory)
-        c.reduction(z);
 }
 
 } // namespace
@@ -199,6 +196,13 @@ std::optional<std::string> validateState(const PrinterState& state)
     counters(check, state);
     programming(check, state);
     documents(check, state);
+    return check.problem();
+}
+
+std::optional<std::string> validateReduction(const ZRecord& record, const PrinterState& state)
+{
+    Check check(state);
+    check.reduction(record);
     return check.problem();
 }
 

@@ -14,5 +14,8 @@ namespace ondrixal {
 
 // Nothing when the state is within its limits; else what is out of them.
 std::optional<std::string> validateState(const PrinterState& state);
+// The same for one record of the fiscal memory of the printer in `state`
+// (its tax keys are the state's rates).
+std::optional<std::string> validateReduction(const ZRecord& record, const PrinterState& state);
 
 } // namespace ondrixal

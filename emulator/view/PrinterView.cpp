@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "Files.h"
+#include "Memory.h"
 #include "Printer.h"
-#include "StateFile.h"
 
 #include <cstdio>
 #include <ctime>
@@ -13,7 +13,7 @@ namespace ondrixal::view {
 
 namespace {
 
-std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
+std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
 std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
 
 std::string fileSignature(const std::string& path)
@@ -59,12 +59,11 @@ DayState dayOf(const PrinterState& state, int32_t today)
     return state.reducedOnDate == today ? DayState::ReductionDone : DayState::NotOpened;
 }
 
-void readMemory(const Settings& s, PrinterFacts& facts)
+void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
 {
-    const std::optional<std::string> saved = readWhole(stateFileIn(s));
-    PrinterState state = saved ? decodeState(*saved) : PrinterState{};
     const SystemClock clock(s.clockOffsetSeconds);
-    const Printer printer(state, clock, s.machine);
+    FiscalMemoryInMemory noRecords; // what the window shows needs none of the fiscal memory's records
+    const Printer printer(state, noRecords, clock, s.machine);
     facts.drawerOpen = s.conditions.drawer == Drawer::Auto ? printer.drawerOpen() : s.conditions.drawer == Drawer::Open;
     facts.day = dayOf(state, localTimeOf(clock.now() + state.clockAdjustSeconds).date);
     facts.movementDate = state.movementDate;
@@ -92,7 +91,58 @@ void addBits(int32_t byte, const char* const (&messages)[8], std::vector<std::st
             out.push_back(messages[7 - bit]);
 }
 
+std::string identityOf(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
+}
+
 } // namespace
+
+// The view's connection to the memory, opened when the file is there and
+// anew when another file took its place.
+class PrinterView::Memory {
+public:
+    // Nothing while there is no memory at `path`.
+    MemoryReader* at(const std::string& path)
+    {
+        const std::string identity = identityOf(path);
+        if (identity != identity_ || path != path_) {
+            reader_.reset();
+            path_ = path;
+            identity_ = identity;
+            if (!identity.empty()) {
+                requireRegularOrMissing(path);
+                reader_ = std::make_unique<MemoryReader>(path);
+            }
+        }
+        return reader_.get();
+    }
+    // Changes with every commit to the memory, and when it appears or goes.
+    std::string signature(const std::string& path)
+    {
+        try {
+            MemoryReader* reader = at(path);
+            return identity_ + "@" + (reader ? std::to_string(reader->dataVersion()) : "-") + ";";
+        } catch (const std::exception&) {
+            reader_.reset();
+            identity_.clear();
+            return "?;"; // read again by facts(), which tells why
+        }
+    }
+    PrinterState state(const std::string& path)
+    {
+        MemoryReader* reader = at(path);
+        return reader ? reader->state() : PrinterState{};
+    }
+
+private:
+    std::string path_, identity_;
+    std::unique_ptr<MemoryReader> reader_;
+};
+
+PrinterView::PrinterView() : memory_(std::make_unique<Memory>()) {}
+PrinterView::~PrinterView() = default;
 
 std::vector<std::string> statusMessages(const StatusTriple& triple)
 {
@@ -113,11 +163,14 @@ bool PrinterView::changed()
         if (iniSignature != iniSignature_) {
             iniSignature_ = iniSignature;
             const std::optional<Settings> s = settings();
-            watched_ = s ? std::vector<std::string>{stateFileIn(*s), s->paperRoll, statusFileIn(*s)} : std::vector<std::string>{};
+            memoryFile_ = s ? memoryFileIn(*s) : std::string();
+            watched_ = s ? std::vector<std::string>{s->paperRoll, statusFileIn(*s)} : std::vector<std::string>{};
         }
         signature += iniSignature;
         for (const std::string& file : watched_)
             signature += fileSignature(file);
+        if (!memoryFile_.empty())
+            signature += memory_->signature(memoryFile_);
     }
     if (signature == signature_)
         return false;
@@ -137,7 +190,8 @@ PrinterFacts PrinterView::facts() const
     facts.conditions = s->conditions;
     facts.clockOffsetDays = s->clockOffsetSeconds / 86400;
     try {
-        readMemory(*s, facts);
+        PrinterState state = memory_->state(memoryFileIn(*s));
+        describe(*s, state, facts);
         facts.lastStatus = statusIn(statusFileIn(*s));
     } catch (const std::exception& e) {
         facts.problem = std::string("A memória da impressora não pôde ser lida: ") + e.what();

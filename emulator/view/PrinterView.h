@@ -1,8 +1,9 @@
 // The emulated printer as its window shows it, read-only: its settings'
 // conditions, its memory, its paper roll and the status of the last call.
-// It reads the files the driver commits whole (the state is renamed into
-// place), so it never takes the driver's lock and the driver never waits
-// for it.
+// The memory (memoria.db) is read on a connection of the view's own that
+// only reads, in a snapshot of the last commit; the paper roll and the
+// answer files are whole once the driver's commit is done. So the view
+// never takes the driver's lock and the driver never waits for it.
 #pragma once
 
 #include "Money.h"
@@ -10,6 +11,7 @@
 #include "Settings.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,9 +60,15 @@ std::vector<std::string> statusMessages(const StatusTriple& triple);
 
 class PrinterView {
 public:
+    PrinterView();
+    ~PrinterView();
+    PrinterView(const PrinterView&) = delete;
+    PrinterView& operator=(const PrinterView&) = delete;
+
     // True when anything the window shows may have changed since the last
-    // call: the files' size, time and identity, and the minute (a day left
-    // open becomes due at midnight). Only stats, unless the ini changed.
+    // call: a commit to the memory (its data version), the other files'
+    // size, time and identity, and the minute (a day left open becomes due
+    // at midnight). Only stats and a pragma, unless the ini changed.
     bool changed();
 
     PrinterFacts facts() const;
@@ -70,10 +78,12 @@ public:
     static std::optional<Settings> settings();
 
 private:
+    class Memory;
     std::string signature_;
     std::string iniSignature_;
     std::vector<std::string> watched_; // the files the ini names
-
+    std::string memoryFile_;
+    std::unique_ptr<Memory> memory_;
 };
 
 } // namespace ondrixal::view

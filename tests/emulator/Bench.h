@@ -1,10 +1,11 @@
 // A printer on the bench: the model with a fixed clock and an identity, no
-// files. Every command's state goes through the state file's text and back,
-// so each test also checks that nothing is lost in the saving.
+// files, its fiscal memory in memory. Every command's state goes through the
+// texts the storage keeps and back, so each test also checks that nothing is
+// lost in the saving.
 #pragma once
 
 #include "Printer.h"
-#include "StateFile.h"
+#include "Records.h"
 
 #include <ctime>
 #include <functional>
@@ -31,6 +32,7 @@ inline Machine benchMachine()
 
 struct Bench {
     PrinterState state;
+    FiscalMemoryInMemory memory;
     FixedClock clock;
     Machine machine = benchMachine();
     std::string paper;
@@ -38,18 +40,18 @@ struct Bench {
 
     Result run(const std::function<Result(Printer&)>& command)
     {
-        Printer printer(state, clock, machine);
+        Printer printer(state, memory, clock, machine);
         printer.catchUp();
         const Result result = command(printer);
         paper += printer.printed();
         serial += printer.serialOutput();
-        state = decodeState(encodeState(state));
+        state = stateOf(imageOf(state));
         return result;
     }
     template <class T>
     T ask(T (Printer::*query)() const)
     {
-        Printer printer(state, clock, machine);
+        Printer printer(state, memory, clock, machine);
         return (printer.*query)();
     }
 

@@ -133,7 +133,7 @@ public:
             rates += total;
         }
         EXPECT_EQ(s.day.gross - s.day.cancellations - s.day.discounts, rates);
-        const Cents initialGrandTotal = s.fiscalMemory.empty() ? 0 : s.fiscalMemory.back().grandTotal;
+        const Cents initialGrandTotal = bench.memory.records.empty() ? 0 : bench.memory.records.back().grandTotal;
         EXPECT_EQ(s.grandTotal - initialGrandTotal, s.day.gross);
         for (const Named& form : s.paymentForms)
             EXPECT_GE(form.total, 0) << form.name;
@@ -150,9 +150,9 @@ public:
                 EXPECT_EQ(std::stoll(found[1]), ++coo) << "documents out of order";
             }
         EXPECT_EQ(coo, bench.state.coo);
-        for (size_t i = 0; i < bench.state.fiscalMemory.size(); ++i)
-            EXPECT_EQ(bench.state.fiscalMemory[i].crz, static_cast<int64_t>(i) + 1);
-        EXPECT_EQ(bench.state.crz, static_cast<int64_t>(bench.state.fiscalMemory.size()));
+        for (size_t i = 0; i < bench.memory.records.size(); ++i)
+            EXPECT_EQ(bench.memory.records[i].crz, static_cast<int64_t>(i) + 1);
+        EXPECT_EQ(bench.state.crz, static_cast<int64_t>(bench.memory.records.size()));
     }
 
     // The queries, the X, the Z with its record, the Mapa Resumo and the
@@ -348,10 +348,10 @@ TEST_F(Books, ChangeBeyondTheTillsCashIsRefusedAndCancellingGivesItBack)
     sell("FF", 3000);
     adjust(Adjustment::Discount, 0);
     step([](Printer& p) { return p.pay("Dinheiro", 2000); });
-    const std::string before = encodeState(bench.state);
+    const StateImage before = imageOf(bench.state);
     const Result refused = bench.run([](Printer& p) { return p.pay("Cartao", 10000); }); // 90,00 of change, 20,00 in the till
     EXPECT_EQ(refused.st2, st2::kParameterType | st2::kNotExecuted);
-    EXPECT_EQ(encodeState(bench.state), before);
+    EXPECT_TRUE(imageOf(bench.state) == before);
     step([](Printer& p) { return p.pay("Cartao", 2000); }); // 10,00 of change
     step([](Printer& p) { return p.finishClosing(""); });
     EXPECT_EQ(bench.state.paymentForms[0].total, 1000);
@@ -451,13 +451,13 @@ TEST_P(Limit, AmountsStayWithinTheWidthsThePrinterAnswers)
     Bench bench;
     c.setup(bench);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    const std::string before = encodeState(bench.state);
+    const StateImage before = imageOf(bench.state);
     bench.paper.clear();
     const Result r = bench.run(c.command);
     EXPECT_EQ(r.executed(), c.accepted) << r.reason;
     if (!c.accepted) {
         EXPECT_EQ(r.st2, st2::kParameterType | st2::kNotExecuted);
-        EXPECT_EQ(encodeState(bench.state), before);
+        EXPECT_TRUE(imageOf(bench.state) == before);
         EXPECT_EQ(bench.paper, "");
     }
     EXPECT_GE(bench.state.day.gross, 0);

@@ -1,5 +1,7 @@
 #include "DriverFixture.h"
 
+#include "Memory.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -57,6 +59,45 @@ std::string DriverTest::read(const std::string& relative) const
 void DriverTest::write(const std::string& relative, const std::string& text) const
 {
     std::ofstream(path(relative), std::ios::binary) << text;
+}
+
+PrinterState DriverTest::savedState(const std::string& stateDir) const
+{
+    PrinterMemory memory(path(stateDir + "/memoria.db"), 5000);
+    memory.begin();
+    return memory.load(); // the transaction rolls back: nothing is changed
+}
+
+int64_t DriverTest::savedReductions(const std::string& stateDir) const
+{
+    PrinterMemory memory(path(stateDir + "/memoria.db"), 5000);
+    memory.begin();
+    return memory.fiscalMemory().count();
+}
+
+std::string golden(const std::string& name)
+{
+    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int64_t DriverTest::cooHeadersOn(const std::string& roll)
+{
+    int64_t expected = 1;
+    for (size_t at = roll.find("COO: "); at != std::string::npos; at = roll.find("COO: ", at + 1), ++expected)
+        if (std::stoll(roll.substr(at + 5, 6)) != expected)
+            return -1;
+    return expected - 1;
+}
+
+void DriverTest::closeThePrintersMemory()
+{
+    mkdir(path("another-printer").c_str(), 0755);
+    writeIni("[Paths]\nStateDir=another-printer\n");
+    couponNumber();
+    writeIni();
 }
 
 Triple DriverTest::status() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Ondrixal.h"
+#include "State.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +19,9 @@ struct Triple {
 
 std::ostream& operator<<(std::ostream& out, const Triple& t);
 
+// A file of tests/emulator/golden.
+std::string golden(const std::string& name);
+
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -30,8 +34,20 @@ protected:
     std::string read(const std::string& relative) const;
     void write(const std::string& relative, const std::string& text) const;
 
+    // The printer's memory as the last commit left it: the state, and the
+    // number of fiscal memory records.
+    PrinterState savedState(const std::string& stateDir = "state") const;
+    int64_t savedReductions(const std::string& stateDir = "state") const;
+    // A call to another printer, which makes the library close its hold on
+    // this printer's memory, whole in memoria.db once closed; the ini is
+    // then the default one.
+    void closeThePrintersMemory();
+
     Triple status() const;
     std::string couponNumber() const;
+    // The numbers of the documents on a paper roll, which must run 1, 2,
+    // 3...: the last one, or -1 at the first out of its place.
+    static int64_t cooHeadersOn(const std::string& roll);
     // One whole coupon of one item of `value` ("12,34"), paid in cash.
     void sellCoupon(const char* value);
 

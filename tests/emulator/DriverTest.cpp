@@ -188,7 +188,7 @@ TEST_F(Driver, PortErrorsWhenTheStateDirectoryIsMissingOrLocked)
 {
     writeIni("[Paths]\nStateDir=nowhere\nOutputDir=.\n");
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
-    EXPECT_NE(read("Retorno.txt").find("does not exist"), std::string::npos);
+    EXPECT_NE(read("Retorno.txt").find("não existe"), std::string::npos);
     writeIni("[Paths]\nStateDir=nowhere\n"); // the answer files would live there too
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
     writeIni();
@@ -218,62 +218,12 @@ TEST_F(Driver, APaperRollThatCannotBeWrittenIsAPrinterError)
     EXPECT_EQ(couponNumber(), "000000");
 }
 
-TEST_F(Driver, APrintoutCutOffByACrashIsFinishedOnTheNextCall)
-{
-    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
-    const std::string whole = read("state/Bobina.txt");
-    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
-    const std::string both = read("state/Bobina.txt");
-    write("state/Bobina.txt", whole); // as if killed after the commit, before printing
-    EXPECT_EQ(couponNumber(), "000002");
-    EXPECT_EQ(read("state/Bobina.txt"), both);
-    write("state/Bobina.txt", "a roll changed by hand\n");
-    EXPECT_EQ(couponNumber(), "000002");
-    EXPECT_EQ(read("state/Bobina.txt"), "a roll changed by hand\n");
-}
-
-TEST_F(Driver, ADamagedStateIsNeverOverwritten)
-{
-    sellCoupon("1,00");
-    std::string saved = read("state/estado.dat");
-    saved[saved.size() / 2] ^= 1;
-    write("state/estado.dat", saved);
-    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
-    EXPECT_NE(read("state/Retorno.txt").find("cannot be used"), std::string::npos);
-    EXPECT_EQ(read("state/estado.dat"), saved);
-    write("state/estado.dat", "ONDRIXAL-STATE 99\n");
-    char number[7] = {};
-    EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), -1);
-    EXPECT_NE(read("state/Retorno.txt").find("versão desconhecida do arquivo de estado"), std::string::npos);
-}
-
-TEST_F(Driver, AStateThatCannotBeSavedIsNotReportedAsDone)
-{
-    sellCoupon("1,00");
-    const std::string saved = read("state/estado.dat");
-    const std::string roll = read("state/Bobina.txt");
-    // The commit cannot write its temporary file: files are kept smaller
-    // than the state (the answer files still fit).
-    rlimit previous {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const rlimit small{1024, previous.rlim_max};
-    ASSERT_LT(small.rlim_cur, saved.size());
-    signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
-    EXPECT_NE(read("state/Retorno.txt").find("não foi possível escrever"), std::string::npos);
-    EXPECT_EQ(read("state/estado.dat"), saved);
-    EXPECT_EQ(read("state/Bobina.txt"), roll);
-    EXPECT_EQ(couponNumber(), "000001");
-}
-
 TEST_F(Driver, ALostReplyIsRecordedAsTheDriverSawIt)
 {
     writeIni("[Conditions]\nReplyLost=yes\n");
     EXPECT_EQ(Tarvonix_FI_LeituraX(), 0);
     EXPECT_EQ(read("state/Status.txt"), "0,0,0\n");
-    EXPECT_NE(read("state/Retorno.txt").find("Retorno: 0\nMotivo: the printer's reply was lost"), std::string::npos);
+    EXPECT_NE(read("state/Retorno.txt").find("Retorno: 0\nMotivo: a resposta da impressora se perdeu"), std::string::npos);
     EXPECT_NE(read("state/Bobina.txt").find("LEITURA X"), std::string::npos);
 }
 
@@ -360,7 +310,7 @@ std::string everyAnswer()
     return all;
 }
 
-TEST_F(Driver, TheStateFileAloneHoldsThePrinter)
+TEST_F(Driver, TheStateDirectoryAloneHoldsThePrinter)
 {
     ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
     ASSERT_EQ(Tarvonix_FI_NomeiaDepartamento(3, "Bebidas"), 1);

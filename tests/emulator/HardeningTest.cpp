@@ -4,8 +4,8 @@
 // durable commit.
 #include "CallWatch.h"
 #include "DriverFixture.h"
+#include "Memory.h"
 #include "Settings.h"
-#include "StateFile.h"
 #include "Validation.h"
 
 #include <algorithm>
@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PlantedFile,
                          ::testing::Values(Plant{"state/Status.txt", false, -8}, Plant{"state/Retorno.txt", false, -8},
                                            Plant{"state/Status.txt", true, -8}, Plant{"state/Retorno.txt", true, -8},
                                            Plant{"state/Bobina.txt", false, -1}, Plant{"state/Bobina.txt", true, -1},
-                                           Plant{"state/estado.dat", false, -1}, Plant{"state/estado.dat", true, -1},
-                                           Plant{"state/estado.dat.tmp", false, 1}, Plant{"Ondrixal.ini.tmp", false, 1}));
+                                           Plant{"state/memoria.db", false, -1}, Plant{"state/memoria.db", true, -1},
+                                           Plant{"Ondrixal.ini.tmp", false, 1}));
 
 TEST_F(Hardening, AFifoAsTheIniIsNoIni)
 {
@@ -265,7 +265,8 @@ TEST_F(Hardening, TheFarthestClockOffsetsStillPrintWithinThePaper)
 {
     for (const char* offset : {"ClockOffsetDays=36500\n", "ClockOffsetDays=-20000\n", "ClockOffsetSeconds=-3153600000\n"}) {
         writeIni(std::string("[Printer]\nChequeStepSeconds=0\n") + offset + "[Banks]\n001=36,1,5,20\n");
-        ASSERT_EQ(unlink(path("state/estado.dat").c_str()) == 0 || errno == ENOENT, true);
+        for (const char* file : {"state/memoria.db", "state/memoria.db-wal", "state/memoria.db-shm"})
+            ASSERT_EQ(unlink(path(file).c_str()) == 0 || errno == ENOENT, true);
         EXPECT_EQ(Tarvonix_FI_LeituraX(), 1) << offset;
         EXPECT_EQ(Tarvonix_FI_ImprimeCheque("001", "1,00", "Ana", "Curitiba", "", ""), 1) << offset;
         for (const std::string& line : linesOf(read("state/Bobina.txt"))) {
@@ -278,12 +279,12 @@ TEST_F(Hardening, TheFarthestClockOffsetsStillPrintWithinThePaper)
     }
 }
 
-// A state that passes its checksum yet holds a number no printer reaches is
-// refused for that number, by the check the database loader shares.
+// A state the memory holds whole yet with a number no printer reaches is
+// refused for that number when it is loaded: -1 naming it, nothing done.
 TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
 {
     sellCoupon("1,00");
-    const PrinterState good = decodeState(read("state/estado.dat"));
+    const PrinterState good = savedState();
     ASSERT_EQ(validateState(good), std::nullopt);
     const std::pair<const char*, std::function<void(PrinterState&)>> faults[] = {
         {"contador", [](PrinterState& s) { s.coo = 1000000; }},
@@ -304,10 +305,15 @@ TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
         const std::optional<std::string> problem = validateState(bad);
         ASSERT_TRUE(problem) << reason;
         EXPECT_NE(problem->find(reason), std::string::npos) << *problem;
-        write("state/estado.dat", encodeState(bad)); // a whole file, its checksum right
+        {
+            PrinterMemory memory(path("state/memoria.db"), 5000); // another program's commit
+            memory.begin();
+            memory.save(bad);
+            memory.commit();
+        }
         char number[7] = {};
         EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), -1) << reason;
-        EXPECT_NE(read("state/Retorno.txt").find(reason), std::string::npos) << reason;
+        EXPECT_NE(read("state/Retorno.txt").find(reason), std::string::npos) << reason << read("state/Retorno.txt");
     }
 }
 
@@ -401,7 +407,6 @@ TEST_F(Hardening, CommitsFlushTheFileBeforeTheRenameAndTheFolderAfter)
         ASSERT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Ana"), 1);
         calls = watch.calls();
     }
-    expectDurableCommit(calls, "estado.dat");
     expectDurableCommit(calls, "Ondrixal.ini");
 }
 

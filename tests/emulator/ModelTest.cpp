@@ -1,11 +1,13 @@
 // The printer model's rules: which command each state accepts or refuses,
 // with which status bits, and the arithmetic and counters behind them.
 #include "Bench.h"
+#include "StateFile.h"
 #include "Text.h"
 #include "Words.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <sstream>
 
 namespace ondrixal::test {
@@ -20,6 +22,24 @@ void couponTotalised(Bench& b)
 {
     couponSelling(b);
     b.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+}
+// A coupon of `count` items, the first sold and the rest its copies.
+void couponOfItems(Bench& b, size_t count)
+{
+    couponSelling(b);
+    std::vector<Item>& items = b.state.coupon->items;
+    while (items.size() < count) {
+        items.push_back(items.front());
+        items.back().number = static_cast<int>(items.size());
+    }
+}
+void coupon998Items(Bench& b) { couponOfItems(b, 998); }
+void coupon999Items(Bench& b) { couponOfItems(b, 999); }
+// A coupon in payment, its payments entries all taken by cents.
+void paymentsFull(Bench& b)
+{
+    couponTotalised(b);
+    b.state.coupon->payments.assign(kMaxPayments, Payment{0, 1});
 }
 void couponPaid(Bench& b) { couponTotalised(b); b.run([](Printer& p) { return p.pay("Dinheiro", 1000); }); }
 void lastCouponClosed(Bench& b) { b.programRates(); b.saleOf(1000); }
@@ -108,6 +128,11 @@ const Case kCases[] = {
     {"an item with no coupon open", ratesProgrammed, sale("FF"), 1, 0, kNo},
     {"an item by a programmed index", couponSelling, sale("01"), 1, 0, 0},
     {"an item by a programmed value", couponSelling, sale("0500"), 1, 0, 0},
+    {"the 999th item of a coupon", coupon998Items, sale("FF"), 1, 0, 0},
+    {"the 1000th item of a coupon", coupon999Items, sale("FF"), 1, 0, kNo},
+    {"the 999th item cancelled by its number", coupon999Items, [](Printer& p) { return p.cancelItem(999); }, 1, 0, 0},
+    {"a payment beyond the coupon's entries", paymentsFull, [](Printer& p) { return p.pay("Dinheiro", 100); }, 1, 0, kNo},
+    {"a payment moved beyond the coupon's entries", paymentsFull, [](Printer& p) { return p.movePayment("Dinheiro", "Cheque", 1); }, 1, 0, kNo},
     {"an item exempt", couponSelling, sale("II"), 1, 0, 0},
     {"an item by an index not programmed", couponSelling, sale("07"), 1, 0, st2::kRateNotProgrammed | kNo},
     {"an item by a value not programmed", couponSelling, sale("1234"), -3, 0, 0},
@@ -223,10 +248,12 @@ TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
     for (const Case& c : kCases) {
         Bench bench;
         c.setup(bench);
-        const std::string before = encodeState(bench.state);
+        const StateImage before = imageOf(bench.state);
+        const int64_t records = bench.memory.count();
         const Result r = bench.run(c.command);
         if (!r.executed()) {
-            EXPECT_EQ(encodeState(bench.state), before) << c.situation;
+            EXPECT_TRUE(imageOf(bench.state) == before) << c.situation;
+            EXPECT_EQ(bench.memory.count(), records) << c.situation;
         }
     }
 }
@@ -273,7 +300,7 @@ TEST(Model, ReceiptsAndWithdrawalsMoveTheTillAndReachTheFiscalMemory)
     EXPECT_EQ(bench.ask(&Printer::paymentForms), padRight("Dinheiro", 16) + "00000000001000," + padRight("Cheque", 16) + "00000000001550");
     EXPECT_EQ(bench.ask(&Printer::grandTotal), "000000000000000000"); // not a sale
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
-    const ZRecord& z = bench.state.fiscalMemory.back();
+    const ZRecord& z = bench.memory.records.back();
     EXPECT_EQ(z.totals.receipts, 4550);
     EXPECT_EQ(z.totals.withdrawals, 2000);
     ASSERT_EQ(z.nonFiscal.size(), 1u);
@@ -475,8 +502,8 @@ TEST(Model, ReductionRecordsTheDayAndStartsAFreshOne)
     bench.sell("01", 2000, 10000);
     bench.closeWith("Dinheiro", 2000);
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
-    ASSERT_EQ(bench.state.fiscalMemory.size(), 1u);
-    const ZRecord& z = bench.state.fiscalMemory.back();
+    ASSERT_EQ(bench.memory.records.size(), 1u);
+    const ZRecord& z = bench.memory.records.back();
     EXPECT_EQ(z.crz, 1);
     EXPECT_EQ(z.coo, 3);
     EXPECT_EQ(z.movementDate, 20261221);
@@ -499,8 +526,8 @@ TEST(Model, AReductionDueFromYesterdayLetsTodaySell)
     bench.saleOf(1000);
     bench.clock.at += kDay;
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
-    EXPECT_EQ(bench.state.fiscalMemory.back().movementDate, 20261221);
-    EXPECT_EQ(bench.state.fiscalMemory.back().date, 20261222);
+    EXPECT_EQ(bench.memory.records.back().movementDate, 20261221);
+    EXPECT_EQ(bench.memory.records.back().date, 20261222);
     bench.openCoupon();
 }
 
@@ -567,27 +594,62 @@ TEST(Model, FullTablesFitTheQueryBuffers)
         {&Printer::grandTotal, 19}, {&Printer::couponNumber, 7}, {&Printer::cancellations, 15}};
     for (const auto& [query, capacity] : queries)
         EXPECT_LT(bench.ask(query).size(), capacity);
-    Printer printer(bench.state, bench.clock, bench.machine);
+    Printer printer(bench.state, bench.memory, bench.clock, bench.machine);
     EXPECT_EQ(printer.taxRates(false).size(), 79u);
+}
+
+std::string golden(const char* name)
+{
+    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Why a state file's text is refused; empty when it loads.
+std::string refusalOf(const std::string& text)
+{
+    try {
+        decodeState(text);
+        return {};
+    } catch (const StateFileError& e) {
+        return e.what();
+    }
+}
+
+// The text with `from` replaced by `to` and its checksum made right again,
+// so that only what the edit means can refuse it.
+std::string edited(const std::string& text, const std::string& from, const std::string& to)
+{
+    std::string body = text.substr(0, text.rfind("checksum "));
+    const size_t at = body.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    body.replace(at, from.size(), to);
+    return body + checksumLine(body);
 }
 
 TEST(Model, StateFileRefusesDamageAndUnknownVersions)
 {
-    Bench bench;
-    bench.saleOf(1234);
-    const std::string text = encodeState(bench.state);
-    EXPECT_EQ(encodeState(decodeState(text)), text);
+    const std::string text = golden("state-version-2.dat");
+    ASSERT_EQ(refusalOf(text), "");
     std::string damaged = text;
-    damaged[damaged.find("grandTotal 1234") + 11] = '9';
-    EXPECT_THROW(decodeState(damaged), StateFileError);
-    EXPECT_THROW(decodeState(text.substr(0, text.size() / 2)), StateFileError);
-    std::string newer = text;
-    newer.replace(0, newer.find('\n'), "ONDRIXAL-STATE " + std::to_string(kStateVersion + 1));
-    EXPECT_THROW(decodeState(newer), StateFileError);
-    EXPECT_THROW(decodeState(""), StateFileError);
-    PrinterState inconsistent = bench.state; // whole, but pointing outside its own tables
-    inconsistent.lastCoupon->payments.push_back(Payment{99, 100});
-    EXPECT_THROW(decodeState(encodeState(inconsistent)), StateFileError);
+    damaged[damaged.find("grandTotal 1728") + 11] = '9';
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"a changed digit", damaged, "a soma de verificação não confere"},
+        {"cut short", text.substr(0, text.size() / 2), "a soma de verificação não confere"},
+        {"a newer version", edited(text, "ONDRIXAL-STATE 2", "ONDRIXAL-STATE 4"), "versão desconhecida do arquivo de estado"},
+        {"empty", "", "não é um arquivo de estado"},
+        {"a payment of a form it does not have", edited(text, "payments 1\nform 1", "payments 1\nform 9"), "a forma de um pagamento"},
+        {"a line of no field", edited(text, "nextUnit ~\n", "nextUnit ~\nnoSuchField 1\n"), "linhas inesperadas"},
+        {"a coupon of 1000 items", edited(text, "items 2", "items 1000"), "contagem inválida para items"},
+        {"a phase no coupon has", edited(text, "phase 2", "phase 7"), "valor inválido para phase"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(refusalOf(c.text).find(c.reason), std::string::npos) << c.what << ": " << refusalOf(c.text);
 }
 
 // A state file of the format's first version, written before non-fiscal
@@ -595,11 +657,10 @@ TEST(Model, StateFileRefusesDamageAndUnknownVersions)
 // printer goes on from it.
 TEST(Model, AStateOfTheFirstVersionLoadsAndGoesOn)
 {
-    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/state-version-1.dat", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    const StateFileContents file = decodeState(golden("state-version-1.dat"));
     Bench bench;
-    bench.state = decodeState(text.str());
+    bench.state = file.state;
+    bench.memory.records = file.fiscalMemory;
     bench.clock.at += kDay; // the day it was written, with a coupon open
     EXPECT_EQ(bench.state.coo, 4);
     EXPECT_EQ(bench.state.grandTotal, 2750);
@@ -608,10 +669,105 @@ TEST(Model, AStateOfTheFirstVersionLoadsAndGoesOn)
     EXPECT_TRUE(bench.state.lastCoupon->linked.empty());
     EXPECT_FALSE(bench.state.document);
     EXPECT_TRUE(bench.state.tables.empty());
-    EXPECT_EQ(bench.state.fiscalMemory.at(0).totals.receipts, 0);
+    EXPECT_EQ(file.fiscalMemory.at(0).totals.receipts, 0);
     bench.closeWith("Cartão", 250);
     ASSERT_TRUE(bench.run(voucher("CARTAO", 250)).executed());
-    EXPECT_EQ(encodeState(bench.state).substr(0, 17), "ONDRIXAL-STATE " + std::to_string(kStateVersion) + "\n");
+}
+
+TEST(Model, AStateOfTheSecondVersionLoadsWhole)
+{
+    const StateFileContents file = decodeState(golden("state-version-2.dat"));
+    const PrinterState& s = file.state;
+    EXPECT_EQ(s.coo, 5);
+    EXPECT_EQ(s.grandTotal, 1728);
+    EXPECT_EQ(s.departments[2].name, "Bebidas");
+    ASSERT_TRUE(s.coupon);
+    EXPECT_EQ(s.coupon->phase, CouponPhase::Paid);
+    ASSERT_EQ(s.coupon->items.size(), 2u);
+    EXPECT_EQ(s.coupon->items[1].discount, 20);
+    ASSERT_EQ(s.tables.size(), 1u);
+    EXPECT_EQ(s.tables[0].items.size(), 2u);
+    EXPECT_EQ(s.menu.size(), 2u);
+    ASSERT_EQ(file.fiscalMemory.size(), 1u);
+    EXPECT_EQ(file.fiscalMemory[0].totals.supplies, 500);
+    EXPECT_EQ(file.paperLength, 4232);
+    EXPECT_EQ(file.lastPrintout, "linha 1\nlinha 2\n");
+    // Files of before the records of the rates' programming take their
+    // rates as in force from the first day.
+    ASSERT_EQ(s.rateChanges.size(), s.taxRates.size());
+    EXPECT_EQ(s.rateChanges[0].rate.hundredths, s.taxRates[0].hundredths);
+    EXPECT_EQ(s.rateChanges[0].crz, 0);
+}
+
+// A state file of the third version, the first with the fiscal memory's
+// change records and a Z's document counters, keeps them.
+TEST(Model, AStateOfTheThirdVersionKeepsItsFiscalRecords)
+{
+    const StateFileContents file = decodeState(golden("state-version-3.dat"));
+    ASSERT_EQ(file.state.rateChanges.size(), 1u);
+    EXPECT_EQ(file.state.rateChanges[0].rate.hundredths, 1800);
+    EXPECT_EQ(file.state.rateChanges[0].date, 20261221);
+    ASSERT_EQ(file.state.ownerChanges.size(), 1u);
+    EXPECT_EQ(file.state.ownerChanges[0].cnpj, "12.345.678/0001-95");
+    ASSERT_EQ(file.fiscalMemory.size(), 1u);
+    EXPECT_EQ(file.fiscalMemory[0].ccf, 1);
+    EXPECT_EQ(file.fiscalMemory[0].grandTotal, 1250);
+}
+
+// The fiscal memory's records of rate, owner and clock changes, and a Z's
+// document counters, are kept by the memory's sections and rows and by the
+// state file alike.
+TEST(Model, ChangeRecordsAndAReductionsCountersAreKept)
+{
+    Bench bench;
+    bench.saleOf(1234);
+    PrinterState& s = bench.state;
+    s.taxRates.push_back(TaxRate{true, 500});
+    s.rateChanges.push_back(RateRecord{0, 20261220, 90000, TaxRate{true, 500}});
+    s.ownerChanges.push_back(OwnerRecord{1, 20261221, 100001, "Mercado Dona Ana", "12.345.678/0001-90", "123.456"});
+    s.clockChanges.push_back(ClockRecord{1, 20261221, 100002, 20261222, 80000});
+    ZRecord z;
+    z.crz = 1;
+    z.movementDate = z.date = 20261221;
+    z.time = 100000;
+    z.ccf = 7, z.gnf = 8, z.grg = 9, z.cdc = 10;
+    const auto expectKept = [&](const PrinterState& read, const char* where) {
+        ASSERT_EQ(read.rateChanges.size(), s.rateChanges.size()) << where;
+        EXPECT_EQ(read.rateChanges.back().date, 20261220) << where;
+        EXPECT_EQ(read.rateChanges.back().rate.hundredths, 500) << where;
+        EXPECT_TRUE(read.rateChanges.back().rate.iss) << where;
+        ASSERT_EQ(read.ownerChanges.size(), s.ownerChanges.size()) << where;
+        EXPECT_EQ(read.ownerChanges.back().cnpj, "12.345.678/0001-90") << where;
+        ASSERT_EQ(read.clockChanges.size(), 1u) << where;
+        EXPECT_EQ(read.clockChanges[0].newTime, 80000) << where;
+    };
+    expectKept(stateOf(imageOf(s)), "the memory's sections");
+    const StateFileContents file = decodeState(encodeState(StateFileContents{s, {z}, 0, ""}));
+    expectKept(file.state, "the state file");
+    ZRecord read;
+    decodeRecord(encodeRecord(z), read);
+    for (const ZRecord& r : {read, file.fiscalMemory.at(0)})
+        EXPECT_EQ(std::make_tuple(r.ccf, r.gnf, r.grg, r.cdc), std::make_tuple(7, 8, 9, 10));
+}
+
+// A record saved before a field was added reads that field as its default;
+// a line no field of this build takes, or a list over its limit, is refused.
+TEST(Model, RecordsReadWhatTheyHaveAndRefuseWhatTheyCannotTake)
+{
+    Item item;
+    item.number = 7;
+    item.department = 3;
+    item.cancelled = true;
+    std::string text = encodeRecord(item);
+    text.erase(text.find("department"), text.find("cancelled") - text.find("department"));
+    Item read;
+    decodeRecord(text, read);
+    EXPECT_EQ(read.number, 7);
+    EXPECT_EQ(read.department, 0);
+    EXPECT_TRUE(read.cancelled);
+    EXPECT_THROW(decodeRecord(text + "later 1\n", read), RecordError);
+    Coupon coupon;
+    EXPECT_THROW(decodeRecord("coo 1\nitems 1000\n", coupon), RecordError);
 }
 
 TEST(Money, ParsesTheDecimalCommaExactly)

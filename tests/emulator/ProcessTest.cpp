@@ -1,12 +1,15 @@
-// More than one process: the state lock, and a process killed at random
-// moments while it works.
+// More than one process: the state lock, programs selling at once while the
+// answer files are read, and a process killed at random moments while it
+// works.
 #include "DriverFixture.h"
 #include "StateFile.h"
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +17,6 @@ namespace ondrixal::test {
 namespace {
 
 using Processes = DriverTest;
-
-PrinterState savedState(const std::string& text) { return decodeState(text); }
 
 // A child's work: `count` documents, each answered 1.
 [[noreturn]] void printDocuments(int count, int32_t (*document)())
@@ -50,6 +51,106 @@ TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
     ASSERT_EQ(Tarvonix_FI_VerificaFormasPagamento(forms), 1);
     EXPECT_EQ(std::string(forms).substr(16, 14), "00000000001500");
 }
+
+// A program selling one item of 1,00 a coupon, `rounds` times, on the
+// printer the others sell on too: its items may go into another's coupon,
+// and its closing may close another's. Writes to `report` the items and
+// closings answered done.
+[[noreturn]] void sellAmongOthers(int rounds, int report)
+{
+    const auto done = [] {
+        int32_t ack = 0, st1 = 0, st2 = 0;
+        Tarvonix_FI_RetornoImpressora(&ack, &st1, &st2);
+        return ack == 6 && st1 == 0 && st2 == 0;
+    };
+    int items = 0, closed = 0;
+    for (int i = 0; i < rounds; ++i) {
+        Tarvonix_FI_AbreCupom("");
+        items += Tarvonix_FI_VendeItem("1", "Item", "FF", "I", "1", 2, "1,00", "$", "0,00") == 1 && done() ? 1 : 0;
+        Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00");
+        Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1000,00");
+        closed += Tarvonix_FI_TerminaFechamentoCupom("") == 1 && done() ? 1 : 0;
+    }
+    const std::string line = std::to_string(items) + " " + std::to_string(closed) + "\n";
+    _exit(write(report, line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? 0 : 1);
+}
+
+// Both answer files read while no call is between its commit and its
+// renaming: each is whole, and they tell of one call. Empty when so, else
+// what is wrong.
+std::string answerFilesFault(const std::string& dir)
+{
+    const int lock = open((dir + "/estado.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    flock(lock, LOCK_EX);
+    std::string files[2];
+    const char* const names[2] = {"/Status.txt", "/Retorno.txt"};
+    for (int i = 0; i < 2; ++i) {
+        const int fd = open((dir + names[i]).c_str(), O_RDONLY);
+        char buffer[8192];
+        for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;)
+            files[i].append(buffer, static_cast<size_t>(n));
+        if (fd >= 0)
+            close(fd);
+    }
+    close(lock);
+    const std::string& status = files[0];
+    const std::string& reply = files[1];
+    if (status.empty() && reply.empty())
+        return {}; // before the first call
+    if (status.empty() || status.back() != '\n' || reply.rfind("Funcao: Tarvonix_", 0) != 0 || reply.back() != '\n')
+        return "not whole: [" + status + "] [" + reply + "]";
+    const size_t at = reply.find("\nStatus: ");
+    const std::string told = at == std::string::npos ? "0,0,0\n" : reply.substr(at + 9, reply.find('\n', at + 1) - at - 8);
+    return told == status ? std::string() : "two calls: [" + status + "] [" + reply + "]";
+}
+
+class Selling : public DriverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
+{
+    writeIni("[Printer]\nLockTimeoutMs=20000\n");
+    const int programs = GetParam();
+    const int rounds = 24 / programs;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < programs; ++i) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            sellAmongOthers(rounds, pipeEnds[1]);
+        children.push_back(child);
+    }
+    close(pipeEnds[1]);
+    int faults = 0;
+    for (int finished = 0; finished < programs;) {
+        const std::string fault = answerFilesFault(path("state"));
+        EXPECT_EQ(fault, "");
+        faults += fault.empty() ? 0 : 1;
+        if (faults > 3)
+            break;
+        for (int status = 0; waitpid(-1, &status, WNOHANG) > 0; ++finished)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    int items = 0, closed = 0;
+    char buffer[4096];
+    std::string reports;
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        reports.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    for (size_t start = 0, end; (end = reports.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = reports.substr(start, end - start);
+        items += std::stoi(line);
+        closed += std::stoi(line.substr(line.find(' ') + 1));
+    }
+    EXPECT_GT(closed, 0);
+    const PrinterState state = savedState();
+    EXPECT_EQ(state.grandTotal, 100 * items);
+    EXPECT_EQ(state.day.gross, 100 * items);
+    EXPECT_EQ(state.ccf, closed + (state.coupon ? 1 : 0)); // a coupon left open has its number too
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8));
 
 // Sells table after table and prints a management report after each, and
 // reports each coupon's number and the grand total through `report` once
@@ -114,17 +215,6 @@ std::string reportsOfKilledChild(pid_t child, int readEnd, std::mt19937& random)
     return reports;
 }
 
-// The documents' numbers on the paper roll, which must run 1, 2, 3...;
-// answers the last one, or -1 at the first out of its place.
-int64_t cooHeadersOn(const std::string& roll)
-{
-    int64_t expected = 1;
-    for (size_t at = roll.find("COO: "); at != std::string::npos; at = roll.find("COO: ", at + 1), ++expected)
-        if (std::stoll(roll.substr(at + 5, 6)) != expected)
-            return -1;
-    return expected - 1;
-}
-
 TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
 {
     std::mt19937 random(20261221);
@@ -145,12 +235,68 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         answered = lastAnswered(reports, answered);
 
         couponNumber(); // the next call finishes a printout the kill cut off
-        const PrinterState state = savedState(read("state/estado.dat"));
+        const PrinterState state = savedState();
         EXPECT_GE(state.coo, answered.coo);
         EXPECT_LE(state.coo, answered.coo + 2); // a report and a coupon whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
         EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
         EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";
+    }
+}
+
+// A state file of a printer with `reductions` Z records and nothing open.
+std::string stateFileOfReductions(int reductions)
+{
+    StateFileContents file = decodeState(golden("state-version-2.dat"));
+    file.state.coupon.reset();
+    file.state.tables.clear();
+    const ZRecord first = file.fiscalMemory.front();
+    file.fiscalMemory.clear();
+    for (int crz = 1; crz <= reductions; ++crz) {
+        file.fiscalMemory.push_back(first);
+        file.fiscalMemory.back().crz = crz;
+    }
+    file.state.crz = reductions;
+    return encodeState(file);
+}
+
+int occurrences(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Killed while it imports a long fiscal memory, or while it prints long
+// readings of it: the next call finds the memory whole, imported once, and
+// every reading on the roll whole.
+TEST_F(Processes, KilledDuringAnImportOrALongReadingLosesNothing)
+{
+    constexpr int kReductions = 400;
+    const std::string file = stateFileOfReductions(kReductions);
+    const int64_t firstCoo = decodeState(file).state.coo;
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_EQ(std::system(("rm -f '" + path("state") + "'/*").c_str()), 0);
+        write("state/estado.dat", file);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (;;)
+                Tarvonix_FI_LeituraMemoriaFiscalReducao("1", "9999");
+        usleep(std::uniform_int_distribution<useconds_t>(0, 300000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const std::string imported = couponNumber();
+        EXPECT_EQ(savedReductions(), kReductions) << "round " << round;
+        EXPECT_EQ(access(path("state/estado.dat").c_str(), F_OK), -1) << "round " << round;
+        EXPECT_EQ(read("state/estado.dat.importado"), file) << "round " << round;
+        const std::string roll = read("state/Bobina.txt");
+        EXPECT_EQ(occurrences(roll, "LEITURA DA MEMÓRIA FISCAL"), std::stoll(imported) - firstCoo) << "round " << round;
+        EXPECT_EQ(occurrences(roll, "REDUÇÕES NO PERÍODO                         0400"), std::stoll(imported) - firstCoo)
+            << "round " << round << ": every reading whole";
     }
 }
 

@@ -40,15 +40,15 @@ TEST_P(ClockAfterZ, MovesOnlyForwardFromTheReduction)
     Bench bench;
     bench.programRates();
     bench.saleOf(1000);
-    const std::string before = encodeState(bench.state);
+    const StateImage before = imageOf(bench.state);
     const Result r = bench.run(zSettingClock(c.date, c.time));
     ASSERT_EQ(r.executed(), c.executed) << r.reason;
     if (!c.executed) {
         EXPECT_EQ(r.st1, st1::kClockError);
-        EXPECT_EQ(encodeState(bench.state), before) << "a refused Z records nothing";
+        EXPECT_TRUE(imageOf(bench.state) == before) << "a refused Z records nothing";
         return;
     }
-    const ZRecord& z = bench.state.fiscalMemory.back();
+    const ZRecord& z = bench.memory.records.back();
     EXPECT_EQ(z.date, 20261221) << "the Z is dated by the clock it was made under";
     EXPECT_EQ(z.time, 100000);
     EXPECT_EQ(bench.ask(&Printer::dateNow), sixDigitDate(c.date));
@@ -76,9 +76,9 @@ TEST(Rules, FiscalMemoryDatesNeverGoBackwards)
     const Result back = bench.run(zSettingClock(20261222, 100000));
     EXPECT_EQ(back.st1, st1::kClockError);
     EXPECT_EQ(back.st2, kNo);
-    EXPECT_EQ(bench.state.fiscalMemory.size(), 1u);
+    EXPECT_EQ(bench.memory.records.size(), 1u);
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
-    EXPECT_EQ(bench.state.fiscalMemory.back().date, 20300101);
+    EXPECT_EQ(bench.memory.records.back().date, 20300101);
 }
 
 TEST(Rules, TheClockIsNotSetByAZTheDayRefuses)
@@ -126,11 +126,11 @@ TEST_F(ServedTable, ItsCouponTakesEveryItem)
 TEST_F(ServedTable, AnItemTheCouponWouldRefuseKeepsTheWholeTable)
 {
     ASSERT_TRUE(bench.run([](Printer& p) { return p.setTruncation(true); }).executed());
-    const std::string before = encodeState(bench.state);
+    const StateImage before = imageOf(bench.state);
     const Result r = openTable();
     EXPECT_EQ(r.st2, kNo) << r.reason;
     EXPECT_TRUE(has(r.reason, "item 1 da mesa 0007")) << r.reason;
-    EXPECT_EQ(encodeState(bench.state), before) << "no coupon, no COO, the table as it was";
+    EXPECT_TRUE(imageOf(bench.state) == before) << "no coupon, no COO, the table as it was";
     EXPECT_TRUE(bench.paper.empty());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelTableSale(7, tableItem("1", "Queijo", 333, 2990, 99)); }).executed());
     ASSERT_TRUE(openTable().executed()) << "the rest of the table still sells";
@@ -159,10 +159,10 @@ TEST_P(DayRules, TableDocumentsAreRefusedWhenACouponWouldBe)
     bench.run([](Printer& p) { return p.registerTableSale(1, tableItem("2", "Pao", 1000, 500, 0)); });
     c.setup(bench);
     EXPECT_EQ(bench.run([](Printer& p) { return p.openCoupon(""); }).st2, kNo);
-    const std::string before = encodeState(bench.state);
+    const StateImage before = imageOf(bench.state);
     const Result r = bench.run(c.command);
     EXPECT_EQ(r.st2, kNo) << c.document << " " << c.situation;
-    EXPECT_EQ(encodeState(bench.state), before) << c.document << " took no COO";
+    EXPECT_TRUE(imageOf(bench.state) == before) << c.document << " took no COO";
 }
 
 const Command kCheck = [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, 0); };
@@ -316,7 +316,7 @@ TEST(Rules, CountersArePrintedOnTheirDocumentsAndKeptByTheZ)
     bench.paper.clear();
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
     EXPECT_TRUE(has(bench.paper, "  CCF: 000002  GNF: 000002\n  GRG: 000001  CDC: 0001\n")) << bench.paper;
-    const ZRecord& z = bench.state.fiscalMemory.back();
+    const ZRecord& z = bench.memory.records.back();
     EXPECT_EQ((std::vector<int64_t>{z.ccf, z.gnf, z.grg, z.cdc}), (std::vector<int64_t>{2, 2, 1, 1}));
 }
 
@@ -379,9 +379,9 @@ TEST(Rules, ThePaymentFormTableIsBounded)
     ASSERT_TRUE(bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }).executed());
     for (int i = 1; i < kMaxPaymentForms; ++i)
         ASSERT_TRUE(bench.run([=](Printer& p) { return p.pay("Forma " + std::to_string(i), 1); }).executed());
-    const std::string full = encodeState(bench.state);
+    const StateImage full = imageOf(bench.state);
     EXPECT_EQ(bench.run([](Printer& p) { return p.pay("Mais uma", 1); }).st2, kNo);
-    EXPECT_EQ(encodeState(bench.state), full);
+    EXPECT_TRUE(imageOf(bench.state) == full);
     EXPECT_TRUE(bench.run([](Printer& p) { return p.pay("FORMA 1", 1); }).executed()) << "a known form still pays";
 }
 

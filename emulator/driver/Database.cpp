@@ -1,0 +1,106 @@
+#include "Database.h"
+
+#include <sqlite3.h>
+
+namespace ondrixal {
+
+void check(sqlite3* db, int result, const char* doing)
+{
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    const int primary = result & 0xFF;
+    const std::string what = std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw DatabaseError(DatabaseError::Kind::Busy, what);
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DatabaseError(DatabaseError::Kind::Damaged, what);
+    throw DatabaseError(DatabaseError::Kind::Other, what);
+}
+
+Statement::Statement(sqlite3* db, const char* sql) : db_(db)
+{
+    check(db_, sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr), "preparing a statement");
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement& Statement::bind(int index, int64_t value)
+{
+    check(db_, sqlite3_bind_int64(statement_, index, value), "binding a value");
+    return *this;
+}
+
+Statement& Statement::bind(int index, const std::string& value)
+{
+    check(db_, sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT),
+          "binding a text");
+    return *this;
+}
+
+bool Statement::step()
+{
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW)
+        return true;
+    sqlite3_reset(statement_);
+    check(db_, result, "reading or writing the printer's memory");
+    return false;
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+    sqlite3_clear_bindings(statement_);
+}
+
+int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string Statement::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+}
+
+Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
+                      SQLITE_OPEN_NOFOLLOW;
+    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string what = "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError(DatabaseError::Kind::Other, what);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeoutMs));
+}
+
+Database::~Database()
+{
+    statements_.clear();
+    sqlite3_close(db_);
+}
+
+Statement& Database::statement(const char* sql)
+{
+    std::unique_ptr<Statement>& kept = statements_[sql];
+    if (!kept)
+        kept = std::make_unique<Statement>(db_, sql);
+    return *kept;
+}
+
+void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+
+std::optional<int64_t> Database::integer(const char* sql)
+{
+    Statement& query = statement(sql);
+    if (!query.step())
+        return std::nullopt;
+    const int64_t value = query.integer(0);
+    query.run();
+    return value;
+}
+
+} // namespace ondrixal

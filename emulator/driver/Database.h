@@ -1,0 +1,74 @@
+// A thin hold on SQLite: a connection, prepared statements, and its errors
+// sorted by what the caller does about them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ondrixal {
+
+struct DatabaseError : std::runtime_error {
+    enum class Kind {
+        Busy,    // another process holds the database past the timeout
+        Damaged, // not a database, or its pages do not hold together
+        Other,   // a disk full, a read or write that failed
+    };
+    DatabaseError(Kind k, const std::string& what) : std::runtime_error(what), kind(k) {}
+    Kind kind;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, int64_t value);
+    Statement& bind(int index, const std::string& value);
+    // The next row: true while there is one.
+    bool step();
+    // Runs a statement that answers no rows, and makes it ready again.
+    void run();
+    int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+class Database {
+public:
+    enum class Open { CreatingWhenMissing, Existing };
+    // Opens the database at `path` (a link there is refused), waiting up to
+    // `busyTimeoutMs` for another process's lock before an error of kind Busy.
+    Database(const std::string& path, int64_t busyTimeoutMs, Open open = Open::CreatingWhenMissing);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void execute(const char* sql);
+    // The statement of `sql`, prepared once for the connection's life: `sql`
+    // is a constant text, known by its address.
+    Statement& statement(const char* sql);
+    sqlite3* handle() const { return db_; }
+    // The one integer a query answers; nothing when it answers no row.
+    std::optional<int64_t> integer(const char* sql);
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<const char*, std::unique_ptr<Statement>> statements_;
+};
+
+// Throws DatabaseError for an SQLite result code other than success.
+void check(sqlite3* db, int result, const char* doing);
+
+} // namespace ondrixal

@@ -1,0 +1,343 @@
+#include "Memory.h"
+
+#include "Validation.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace ondrixal {
+
+namespace {
+
+// The database's layout version; a newer one is refused, never rewritten.
+constexpr int64_t kFormat = 1;
+
+// Each kind of record has its table. Small sections of the state are one
+// row each, their text as in Records.h; the long lists are a row per item.
+// The fiscal memory is append-only, found by its CRZ or movement date.
+const char* const kSchema = R"(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE section(name TEXT PRIMARY KEY, data TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE coupon_item(coupon TEXT NOT NULL, position INTEGER NOT NULL, data TEXT NOT NULL,
+                         PRIMARY KEY(coupon, position)) WITHOUT ROWID;
+CREATE TABLE table_item(table_number INTEGER NOT NULL, position INTEGER NOT NULL, data TEXT NOT NULL,
+                        PRIMARY KEY(table_number, position)) WITHOUT ROWID;
+CREATE TABLE menu_item(position INTEGER PRIMARY KEY, data TEXT NOT NULL);
+CREATE TABLE z_record(position INTEGER PRIMARY KEY, crz INTEGER NOT NULL, movement_date INTEGER NOT NULL,
+                      data TEXT NOT NULL);
+CREATE INDEX z_record_by_crz ON z_record(crz);
+CREATE INDEX z_record_by_movement_date ON z_record(movement_date);
+)";
+
+const char* const kOpenCoupon = "open";
+const char* const kLastCoupon = "last";
+
+// The state's texts as the memory holds them, the one reading of its tables.
+StateImage imageIn(Database& db)
+{
+    StateImage image;
+    for (Statement& query = db.statement("SELECT name, data FROM section"); query.step();)
+        image.sections[query.text(0)] = query.text(1);
+    for (Statement& query = db.statement("SELECT coupon, data FROM coupon_item ORDER BY coupon, position"); query.step();)
+        (query.text(0) == kOpenCoupon ? image.couponItems : image.lastCouponItems).push_back(query.text(1));
+    for (Statement& query = db.statement("SELECT table_number, data FROM table_item ORDER BY table_number, position"); query.step();)
+        image.tableItems[static_cast<int>(query.integer(0))].push_back(query.text(1));
+    for (Statement& query = db.statement("SELECT data FROM menu_item ORDER BY position"); query.step();)
+        image.menu.push_back(query.text(0));
+    return image;
+}
+
+// A state read back is within the printer's limits, or refused with the
+// number that is not (RecordError).
+PrinterState validStateOf(const StateImage& image)
+{
+    PrinterState state = stateOf(image);
+    if (const std::optional<std::string> problem = validateState(state))
+        throw RecordError(*problem);
+    return state;
+}
+
+ZRecord zRecordOf(const std::string& text)
+{
+    ZRecord record;
+    decodeRecord(text, record);
+    return record;
+}
+
+// The statements of one table of rows, each row numbered by its position
+// in its list and owned by ?1 (a coupon, a table; the menu has one list).
+struct RowTable {
+    const char* upsert;    // ?1 owner, ?2 position, ?3 text
+    const char* dropFrom;  // ?1 owner, ?2 first position to drop
+};
+
+const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data) VALUES(?1, ?2, ?3)",
+                            "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2"};
+const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, position, data) VALUES(?1, ?2, ?3)",
+                           "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2"};
+const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data) VALUES(?2, ?3)",
+                          "DELETE FROM menu_item WHERE position >= ?2"};
+
+// Writes the rows of a list marked changed, and drops those past its new
+// end (it had `rowsBefore`).
+template <class Owner>
+void saveRows(Database& db, const RowTable& table, const Owner& owner, size_t rowsBefore, const std::vector<std::string>& after,
+              const std::vector<bool>& changed)
+{
+    for (size_t i = 0; i < after.size(); ++i)
+        if (changed[i])
+            db.statement(table.upsert).bind(1, owner).bind(2, static_cast<int64_t>(i)).bind(3, after[i]).run();
+    if (rowsBefore > after.size())
+        db.statement(table.dropFrom).bind(1, owner).bind(2, static_cast<int64_t>(after.size())).run();
+}
+
+} // namespace
+
+// The fiscal memory's records in the database, read by indexed queries.
+class DatabaseFiscalMemory : public FiscalMemory {
+public:
+    explicit DatabaseFiscalMemory(Database& db) : db_(db) {}
+
+    int64_t count() const override
+    {
+        if (!count_)
+            count_ = db_.integer("SELECT coalesce(max(position), 0) FROM z_record").value_or(0);
+        return *count_;
+    }
+    std::optional<ZRecord> last() const override
+    {
+        if (!last_) {
+            Statement& query = db_.statement("SELECT data FROM z_record ORDER BY position DESC LIMIT 1");
+            last_ = query.step() ? std::optional<ZRecord>(zRecordOf(query.text(0))) : std::nullopt;
+            query.run();
+        }
+        return *last_;
+    }
+    std::vector<ZRecord> byReduction(int64_t from, int64_t to) const override
+    {
+        Statement& query = db_.statement("SELECT data FROM z_record WHERE crz BETWEEN ?1 AND ?2 ORDER BY position");
+        return records(query.bind(1, from).bind(2, to));
+    }
+    std::vector<ZRecord> byMovementDate(int32_t from, int32_t to) const override
+    {
+        Statement& query = db_.statement("SELECT data FROM z_record WHERE movement_date BETWEEN ?1 AND ?2 ORDER BY position");
+        return records(query.bind(1, from).bind(2, to));
+    }
+    // A new transaction may find records another process appended.
+    void forget()
+    {
+        count_.reset();
+        last_.reset();
+    }
+    void append(const ZRecord& record) override
+    {
+        ZRecord copy = record;
+        db_.statement("INSERT INTO z_record(position, crz, movement_date, data) VALUES(?1, ?2, ?3, ?4)")
+            .bind(1, count() + 1).bind(2, record.crz).bind(3, record.movementDate).bind(4, encodeRecord(copy))
+            .run();
+        count_ = *count_ + 1;
+        last_ = std::optional<ZRecord>(record);
+    }
+
+private:
+    static std::vector<ZRecord> records(Statement& query)
+    {
+        std::vector<ZRecord> found;
+        while (query.step())
+            found.push_back(zRecordOf(query.text(0)));
+        return found;
+    }
+
+    Database& db_;
+    mutable std::optional<int64_t> count_;
+    mutable std::optional<std::optional<ZRecord>> last_;
+};
+
+PrinterMemory::PrinterMemory(const std::string& path, int64_t busyTimeoutMs)
+    : path_(path), db_(path, busyTimeoutMs), fiscalMemory_(std::make_unique<DatabaseFiscalMemory>(db_))
+{
+    db_.execute("PRAGMA journal_mode=WAL");
+    db_.execute("PRAGMA synchronous=FULL");
+}
+
+PrinterMemory::~PrinterMemory()
+{
+    try {
+        rollback();
+    } catch (const DatabaseError&) {
+        // closing the connection rolls back all the same
+    }
+}
+
+FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
+
+PrinterMemory::FileIdentity PrinterMemory::identity() const
+{
+    struct stat info {};
+    if (stat(path_.c_str(), &info) != 0)
+        return {};
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || identity() == committedFile_; }
+
+bool PrinterMemory::begin()
+{
+    db_.execute("BEGIN IMMEDIATE");
+    inTransaction_ = true;
+    fiscalMemory_->forget();
+    const int64_t version = db_.integer("PRAGMA data_version").value_or(0);
+    if (version != dataVersion_)
+        committed_.reset(); // another connection committed since
+    dataVersion_ = version;
+    if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'meta'").value_or(0) == 0) {
+        createTables();
+        committed_.reset();
+        loadedImage_ = StateImage{};
+        keys_ = RowKeys{};
+        return true;
+    }
+    const std::optional<std::string> format = meta("format");
+    if (!format || std::stoll(*format) > kFormat)
+        throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
+    return false;
+}
+
+void PrinterMemory::commit()
+{
+    db_.execute("COMMIT");
+    inTransaction_ = false;
+    if (saving_) {
+        committed_ = std::move(saving_);
+        loadedImage_ = std::move(savingImage_);
+        saving_.reset();
+        cacheSpent_ = false;
+    }
+    committedFile_ = identity();
+}
+
+void PrinterMemory::rollback()
+{
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    db_.execute("ROLLBACK");
+}
+
+void PrinterMemory::createTables()
+{
+    db_.execute(kSchema);
+    setMeta("format", std::to_string(kFormat));
+}
+
+std::optional<std::string> PrinterMemory::meta(const char* key)
+{
+    Statement& query = db_.statement("SELECT value FROM meta WHERE key = ?1");
+    query.bind(1, std::string(key));
+    if (!query.step())
+        return std::nullopt;
+    std::string value = query.text(0);
+    query.run();
+    return value;
+}
+
+void PrinterMemory::setMeta(const char* key, const std::string& value)
+{
+    db_.statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, std::string(key)).bind(2, value).run();
+}
+
+void PrinterMemory::importState(const StateFileContents& contents)
+{
+    save(contents.state);
+    saving_.reset(); // load() reads it back
+    for (const ZRecord& record : contents.fiscalMemory)
+        fiscalMemory_->append(record);
+    setMeta("imported", "estado.dat");
+}
+
+bool PrinterMemory::imported() { return meta("imported").has_value(); }
+
+PrinterState PrinterMemory::load()
+{
+    if (!committed_ || cacheSpent_) {
+        loadedImage_ = readImage();
+        committed_ = validStateOf(loadedImage_);
+        keys_ = keysOf(*committed_);
+        cacheSpent_ = false;
+    }
+    saving_.reset();
+    PrinterState state = std::move(*committed_);
+    committed_.reset(); // lent to the command: back from save() at the commit
+    return state;
+}
+
+StateImage PrinterMemory::readImage() { return imageIn(db_); }
+
+void PrinterMemory::save(PrinterState state)
+{
+    StateImage& before = loadedImage_; // its unchanged rows are moved into the new image
+    const size_t couponItems = before.couponItems.size(), lastCouponItems = before.lastCouponItems.size(),
+                 menuItems = before.menu.size();
+    std::map<int, size_t> tableItems;
+    for (const auto& [number, rows] : before.tableItems)
+        tableItems[number] = rows.size();
+    cacheSpent_ = true;
+    RowChanges changed;
+    StateImage image = imageOf(state, before, keys_, changed);
+    for (const auto& [name, text] : image.sections) {
+        const auto was = before.sections.find(name);
+        if (was == before.sections.end() || was->second != text)
+            db_.statement("INSERT OR REPLACE INTO section(name, data) VALUES(?1, ?2)").bind(1, name).bind(2, text).run();
+    }
+    saveRows(db_, kCouponItems, std::string(kOpenCoupon), couponItems, image.couponItems, changed.couponItems);
+    saveRows(db_, kCouponItems, std::string(kLastCoupon), lastCouponItems, image.lastCouponItems, changed.lastCouponItems);
+    for (const auto& [number, count] : tableItems)
+        if (!image.tableItems.count(number))
+            saveRows(db_, kTableItems, int64_t{number}, count, {}, {});
+    for (const auto& [number, rows] : image.tableItems)
+        saveRows(db_, kTableItems, int64_t{number}, tableItems.count(number) ? tableItems[number] : 0, rows, changed.tableItems[number]);
+    saveRows(db_, kMenuItems, int64_t{0}, menuItems, image.menu, changed.menu);
+    saving_ = std::move(state);
+    savingImage_ = std::move(image);
+}
+
+std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
+{
+    const std::optional<std::string> at = meta("rollPath");
+    const std::optional<std::string> length = meta("rollLength");
+    if (!at || *at != path || !length)
+        return std::nullopt;
+    return std::stoll(*length);
+}
+
+void PrinterMemory::setRollLength(const std::string& path, int64_t length)
+{
+    if (rollLength(path) == length)
+        return;
+    setMeta("rollPath", path);
+    setMeta("rollLength", std::to_string(length));
+}
+
+MemoryReader::MemoryReader(const std::string& path) : db_(path, kReaderTimeoutMs, Database::Open::Existing)
+{
+    db_.execute("PRAGMA query_only = 1");
+}
+
+int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }
+
+PrinterState MemoryReader::state()
+{
+    db_.execute("BEGIN"); // deferred: one snapshot of the tables, no lock taken from the driver
+    try {
+        const bool made = db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'section'").value_or(0) > 0;
+        PrinterState state = made ? validStateOf(imageIn(db_)) : PrinterState{};
+        db_.execute("COMMIT");
+        return state;
+    } catch (...) {
+        sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr); // the first error is the one to tell
+        throw;
+    }
+}
+
+} // namespace ondrixal

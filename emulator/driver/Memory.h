@@ -1,0 +1,112 @@
+// The printer's memory in its SQLite database (memoria.db): the state's
+// sections and rows, the fiscal memory, and the paper roll's length at the
+// last commit. One call is one transaction: begin(), load(), the command,
+// save(), commit(); rollback() or the end of the object undoes it.
+//
+// The object may serve many calls of one process: it keeps the state its
+// last commit wrote, and load() answers that state when no other connection
+// committed since, so a call reads only what another process changed.
+#pragma once
+
+#include "Database.h"
+#include "FiscalMemory.h"
+#include "Records.h"
+#include "StateFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ondrixal {
+
+class DatabaseFiscalMemory;
+
+class PrinterMemory {
+public:
+    PrinterMemory(const std::string& path, int64_t busyTimeoutMs);
+    ~PrinterMemory();
+    PrinterMemory(const PrinterMemory&) = delete;
+    PrinterMemory& operator=(const PrinterMemory&) = delete;
+
+    // False when the database file is no longer the one this object last
+    // committed to (replaced or rewritten by someone else): open it anew.
+    bool fileUnchanged() const;
+
+    // BEGIN IMMEDIATE: the call has the memory to itself until commit().
+    // True when the memory is new: its tables were created just now.
+    bool begin();
+    void commit();
+    void rollback();
+
+    // A state file's whole contents, into a new memory.
+    void importState(const StateFileContents& contents);
+    // Whether a state file was imported into this memory.
+    bool imported();
+
+    PrinterState load();
+    // Writes the sections and rows of `state` that differ from what load() read.
+    void save(PrinterState state);
+    FiscalMemory& fiscalMemory();
+
+    // The paper roll's length at the last commit, when it was at `path`.
+    std::optional<int64_t> rollLength(const std::string& path);
+    void setRollLength(const std::string& path, int64_t length);
+
+private:
+    void createTables();
+    StateImage readImage();
+    std::optional<std::string> meta(const char* key);
+    void setMeta(const char* key, const std::string& value);
+
+    struct FileIdentity {
+        uint64_t device = 0, inode = 0;
+        int64_t size = 0, modifiedNs = 0;
+        bool operator==(const FileIdentity& o) const
+        {
+            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+        }
+    };
+    FileIdentity identity() const;
+
+    std::string path_;
+    Database db_;
+    std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
+    bool inTransaction_ = false;
+    int64_t dataVersion_ = -1;
+    FileIdentity committedFile_;
+    // The state as the memory holds it, lent by load() to the command while
+    // no other connection committed since, and its image: what save()
+    // compares with.
+    std::optional<PrinterState> committed_;
+    StateImage loadedImage_;
+    // The keys of loadedImage_'s rows, and whether a save() that was not
+    // committed used both up: then load() reads the memory again.
+    RowKeys keys_;
+    bool cacheSpent_ = false;
+    // What this transaction saves, committed_ once it is committed.
+    std::optional<PrinterState> saving_;
+    StateImage savingImage_;
+};
+
+// The memory as another program than the driver reads it (the printer's
+// window): a connection of its own that only reads (PRAGMA query_only),
+// never BEGIN IMMEDIATE and never the driver's lock, so a call never waits
+// for it. The file must exist (DatabaseError otherwise).
+class MemoryReader {
+public:
+    explicit MemoryReader(const std::string& path);
+
+    // The state as last committed, read in one snapshot; a memory whose
+    // tables are not made yet reads as a new printer. Throws RecordError for
+    // a state this build does not read or out of the printer's limits.
+    PrinterState state();
+    // Differs from its last answer once another connection committed.
+    int64_t dataVersion();
+
+private:
+    static constexpr int64_t kReaderTimeoutMs = 2000;
+    Database db_;
+};
+
+} // namespace ondrixal

@@ -1,0 +1,338 @@
+#include "Records.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace ondrixal {
+
+namespace {
+
+// Texts are kept on one line: blanks, '%', '~' and control bytes are
+// percent-encoded; the empty text is a lone '~'.
+std::string escaped(const std::string& text)
+{
+    if (text.empty())
+        return "~";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || c == '%' || c == '~' || byte == 0x7F) {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", byte);
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    throw RecordError("sequência de escape inválida num texto");
+}
+
+std::string unescaped(const std::string& token)
+{
+    if (token == "~")
+        return {};
+    std::string out;
+    for (size_t at = 0; at < token.size(); ++at) {
+        if (token[at] != '%') {
+            out += token[at];
+            continue;
+        }
+        if (at + 2 >= token.size())
+            throw RecordError("sequência de escape inválida num texto");
+        out += static_cast<char>(hexDigit(token[at + 1]) * 16 + hexDigit(token[at + 2]));
+        at += 2;
+    }
+    return out;
+}
+
+} // namespace
+
+void RecordWriter::field(const char* key, const std::string& value)
+{
+    text_ += key;
+    text_ += ' ';
+    text_ += escaped(value);
+    text_ += '\n';
+}
+
+void RecordWriter::field(const char* key, int64_t value) { field(key, std::to_string(value)); }
+
+RecordReader::RecordReader(const std::string& text)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        lines_.push_back(line);
+}
+
+bool RecordReader::next(const char* key, std::string& value)
+{
+    if (next_ >= lines_.size())
+        return false;
+    const std::string& line = lines_[next_];
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos || line.compare(0, blank, key) != 0)
+        return false;
+    value = line.substr(blank + 1);
+    ++next_;
+    return true;
+}
+
+bool RecordReader::text(const char* key, std::string& value)
+{
+    std::string token;
+    if (!next(key, token))
+        return false;
+    value = unescaped(token);
+    return true;
+}
+
+bool RecordReader::number(const char* key, int64_t& value)
+{
+    std::string token;
+    if (!next(key, token))
+        return false;
+    try {
+        size_t used = 0;
+        const int64_t number = std::stoll(token, &used);
+        if (used == token.size()) {
+            value = number;
+            return true;
+        }
+    } catch (const std::exception&) {
+    }
+    throw RecordError(std::string("número inválido para ") + key);
+}
+
+void RecordIn::operator()(const char* key, int32_t& v)
+{
+    int64_t wide = v;
+    if (r.number(key, wide)) {
+        if (wide < INT32_MIN || wide > INT32_MAX)
+            throw RecordError(std::string("número inválido para ") + key);
+        v = static_cast<int32_t>(wide);
+    }
+}
+
+void RecordIn::operator()(const char* key, bool& v)
+{
+    int64_t number = v ? 1 : 0;
+    r.number(key, number);
+    v = number != 0;
+}
+
+size_t RecordIn::size(const char* key, size_t n, size_t most)
+{
+    int64_t value = static_cast<int64_t>(n);
+    if (r.number(key, value) && (value < 0 || static_cast<size_t>(value) > most))
+        throw RecordError(std::string("contagem inválida para ") + key);
+    return static_cast<size_t>(value);
+}
+
+namespace {
+
+// Every small section of the state, by name: `visit(name, describe)` with a
+// `describe(archive)` that takes the section's fields.
+template <class Visit> void eachSection(PrinterState& s, Visit visit)
+{
+    visit("counters", [&](auto& a) { counters(a, s); });
+    visit("taxRates", [&](auto& a) { list(a, "taxRates", s.taxRates, kMaxTaxRates, [](auto& ar, TaxRate& t) { fields(ar, t); }); });
+    visit("departments", [&](auto& a) { fixedList(a, "departments", s.departments); });
+    visit("nonFiscal", [&](auto& a) { fixedList(a, "nonFiscal", s.nonFiscal); });
+    visit("paymentForms", [&](auto& a) { list(a, "paymentForms", s.paymentForms, kMaxPaymentForms, [](auto& ar, Named& n) { fields(ar, n); }); });
+    visit("settings", [&](auto& a) { fields(a, s.settings); });
+    visit("day", [&](auto& a) { fields(a, s.day); });
+    visit("coupon", [&](auto& a) { optional(a, "coupon", s.coupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
+    visit("lastCoupon", [&](auto& a) { optional(a, "lastCoupon", s.lastCoupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
+    visit("document", [&](auto& a) { optional(a, "document", s.document, [](auto& ar, OpenDocument& d) { fields(ar, d); }); });
+    visit("cheque", [&](auto& a) { optional(a, "cheque", s.cheque, [](auto& ar, Cheque& c) { fields(ar, c); }); });
+    visit("tables", [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });
+    // The fiscal memory's records of rate, owner and clock changes: short
+    // lists, appended to with a programming or a Z, kept as sections.
+    visit("rateChanges", [&](auto& a) { list(a, "rateChanges", s.rateChanges, kMaxTaxRates, [](auto& ar, RateRecord& r) { fields(ar, r); }); });
+    visit("ownerChanges", [&](auto& a) { list(a, "ownerChanges", s.ownerChanges, 1000000, [](auto& ar, OwnerRecord& r) { fields(ar, r); }); });
+    visit("clockChanges", [&](auto& a) { list(a, "clockChanges", s.clockChanges, 1000000, [](auto& ar, ClockRecord& r) { fields(ar, r); }); });
+}
+
+// A record's fields as raw bytes, equal for equal records: quicker to make
+// than its text, for finding the rows a command left as they were.
+struct RecordBytes {
+    std::string bytes;
+    bool rows = true;
+    void operator()(const char*, const std::string& v)
+    {
+        number(static_cast<int64_t>(v.size()));
+        bytes += v;
+    }
+    void operator()(const char*, int64_t v) { number(v); }
+    void operator()(const char*, int32_t v) { number(v); }
+    void operator()(const char*, bool v) { number(v ? 1 : 0); }
+    size_t size(const char*, size_t n, size_t)
+    {
+        number(static_cast<int64_t>(n));
+        return n;
+    }
+    void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    [[maybe_unused]] static constexpr bool reading = false;
+};
+
+// The key of a record: its fields as raw bytes, in a buffer kept from
+// record to record.
+template <class T> const std::string& keyOf(const T& value)
+{
+    thread_local RecordBytes key;
+    key.bytes.clear();
+    fields(key, const_cast<T&>(value)); // RecordBytes only reads
+    return key.bytes;
+}
+
+template <class T> std::vector<std::string> rowsOf(const std::vector<T>& values)
+{
+    std::vector<std::string> rows;
+    rows.reserve(values.size());
+    for (const T& value : values)
+        rows.push_back(encodeRecord(const_cast<T&>(value))); // RecordOut only reads
+    return rows;
+}
+
+template <class T> std::vector<std::string> keysOf(const std::vector<T>& values)
+{
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const T& value : values)
+        keys.push_back(keyOf(value));
+    return keys;
+}
+
+template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, std::vector<T>& values)
+{
+    if (rows.size() > most)
+        throw RecordError("linhas demais numa lista");
+    values.assign(rows.size(), T{});
+    for (size_t i = 0; i < rows.size(); ++i)
+        decodeRecord(rows[i], values[i]);
+}
+
+// The rows of `values`: those whose key is unchanged moved out of `before`,
+// the others anew.
+template <class T>
+std::vector<std::string> rowsAfter(const std::vector<T>& values, std::vector<std::string>& before, std::vector<std::string>& keys,
+                                   std::vector<bool>& changed)
+{
+    std::vector<std::string> rows(values.size());
+    changed.assign(values.size(), false);
+    keys.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string& key = keyOf(values[i]);
+        if (i < before.size() && keys[i] == key) {
+            rows[i] = std::move(before[i]);
+            continue;
+        }
+        keys[i] = key;
+        rows[i] = encodeRecord(const_cast<T&>(values[i])); // RecordOut only reads
+        changed[i] = true;
+    }
+    return rows;
+}
+
+} // namespace
+
+namespace {
+
+StateImage sectionsOf(const PrinterState& state)
+{
+    StateImage image;
+    eachSection(const_cast<PrinterState&>(state), [&](const char* name, auto describe) { // RecordOut only reads
+        RecordWriter writer;
+        RecordOut out{writer, false};
+        describe(out);
+        image.sections[name] = writer.take();
+    });
+    return image;
+}
+
+// `each(list)` of every long list of the state, put in the same list of `out`.
+template <class Lists, class Each> void forEachList(const PrinterState& s, Lists& out, Each each)
+{
+    if (s.coupon)
+        out.couponItems = each(s.coupon->items);
+    if (s.lastCoupon)
+        out.lastCouponItems = each(s.lastCoupon->items);
+    for (const Table& table : s.tables)
+        out.tableItems[table.number] = each(table.items);
+    out.menu = each(s.menu);
+}
+
+} // namespace
+
+StateImage imageOf(const PrinterState& s)
+{
+    StateImage image = sectionsOf(s);
+    forEachList(s, image, [](const auto& values) { return rowsOf(values); });
+    return image;
+}
+
+RowKeys keysOf(const PrinterState& s)
+{
+    RowKeys keys;
+    forEachList(s, keys, [](const auto& values) { return keysOf(values); });
+    return keys;
+}
+
+StateImage imageOf(const PrinterState& s, StateImage& before, RowKeys& keys, RowChanges& changed)
+{
+    StateImage image = sectionsOf(s);
+    const std::vector<Item> none;
+    image.couponItems = rowsAfter(s.coupon ? s.coupon->items : none, before.couponItems, keys.couponItems, changed.couponItems);
+    image.lastCouponItems = rowsAfter(s.lastCoupon ? s.lastCoupon->items : none, before.lastCouponItems, keys.lastCouponItems,
+                                      changed.lastCouponItems);
+    std::map<int, std::vector<std::string>> tableKeys;
+    for (const Table& table : s.tables) {
+        std::vector<std::string> noRows;
+        const auto was = before.tableItems.find(table.number);
+        std::vector<std::string>& beforeRows = was == before.tableItems.end() ? noRows : was->second;
+        std::vector<std::string>& tableKeysNow = tableKeys[table.number] = std::move(keys.tableItems[table.number]);
+        image.tableItems[table.number] = rowsAfter(table.items, beforeRows, tableKeysNow, changed.tableItems[table.number]);
+    }
+    keys.tableItems = std::move(tableKeys);
+    image.menu = rowsAfter(s.menu, before.menu, keys.menu, changed.menu);
+    return image;
+}
+
+PrinterState stateOf(const StateImage& image)
+{
+    PrinterState s;
+    eachSection(s, [&](const char* name, auto describe) {
+        const auto found = image.sections.find(name);
+        if (found == image.sections.end())
+            return; // a section saved by no build so far: its defaults
+        RecordReader reader(found->second);
+        RecordIn in{reader, false};
+        describe(in);
+        if (!reader.finished())
+            throw RecordError(std::string("a seção ") + name + " tem linhas que esta versão não conhece");
+    });
+    if (s.coupon)
+        fromRows(image.couponItems, kMaxCouponItems, s.coupon->items);
+    if (s.lastCoupon)
+        fromRows(image.lastCouponItems, kMaxCouponItems, s.lastCoupon->items);
+    for (Table& table : s.tables) {
+        const auto found = image.tableItems.find(table.number);
+        if (found != image.tableItems.end())
+            fromRows(found->second, kMaxTableItems, table.items);
+    }
+    fromRows(image.menu, kMaxMenuItems, s.menu);
+    return s;
+}
+
+} // namespace ondrixal
