@@ -93,6 +93,8 @@ std::string stateOfReductions(int reductions)
 {
     ondrixal::StateFileContents file;
     file.state.taxRates = {{false, 1800}, {true, 500}};
+    for (const ondrixal::TaxRate& rate : file.state.taxRates) // each rate's record of its programming
+        file.state.rateChanges.push_back(ondrixal::RateRecord{0, 0, 0, rate});
     for (int crz = 1; crz <= reductions; ++crz) {
         ondrixal::ZRecord z;
         z.crz = z.coo = crz;

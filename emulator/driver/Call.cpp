@@ -1,5 +1,6 @@
 #include "Call.h"
 
+#include "CallLog.h"
 #include "Files.h"
 #include "Memory.h"
 #include "StateFile.h"
@@ -213,7 +214,26 @@ private:
     bool placed_ = false;
 };
 
+const PassedArguments*& passedNow()
+{
+    thread_local const PassedArguments* passed = nullptr;
+    return passed;
+}
+
 } // namespace
+
+PassedArguments::PassedArguments(std::vector<std::string> arguments) : arguments_(std::move(arguments)), outer_(passedNow())
+{
+    passedNow() = this;
+}
+
+PassedArguments::~PassedArguments() { passedNow() = outer_; }
+
+const std::vector<std::string>& PassedArguments::current()
+{
+    static const std::vector<std::string> none;
+    return passedNow() ? passedNow()->arguments_ : none;
+}
 
 Call::Call(const char* function, Access access) : function_(function), access_(access), settings_(loadSettings())
 {
@@ -356,12 +376,12 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
         return finish(result); // nothing committed: the memory stays new, programmed by the next call
     if (accepted)
         result = runCommand(memory, command, paper);
-    // A call log's row, when there is one, belongs here: in the call's transaction.
     if (!paper.empty())
         appendDurably(s.paperRoll, paper);
     RollCutBack cutBack(s.paperRoll, rollLength, !paper.empty());
     memory.setRollLength(s.paperRoll, rollLength + static_cast<int64_t>(paper.size()));
     const Answers answers = answersFor(result);
+    memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
     StagedAnswers staged(statusFileIn(s), replyFileIn(s));
     if (!staged.write(answers.status, answers.reply))
         return code::kStatusFiles;

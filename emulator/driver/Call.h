@@ -7,7 +7,8 @@
 //   at once) or a new printer programmed from [Setup], the paper
 //   roll cut back to what the memory recorded, the emulated conditions, the
 //   command, its changes saved, its printout appended and flushed (else -1),
-//   Status.txt and Retorno.txt written to temporaries (else -8), the commit
+//   the call's record added to the memory's call log, Status.txt and
+//   Retorno.txt written to temporaries (else -8), the commit
 //   (else -1), the answer files renamed into place. Whatever fails before
 //   the commit leaves the memory and the roll as they were.
 #pragma once
@@ -19,8 +20,25 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ondrixal {
+
+// The arguments of the driver function being called, as its record in the
+// call log shows them, from its start to its end.
+class PassedArguments {
+public:
+    explicit PassedArguments(std::vector<std::string> arguments);
+    ~PassedArguments();
+    PassedArguments(const PassedArguments&) = delete;
+    PassedArguments& operator=(const PassedArguments&) = delete;
+    // Those of the call going on; none outside one.
+    static const std::vector<std::string>& current();
+
+private:
+    std::vector<std::string> arguments_;
+    const PassedArguments* outer_;
+};
 
 class PrinterMemory;
 

@@ -3,13 +3,13 @@
 // city and payee of the cheques in Ondrixal.ini.
 #include "Arguments.h"
 #include "Call.h"
+#include "Entries.h"
 #include "Files.h"
-#include "Ondrixal.h"
 #include "Text.h"
 
 using namespace ondrixal;
 
-int32_t Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const char* favorecido, const char* cidade,
+int32_t entry::Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const char* favorecido, const char* cidade,
                                   const char* data, const char* mensagem)
 {
     const auto bank = numberOf(textOf(banco), 3);
@@ -46,12 +46,12 @@ int32_t Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const ch
     return call.run([&](Printer& p) { return p.printCheque(cheque); });
 }
 
-int32_t Tarvonix_FI_CancelaImpressaoCheque(void)
+int32_t entry::Tarvonix_FI_CancelaImpressaoCheque(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.cancelCheque(); });
 }
 
-int32_t Tarvonix_FI_VerificaStatusCheque(int16_t* status)
+int32_t entry::Tarvonix_FI_VerificaStatusCheque(int16_t* status)
 {
     int16_t answer = 0;
     Call call(__func__, Access::Query);
@@ -65,7 +65,7 @@ int32_t Tarvonix_FI_VerificaStatusCheque(int16_t* status)
     return result;
 }
 
-int32_t Tarvonix_FI_IncluiCidadeFavorecido(const char* cidade, const char* favorecido)
+int32_t entry::Tarvonix_FI_IncluiCidadeFavorecido(const char* cidade, const char* favorecido)
 {
     const std::string city = textOf(cidade);
     const std::string payee = textOf(favorecido);

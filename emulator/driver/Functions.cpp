@@ -3,7 +3,7 @@
 // (-2), then hands one command to the printer through a Call.
 #include "Arguments.h"
 #include "Call.h"
-#include "Ondrixal.h"
+#include "Entries.h"
 #include "Text.h"
 
 using namespace ondrixal;
@@ -19,7 +19,7 @@ int32_t ask(const char* function, char* buffer, size_t capacity, std::string (Pr
 
 // ---- the fiscal coupon -------------------------------------------------------
 
-int32_t Tarvonix_FI_AbreCupom(const char* cpfCnpj)
+int32_t entry::Tarvonix_FI_AbreCupom(const char* cpfCnpj)
 {
     const std::string buyer = textOf(cpfCnpj);
     if (!isBuyerId(buyer))
@@ -27,7 +27,7 @@ int32_t Tarvonix_FI_AbreCupom(const char* cpfCnpj)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openCoupon(buyer); });
 }
 
-int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const char* aliquota,
+int32_t entry::Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const char* aliquota,
                               const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
                               const char* valorUnitario, const char* tipoDesconto, const char* desconto)
 {
@@ -54,7 +54,7 @@ int32_t Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const c
     return perform(__func__, Access::Print, [&](Printer& p) { return p.sellItem(sale); });
 }
 
-int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descricao, const char* aliquota,
+int32_t entry::Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descricao, const char* aliquota,
                                           const char* valorUnitario, const char* quantidade, const char* acrescimo,
                                           const char* desconto, const char* indiceDepartamento,
                                           const char* unidadeMedida)
@@ -85,12 +85,12 @@ int32_t Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descri
     return perform(__func__, Access::Print, [&](Printer& p) { return p.sellItem(sale); });
 }
 
-int32_t Tarvonix_FI_CancelaItemAnterior(void)
+int32_t entry::Tarvonix_FI_CancelaItemAnterior(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.cancelLastItem(); });
 }
 
-int32_t Tarvonix_FI_CancelaItemGenerico(const char* numeroItem)
+int32_t entry::Tarvonix_FI_CancelaItemGenerico(const char* numeroItem)
 {
     const auto number = numberOf(textOf(numeroItem), 3);
     if (!number)
@@ -98,12 +98,12 @@ int32_t Tarvonix_FI_CancelaItemGenerico(const char* numeroItem)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.cancelItem(static_cast<int>(*number)); });
 }
 
-int32_t Tarvonix_FI_CancelaCupom(void)
+int32_t entry::Tarvonix_FI_CancelaCupom(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.cancelCoupon(); });
 }
 
-int32_t Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
+int32_t entry::Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
 {
     const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
     if (!adjustment)
@@ -113,7 +113,7 @@ int32_t Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const c
     });
 }
 
-int32_t Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char* valor)
+int32_t entry::Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char* valor)
 {
     const std::string form = textOf(formaPagamento);
     const auto amount = moneyOf(textOf(valor));
@@ -122,7 +122,7 @@ int32_t Tarvonix_FI_EfetuaFormaPagamento(const char* formaPagamento, const char*
     return perform(__func__, Access::Print, [&](Printer& p) { return p.pay(form, *amount); });
 }
 
-int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
+int32_t entry::Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
 {
     PrintedTexts texts;
     const std::string message = texts.lines(mensagem);
@@ -133,7 +133,7 @@ int32_t Tarvonix_FI_TerminaFechamentoCupom(const char* mensagem)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.finishClosing(message); });
 }
 
-int32_t Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
+int32_t entry::Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
 {
     PrintedTexts texts;
     const std::string description = texts.line(descricao);
@@ -144,7 +144,7 @@ int32_t Tarvonix_FI_AumentaDescricaoItem(const char* descricao)
     return perform(__func__, Access::Change, [&](Printer& p) { return p.extendNextDescription(description); });
 }
 
-int32_t Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* formaDestino, const char* valor)
+int32_t entry::Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* formaDestino, const char* valor)
 {
     const std::string from = textOf(formaOrigem);
     const std::string to = textOf(formaDestino);
@@ -154,7 +154,7 @@ int32_t Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const char* 
     return perform(__func__, Access::Print, [&](Printer& p) { return p.movePayment(from, to, *amount); });
 }
 
-int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const char* imprimeEnfatizado, const char* embarque,
+int32_t entry::Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const char* imprimeEnfatizado, const char* embarque,
                                         const char* destino, const char* linha, const char* prefixo, const char* agente,
                                         const char* agencia, const char* data, const char* hora, const char* poltrona,
                                         const char* plataforma)
@@ -191,7 +191,7 @@ int32_t Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const cha
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openTicket(j); });
 }
 
-int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
+int32_t entry::Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
 {
     const std::string unit = textOf(unidadeMedida);
     if (!lengthWithin(unit, 1, 2) || !isOneLine(unit))
@@ -201,12 +201,12 @@ int32_t Tarvonix_FI_UsaUnidadeMedida(const char* unidadeMedida)
 
 // ---- the fiscal day and the fiscal memory ------------------------------------
 
-int32_t Tarvonix_FI_LeituraX(void)
+int32_t entry::Tarvonix_FI_LeituraX(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.readingX(false); });
 }
 
-int32_t Tarvonix_FI_LeituraXSerial(void)
+int32_t entry::Tarvonix_FI_LeituraXSerial(void)
 {
     return perform(__func__, Access::Query, [](Printer& p) { return p.readingX(true); });
 }
@@ -225,17 +225,17 @@ int32_t readByDates(const char* function, const char* first, const char* last, b
 
 } // namespace
 
-int32_t Tarvonix_FI_LeituraMemoriaFiscalData(const char* dataInicial, const char* dataFinal)
+int32_t entry::Tarvonix_FI_LeituraMemoriaFiscalData(const char* dataInicial, const char* dataFinal)
 {
     return readByDates(__func__, dataInicial, dataFinal, false);
 }
 
-int32_t Tarvonix_FI_LeituraMemoriaFiscalSerialData(const char* dataInicial, const char* dataFinal)
+int32_t entry::Tarvonix_FI_LeituraMemoriaFiscalSerialData(const char* dataInicial, const char* dataFinal)
 {
     return readByDates(__func__, dataInicial, dataFinal, true);
 }
 
-int32_t Tarvonix_FI_LeituraMemoriaFiscalReducao(const char* reducaoInicial, const char* reducaoFinal)
+int32_t entry::Tarvonix_FI_LeituraMemoriaFiscalReducao(const char* reducaoInicial, const char* reducaoFinal)
 {
     const auto from = numberOf(textOf(reducaoInicial), 4);
     const auto to = numberOf(textOf(reducaoFinal), 4);
@@ -244,7 +244,7 @@ int32_t Tarvonix_FI_LeituraMemoriaFiscalReducao(const char* reducaoInicial, cons
     return perform(__func__, Access::Print, [&](Printer& p) { return p.fiscalMemoryByReduction(*from, *to, false); });
 }
 
-int32_t Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
+int32_t entry::Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
 {
     const std::string dateText = textOf(data);
     const std::string timeText = textOf(hora);
@@ -258,7 +258,7 @@ int32_t Tarvonix_FI_ReducaoZ(const char* data, const char* hora)
     });
 }
 
-int32_t Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
+int32_t entry::Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
 {
     const auto amount = moneyOf(textOf(valor));
     const std::string form = textOf(formaPagamento);
@@ -267,29 +267,29 @@ int32_t Tarvonix_FI_AberturaDoDia(const char* valor, const char* formaPagamento)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openDay(*amount, form); });
 }
 
-int32_t Tarvonix_FI_MapaResumo(void)
+int32_t entry::Tarvonix_FI_MapaResumo(void)
 {
     return perform(__func__, Access::Query, [](Printer& p) { return p.summaryMap(); });
 }
 
-int32_t Tarvonix_FI_RelatorioTipo60Analitico(void)
+int32_t entry::Tarvonix_FI_RelatorioTipo60Analitico(void)
 {
     return perform(__func__, Access::Query, [](Printer& p) { return p.type60Analytic(); });
 }
 
-int32_t Tarvonix_FI_RelatorioTipo60Mestre(void)
+int32_t entry::Tarvonix_FI_RelatorioTipo60Mestre(void)
 {
     return perform(__func__, Access::Query, [](Printer& p) { return p.type60Master(); });
 }
 
-int32_t Tarvonix_FI_FechamentoDoDia(void)
+int32_t entry::Tarvonix_FI_FechamentoDoDia(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.reductionZ(); });
 }
 
 // ---- programming ----------------------------------------------------------------
 
-int32_t Tarvonix_FI_AlteraSimboloMoeda(const char* simbolo)
+int32_t entry::Tarvonix_FI_AlteraSimboloMoeda(const char* simbolo)
 {
     const std::string symbol = textOf(simbolo);
     if (!lengthWithin(symbol, 1, 2) || symbol.find_first_not_of(' ') == std::string::npos || !isOneLine(symbol))
@@ -297,7 +297,7 @@ int32_t Tarvonix_FI_AlteraSimboloMoeda(const char* simbolo)
     return perform(__func__, Access::Change, [&](Printer& p) { return p.setCurrencySymbol(symbol); });
 }
 
-int32_t Tarvonix_FI_ProgramaHorarioVerao(void)
+int32_t entry::Tarvonix_FI_ProgramaHorarioVerao(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.toggleSummerTime(); });
 }
@@ -328,17 +328,17 @@ int32_t nameCurrency(const char* function, const char* name, bool plural, size_t
 
 } // namespace
 
-int32_t Tarvonix_FI_NomeiaDepartamento(int32_t indice, const char* nome)
+int32_t entry::Tarvonix_FI_NomeiaDepartamento(int32_t indice, const char* nome)
 {
     return nameRegister(__func__, indice, kDepartments, nome, &Printer::nameDepartment);
 }
 
-int32_t Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(int32_t indice, const char* nome)
+int32_t entry::Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(int32_t indice, const char* nome)
 {
     return nameRegister(__func__, indice, kNonFiscalTotalisers, nome, &Printer::nameNonFiscalTotaliser);
 }
 
-int32_t Tarvonix_FI_ProgramaAliquota(const char* aliquota, int32_t tipo)
+int32_t entry::Tarvonix_FI_ProgramaAliquota(const char* aliquota, int32_t tipo)
 {
     const std::string rate = textOf(aliquota);
     if (rate.size() != 4 || !isAllDigits(rate) || (tipo != 0 && tipo != 1))
@@ -346,46 +346,46 @@ int32_t Tarvonix_FI_ProgramaAliquota(const char* aliquota, int32_t tipo)
     return perform(__func__, Access::Change, [&](Printer& p) { return p.programTaxRate(std::stoll(rate), tipo == 1); });
 }
 
-int32_t Tarvonix_FI_ProgramaArredondamento(void)
+int32_t entry::Tarvonix_FI_ProgramaArredondamento(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.setTruncation(false); });
 }
 
-int32_t Tarvonix_FI_ProgramaTruncamento(void)
+int32_t entry::Tarvonix_FI_ProgramaTruncamento(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.setTruncation(true); });
 }
 
-int32_t Tarvonix_FI_EspacoEntreLinhas(int32_t espacos) { return setNumber(__func__, espacos, &Printer::setLineSpacing); }
-int32_t Tarvonix_FI_ForcaImpactoAgulhas(int32_t forca) { return setNumber(__func__, forca, &Printer::setNeedleForce); }
-int32_t Tarvonix_FI_LinhasEntreCupons(int32_t linhas) { return setNumber(__func__, linhas, &Printer::setLinesBetweenCoupons); }
+int32_t entry::Tarvonix_FI_EspacoEntreLinhas(int32_t espacos) { return setNumber(__func__, espacos, &Printer::setLineSpacing); }
+int32_t entry::Tarvonix_FI_ForcaImpactoAgulhas(int32_t forca) { return setNumber(__func__, forca, &Printer::setNeedleForce); }
+int32_t entry::Tarvonix_FI_LinhasEntreCupons(int32_t linhas) { return setNumber(__func__, linhas, &Printer::setLinesBetweenCoupons); }
 
-int32_t Tarvonix_FI_ResetaImpressora(void)
+int32_t entry::Tarvonix_FI_ResetaImpressora(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.reset(); });
 }
 
-int32_t Tarvonix_FI_ProgramaMoedaSingular(const char* moeda) { return nameCurrency(__func__, moeda, false, 19); }
-int32_t Tarvonix_FI_ProgramaMoedaPlural(const char* moeda) { return nameCurrency(__func__, moeda, true, 22); }
+int32_t entry::Tarvonix_FI_ProgramaMoedaSingular(const char* moeda) { return nameCurrency(__func__, moeda, false, 19); }
+int32_t entry::Tarvonix_FI_ProgramaMoedaPlural(const char* moeda) { return nameCurrency(__func__, moeda, true, 22); }
 
 // ---- information ----------------------------------------------------------------
 
-int32_t Tarvonix_FI_RetornoImpressora(int32_t* ack, int32_t* st1, int32_t* st2) { return lastStatus(ack, st1, st2); }
+int32_t entry::Tarvonix_FI_RetornoImpressora(int32_t* ack, int32_t* st1, int32_t* st2) { return lastStatus(ack, st1, st2); }
 
-int32_t Tarvonix_FI_RetornoAliquotas(char* aliquotas)
+int32_t entry::Tarvonix_FI_RetornoAliquotas(char* aliquotas)
 {
     return Call(__func__, Access::Query).query([](const Printer& p) { return p.taxRates(false); }, aliquotas, 80);
 }
 
-int32_t Tarvonix_FI_VerificaAliquotasIss(char* aliquotas)
+int32_t entry::Tarvonix_FI_VerificaAliquotasIss(char* aliquotas)
 {
     return Call(__func__, Access::Query).query([](const Printer& p) { return p.taxRates(true); }, aliquotas, 80);
 }
 
-int32_t Tarvonix_FI_Cancelamentos(char* valor) { return ask(__func__, valor, 15, &Printer::cancellations); }
-int32_t Tarvonix_FI_DadosUltimaReducao(char* dados) { return ask(__func__, dados, 632, &Printer::lastReduction); }
+int32_t entry::Tarvonix_FI_Cancelamentos(char* valor) { return ask(__func__, valor, 15, &Printer::cancellations); }
+int32_t entry::Tarvonix_FI_DadosUltimaReducao(char* dados) { return ask(__func__, dados, 632, &Printer::lastReduction); }
 
-int32_t Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
+int32_t entry::Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
 {
     std::string time;
     const int32_t result = Call(__func__, Access::Query).query([&time](const Printer& p) {
@@ -398,11 +398,11 @@ int32_t Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
     return result;
 }
 
-int32_t Tarvonix_FI_DataMovimento(char* data) { return ask(__func__, data, 7, &Printer::movementDate); }
-int32_t Tarvonix_FI_VerificaDepartamentos(char* departamentos) { return ask(__func__, departamentos, 1020, &Printer::departments); }
-int32_t Tarvonix_FI_Descontos(char* valor) { return ask(__func__, valor, 15, &Printer::discounts); }
+int32_t entry::Tarvonix_FI_DataMovimento(char* data) { return ask(__func__, data, 7, &Printer::movementDate); }
+int32_t entry::Tarvonix_FI_VerificaDepartamentos(char* departamentos) { return ask(__func__, departamentos, 1020, &Printer::departments); }
+int32_t entry::Tarvonix_FI_Descontos(char* valor) { return ask(__func__, valor, 15, &Printer::discounts); }
 
-int32_t Tarvonix_FI_FlagsFiscais(int32_t* flag)
+int32_t entry::Tarvonix_FI_FlagsFiscais(int32_t* flag)
 {
     int32_t flags = 0;
     Call call(__func__, Access::Query);
@@ -416,36 +416,36 @@ int32_t Tarvonix_FI_FlagsFiscais(int32_t* flag)
     return result;
 }
 
-int32_t Tarvonix_FI_VerificaFormasPagamento(char* formas) { return ask(__func__, formas, 3016, &Printer::paymentForms); }
-int32_t Tarvonix_FI_GrandeTotal(char* valor) { return ask(__func__, valor, 19, &Printer::grandTotal); }
-int32_t Tarvonix_FI_NumeroCuponsCancelados(char* numero) { return ask(__func__, numero, 5, &Printer::cancelledCoupons); }
-int32_t Tarvonix_FI_NumeroReducoes(char* numero) { return ask(__func__, numero, 5, &Printer::reductions); }
-int32_t Tarvonix_FI_NumeroSerie(char* numero) { return ask(__func__, numero, 16, &Printer::serialNumber); }
-int32_t Tarvonix_FI_NumeroCupom(char* numero) { return ask(__func__, numero, 7, &Printer::couponNumber); }
-int32_t Tarvonix_FI_UltimoItemVendido(char* numero) { return ask(__func__, numero, 5, &Printer::lastItem); }
-int32_t Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos) { return ask(__func__, recebimentos, 2201, &Printer::nonFiscalTotals); }
-int32_t Tarvonix_FI_SubTotal(char* valor) { return ask(__func__, valor, 15, &Printer::subtotal); }
-int32_t Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores) { return ask(__func__, totalizadores, 446, &Printer::partialTotals); }
-int32_t Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices) { return ask(__func__, indices, 49, &Printer::issRateIndexes); }
+int32_t entry::Tarvonix_FI_VerificaFormasPagamento(char* formas) { return ask(__func__, formas, 3016, &Printer::paymentForms); }
+int32_t entry::Tarvonix_FI_GrandeTotal(char* valor) { return ask(__func__, valor, 19, &Printer::grandTotal); }
+int32_t entry::Tarvonix_FI_NumeroCuponsCancelados(char* numero) { return ask(__func__, numero, 5, &Printer::cancelledCoupons); }
+int32_t entry::Tarvonix_FI_NumeroReducoes(char* numero) { return ask(__func__, numero, 5, &Printer::reductions); }
+int32_t entry::Tarvonix_FI_NumeroSerie(char* numero) { return ask(__func__, numero, 16, &Printer::serialNumber); }
+int32_t entry::Tarvonix_FI_NumeroCupom(char* numero) { return ask(__func__, numero, 7, &Printer::couponNumber); }
+int32_t entry::Tarvonix_FI_UltimoItemVendido(char* numero) { return ask(__func__, numero, 5, &Printer::lastItem); }
+int32_t entry::Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos) { return ask(__func__, recebimentos, 2201, &Printer::nonFiscalTotals); }
+int32_t entry::Tarvonix_FI_SubTotal(char* valor) { return ask(__func__, valor, 15, &Printer::subtotal); }
+int32_t entry::Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores) { return ask(__func__, totalizadores, 446, &Printer::partialTotals); }
+int32_t entry::Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices) { return ask(__func__, indices, 49, &Printer::issRateIndexes); }
 
-int32_t Tarvonix_FI_ImprimeConfiguracoesImpressora(void)
+int32_t entry::Tarvonix_FI_ImprimeConfiguracoesImpressora(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.printConfiguration(); });
 }
 
-int32_t Tarvonix_FI_ImprimeDepartamentos(void)
+int32_t entry::Tarvonix_FI_ImprimeDepartamentos(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.printDepartments(); });
 }
 
 // ---- the cash drawer -----------------------------------------------------------
 
-int32_t Tarvonix_FI_AcionaGaveta(void)
+int32_t entry::Tarvonix_FI_AcionaGaveta(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.openDrawer(); });
 }
 
-int32_t Tarvonix_FI_VerificaEstadoGaveta(int16_t* estado)
+int32_t entry::Tarvonix_FI_VerificaEstadoGaveta(int16_t* estado)
 {
     bool open = false;
     Call call(__func__, Access::Query);

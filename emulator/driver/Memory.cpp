@@ -3,14 +3,18 @@
 #include "Validation.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace ondrixal {
 
 namespace {
 
-// The database's layout version; a newer one is refused, never rewritten.
-constexpr int64_t kFormat = 1;
+// The database's layout version; a newer one is refused, never rewritten,
+// an older one is upgraded in the call that finds it.
+//   1  the state, the fiscal memory, the paper roll's length
+//   2  and the call log
+constexpr int64_t kFormat = 2;
 
 // Each kind of record has its table. Small sections of the state are one
 // row each, their text as in Records.h; the long lists are a row per item.
@@ -28,6 +32,41 @@ CREATE TABLE z_record(position INTEGER PRIMARY KEY, crz INTEGER NOT NULL, moveme
 CREATE INDEX z_record_by_crz ON z_record(crz);
 CREATE INDEX z_record_by_movement_date ON z_record(movement_date);
 )";
+
+// The newest calls, by id (the rowid: the newest row is always kept, so an id
+// is never given twice); `arguments` each as its length in bytes, a colon
+// and its text.
+const char* const kCallLogSchema = R"(
+CREATE TABLE call_log(id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, process INTEGER NOT NULL,
+                      function TEXT NOT NULL, arguments TEXT NOT NULL, return_code INTEGER NOT NULL,
+                      ack INTEGER NOT NULL, st1 INTEGER NOT NULL, st2 INTEGER NOT NULL,
+                      reason TEXT NOT NULL, answer TEXT NOT NULL);
+)";
+
+std::string joinedArguments(const std::vector<std::string>& arguments)
+{
+    std::string joined;
+    for (const std::string& argument : arguments)
+        joined += std::to_string(argument.size()) + ":" + argument;
+    return joined;
+}
+
+std::vector<std::string> splitArguments(const std::string& joined)
+{
+    std::vector<std::string> arguments;
+    size_t at = 0;
+    while (at < joined.size()) {
+        const size_t colon = joined.find(':', at);
+        if (colon == std::string::npos)
+            throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
+        const size_t length = std::stoul(joined.substr(at, colon - at));
+        if (length > joined.size() - colon - 1)
+            throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
+        arguments.push_back(joined.substr(colon + 1, length));
+        at = colon + 1 + length;
+    }
+    return arguments;
+}
 
 const char* const kOpenCoupon = "open";
 const char* const kLastCoupon = "last";
@@ -201,6 +240,8 @@ bool PrinterMemory::begin()
     const std::optional<std::string> format = meta("format");
     if (!format || std::stoll(*format) > kFormat)
         throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
+    if (std::stoll(*format) < kFormat)
+        upgradeFrom(std::stoll(*format));
     return false;
 }
 
@@ -228,6 +269,15 @@ void PrinterMemory::rollback()
 void PrinterMemory::createTables()
 {
     db_.execute(kSchema);
+    db_.execute(kCallLogSchema);
+    setMeta("format", std::to_string(kFormat));
+}
+
+// In the call's transaction: committed with its first call.
+void PrinterMemory::upgradeFrom(int64_t format)
+{
+    if (format < 2)
+        db_.execute(kCallLogSchema);
     setMeta("format", std::to_string(kFormat));
 }
 
@@ -319,12 +369,50 @@ void PrinterMemory::setRollLength(const std::string& path, int64_t length)
     setMeta("rollLength", std::to_string(length));
 }
 
+void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
+{
+    db_.statement("INSERT INTO call_log(time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer) "
+                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
+        .bind(1, r.timeMs).bind(2, r.processId).bind(3, r.function).bind(4, joinedArguments(r.arguments))
+        .bind(5, int64_t{r.returnCode}).bind(6, int64_t{r.ack}).bind(7, int64_t{r.st1}).bind(8, int64_t{r.st2})
+        .bind(9, r.reason).bind(10, r.answer)
+        .run();
+    // By the primary key: the oldest rows only, never a count of the table.
+    const int64_t newest = sqlite3_last_insert_rowid(db_.handle());
+    db_.statement("DELETE FROM call_log WHERE id <= ?1").bind(1, newest - std::max<int64_t>(keep, 1)).run();
+}
+
 MemoryReader::MemoryReader(const std::string& path) : db_(path, kReaderTimeoutMs, Database::Open::Existing)
 {
     db_.execute("PRAGMA query_only = 1");
 }
 
 int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }
+
+std::vector<CallRecord> MemoryReader::callsAfter(int64_t id)
+{
+    if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'call_log'").value_or(0) == 0)
+        return {};
+    std::vector<CallRecord> calls;
+    Statement& query = db_.statement("SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer "
+                                     "FROM call_log WHERE id > ?1 ORDER BY id");
+    for (query.bind(1, id); query.step();) {
+        CallRecord r;
+        r.id = query.integer(0);
+        r.timeMs = query.integer(1);
+        r.processId = query.integer(2);
+        r.function = query.text(3);
+        r.arguments = splitArguments(query.text(4));
+        r.returnCode = static_cast<int32_t>(query.integer(5));
+        r.ack = static_cast<int32_t>(query.integer(6));
+        r.st1 = static_cast<int32_t>(query.integer(7));
+        r.st2 = static_cast<int32_t>(query.integer(8));
+        r.reason = query.text(9);
+        r.answer = query.text(10);
+        calls.push_back(std::move(r));
+    }
+    return calls;
+}
 
 PrinterState MemoryReader::state()
 {

@@ -8,6 +8,7 @@
 // committed since, so a call reads only what another process changed.
 #pragma once
 
+#include "CallRecord.h"
 #include "Database.h"
 #include "FiscalMemory.h"
 #include "Records.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ondrixal {
 
@@ -53,8 +55,13 @@ public:
     std::optional<int64_t> rollLength(const std::string& path);
     void setRollLength(const std::string& path, int64_t length);
 
+    // Adds the call's record to the call log under the next id, and drops
+    // the records older than the newest `keep` (at least 1).
+    void logCall(const CallRecord& record, int64_t keep);
+
 private:
     void createTables();
+    void upgradeFrom(int64_t format);
     StateImage readImage();
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
@@ -103,6 +110,9 @@ public:
     PrinterState state();
     // Differs from its last answer once another connection committed.
     int64_t dataVersion();
+    // The call log's records with an id above `id`, oldest first; none
+    // while the memory has no call log yet.
+    std::vector<CallRecord> callsAfter(int64_t id);
 
 private:
     static constexpr int64_t kReaderTimeoutMs = 2000;

@@ -2,7 +2,7 @@
 // receipts, cash withdrawal and supply, the linked voucher, authentication.
 #include "Arguments.h"
 #include "Call.h"
-#include "Ondrixal.h"
+#include "Entries.h"
 
 using namespace ondrixal;
 
@@ -12,7 +12,7 @@ constexpr size_t kMostTextPerCall = 618; // characters of report or voucher text
 
 } // namespace
 
-int32_t Tarvonix_FI_RelatorioGerencial(const char* texto)
+int32_t entry::Tarvonix_FI_RelatorioGerencial(const char* texto)
 {
     PrintedTexts texts;
     const std::string text = texts.lines(texto);
@@ -23,12 +23,12 @@ int32_t Tarvonix_FI_RelatorioGerencial(const char* texto)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.managementReport(text); });
 }
 
-int32_t Tarvonix_FI_FechaRelatorioGerencial(void)
+int32_t entry::Tarvonix_FI_FechaRelatorioGerencial(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.closeManagementReport(); });
 }
 
-int32_t Tarvonix_FI_RecebimentoNaoFiscal(const char* indiceTotalizador, const char* formaPagamento, const char* valor)
+int32_t entry::Tarvonix_FI_RecebimentoNaoFiscal(const char* indiceTotalizador, const char* formaPagamento, const char* valor)
 {
     const auto index = numberOf(textOf(indiceTotalizador), 2);
     const std::string form = textOf(formaPagamento);
@@ -39,7 +39,7 @@ int32_t Tarvonix_FI_RecebimentoNaoFiscal(const char* indiceTotalizador, const ch
                    [&](Printer& p) { return p.nonFiscalReceipt(static_cast<int>(*index), form, *amount); });
 }
 
-int32_t Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento, const char* valor, const char* numeroCupom)
+int32_t entry::Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento, const char* valor, const char* numeroCupom)
 {
     const std::string form = textOf(formaPagamento);
     const std::string amountText = textOf(valor);
@@ -51,7 +51,7 @@ int32_t Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openLinkedVoucher(form, amount, coupon); });
 }
 
-int32_t Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char* texto)
+int32_t entry::Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char* texto)
 {
     PrintedTexts texts;
     const std::string text = texts.lines(texto);
@@ -62,12 +62,12 @@ int32_t Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(const char* texto)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.useLinkedVoucher(text); });
 }
 
-int32_t Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(void)
+int32_t entry::Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.closeLinkedVoucher(); });
 }
 
-int32_t Tarvonix_FI_Sangria(const char* valor)
+int32_t entry::Tarvonix_FI_Sangria(const char* valor)
 {
     const auto amount = moneyOf(textOf(valor));
     if (!amount)
@@ -75,7 +75,7 @@ int32_t Tarvonix_FI_Sangria(const char* valor)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.withdrawal(*amount); });
 }
 
-int32_t Tarvonix_FI_Suprimento(const char* valor, const char* formaPagamento)
+int32_t entry::Tarvonix_FI_Suprimento(const char* valor, const char* formaPagamento)
 {
     const auto amount = moneyOf(textOf(valor));
     const std::string form = textOf(formaPagamento);
@@ -84,7 +84,7 @@ int32_t Tarvonix_FI_Suprimento(const char* valor, const char* formaPagamento)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.supply(*amount, form); });
 }
 
-int32_t Tarvonix_FI_Autenticacao(void)
+int32_t entry::Tarvonix_FI_Autenticacao(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.authenticate(); });
 }

@@ -2,7 +2,7 @@
 // that ends their coupons (and any other).
 #include "Arguments.h"
 #include "Call.h"
-#include "Ondrixal.h"
+#include "Entries.h"
 #include "Text.h"
 
 #include <functional>
@@ -74,7 +74,7 @@ std::optional<std::vector<Cents>> sharesOf(const std::string& text)
 
 } // namespace
 
-int32_t Tarvonix_FIR_RegistraVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
+int32_t entry::Tarvonix_FIR_RegistraVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
                                    const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
                                    const char* valorAcrescimoDesconto)
 {
@@ -82,7 +82,7 @@ int32_t Tarvonix_FIR_RegistraVenda(const char* mesa, const char* codigo, const c
                        valorAcrescimoDesconto, std::mem_fn(&Printer::registerTableSale));
 }
 
-int32_t Tarvonix_FIR_CancelaVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
+int32_t entry::Tarvonix_FIR_CancelaVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
                                   const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
                                   const char* valorAcrescimoDesconto)
 {
@@ -90,7 +90,7 @@ int32_t Tarvonix_FIR_CancelaVenda(const char* mesa, const char* codigo, const ch
                        valorAcrescimoDesconto, std::mem_fn(&Printer::cancelTableSale));
 }
 
-int32_t Tarvonix_FIR_TransferenciaItem(const char* mesaOrigem, const char* codigo, const char* descricao, const char* aliquota,
+int32_t entry::Tarvonix_FIR_TransferenciaItem(const char* mesaOrigem, const char* codigo, const char* descricao, const char* aliquota,
                                        const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
                                        const char* valorAcrescimoDesconto, const char* mesaDestino)
 {
@@ -102,7 +102,7 @@ int32_t Tarvonix_FIR_TransferenciaItem(const char* mesaOrigem, const char* codig
                        [&](Printer& p, int from, const ItemSale& sale) { return p.moveTableItem(from, *to, sale); });
 }
 
-int32_t Tarvonix_FIR_TransferenciaMesa(const char* mesaOrigem, const char* mesaDestino)
+int32_t entry::Tarvonix_FIR_TransferenciaMesa(const char* mesaOrigem, const char* mesaDestino)
 {
     const auto from = tableOf(mesaOrigem);
     const auto to = tableOf(mesaDestino);
@@ -111,7 +111,7 @@ int32_t Tarvonix_FIR_TransferenciaMesa(const char* mesaOrigem, const char* mesaD
     return perform(__func__, Access::Change, [&](Printer& p) { return p.moveTable(*from, *to); });
 }
 
-int32_t Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
+int32_t entry::Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
 {
     const auto table = tableOf(mesa);
     const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
@@ -122,7 +122,7 @@ int32_t Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesc
     });
 }
 
-int32_t Tarvonix_FIR_AbreCupomRestaurante(const char* mesa, const char* cgcCpf)
+int32_t entry::Tarvonix_FIR_AbreCupomRestaurante(const char* mesa, const char* cgcCpf)
 {
     const auto table = tableOf(mesa);
     const std::string buyer = textOf(cgcCpf);
@@ -131,7 +131,7 @@ int32_t Tarvonix_FIR_AbreCupomRestaurante(const char* mesa, const char* cgcCpf)
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openTableCoupon(*table, buyer); });
 }
 
-int32_t Tarvonix_FIR_ContaDividida(const char* numeroCupons, const char* valorPago, const char* cgcCpf)
+int32_t entry::Tarvonix_FIR_ContaDividida(const char* numeroCupons, const char* valorPago, const char* cgcCpf)
 {
     const auto customers = numberOf(textOf(numeroCupons), 2);
     const auto shares = sharesOf(textOf(valorPago));
@@ -144,7 +144,7 @@ int32_t Tarvonix_FIR_ContaDividida(const char* numeroCupons, const char* valorPa
                    [&](Printer& p) { return p.splitAccount(static_cast<int>(*customers), *shares, buyer); });
 }
 
-int32_t Tarvonix_FI_FechaCupomResumido(const char* formaPagamento, const char* mensagem)
+int32_t entry::Tarvonix_FI_FechaCupomResumido(const char* formaPagamento, const char* mensagem)
 {
     PrintedTexts texts;
     const std::string form = textOf(formaPagamento);
@@ -156,29 +156,29 @@ int32_t Tarvonix_FI_FechaCupomResumido(const char* formaPagamento, const char* m
     return perform(__func__, Access::Print, [&](Printer& p) { return p.closeInSummary(form, message); });
 }
 
-int32_t Tarvonix_FIR_ImprimeCardapio(void)
+int32_t entry::Tarvonix_FIR_ImprimeCardapio(void)
 {
     return perform(__func__, Access::Print, [](Printer& p) { return p.printMenu(false); });
 }
 
-int32_t Tarvonix_FIR_CardapioPelaSerial(void)
+int32_t entry::Tarvonix_FIR_CardapioPelaSerial(void)
 {
     return perform(__func__, Access::Query, [](Printer& p) { return p.printMenu(true); });
 }
 
-int32_t Tarvonix_FIR_RelatorioMesasAbertas(int16_t tipo)
+int32_t entry::Tarvonix_FIR_RelatorioMesasAbertas(int16_t tipo)
 {
     if (tipo != 0 && tipo != 1)
         return refuse(__func__, "o relatório: 0 parcial, 1 completo");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openTablesReport(tipo == 1, false); });
 }
 
-int32_t Tarvonix_FIR_RelatorioMesasAbertasSerial(void)
+int32_t entry::Tarvonix_FIR_RelatorioMesasAbertasSerial(void)
 {
     return perform(__func__, Access::Query, [](Printer& p) { return p.openTablesReport(true, true); });
 }
 
-int32_t Tarvonix_FIR_RegistroVendaSerial(const char* mesa)
+int32_t entry::Tarvonix_FIR_RegistroVendaSerial(const char* mesa)
 {
     const auto table = tableOf(mesa);
     if (!table)

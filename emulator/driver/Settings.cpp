@@ -30,6 +30,7 @@ namespace {
 const char* const kIniName = "Ondrixal.ini";
 constexpr int64_t kSecondsInADay = 86400;
 constexpr int64_t kMostLockTimeoutMs = 600000; // ten minutes
+constexpr int64_t kMostCallLogSize = 1000000;
 constexpr int64_t kMostFiscalMemory = 1000000;  // Z records
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
@@ -429,6 +430,7 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
     if (s.paperRoll.empty())
         s.paperRoll = s.stateDir + "/Bobina.txt";
     s.lockTimeoutMs = v.number("Printer", "LockTimeoutMs", s.lockTimeoutMs, 0, kMostLockTimeoutMs);
+    s.callLogSize = v.number("Printer", "CallLogSize", s.callLogSize, 1, kMostCallLogSize);
     s.clockOffsetSeconds = clockOffsetOf(v);
     s.machine = machineOf(v);
     s.conditions = conditionsOf(v);

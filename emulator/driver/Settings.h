@@ -46,6 +46,7 @@ struct Settings {
     std::string outputDir;         // Status.txt and Retorno.txt
     std::string paperRoll;
     int64_t lockTimeoutMs = 3000;
+    int64_t callLogSize = 10000;   // the newest calls the memory's call log keeps
     int64_t clockOffsetSeconds = 0;
     Machine machine;
     Conditions conditions;

@@ -1,5 +1,6 @@
 #include "CallLog.h"
 
+#include "Files.h"
 #include "Text.h"
 
 #include <chrono>
@@ -54,6 +55,22 @@ std::vector<CallRecord> MemoryCallLog::after(int64_t id) const
         if (record.id > id)
             newer.push_back(record);
     return newer;
+}
+
+std::vector<CallRecord> DatabaseCallLog::after(int64_t id) const
+{
+    try {
+        if (!reader_) {
+            if (!exists(path_))
+                return {};
+            requireRegularOrMissing(path_);
+            reader_ = std::make_unique<MemoryReader>(path_);
+        }
+        return reader_->callsAfter(id);
+    } catch (const std::exception&) {
+        reader_.reset(); // a file being replaced, or not a memory: tried again at the next look
+        return {};
+    }
 }
 
 } // namespace ondrixal::view

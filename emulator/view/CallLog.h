@@ -3,29 +3,20 @@
 // a call finishes; where records are kept is a CallLog of its own.
 #pragma once
 
+#include "CallRecord.h"
+#include "Memory.h"
 #include "Result.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ondrixal::view {
 
-struct CallRecord {
-    int64_t id = 0;        // increasing: a reader asks for the records after the last it has
-    int64_t timeMs = 0;    // when the call finished, milliseconds since the epoch
-    int64_t processId = 0;
-    std::string function;  // "Tarvonix_FI_VendeItem"
-    std::vector<std::string> arguments; // as passed, texts decoded from Windows-1252
-    int32_t returnCode = 0;
-    int32_t ack = 0;       // the status triple, when the call returned 1
-    int32_t st1 = 0;
-    int32_t st2 = 0;
-    std::string reason;    // why it was refused or failed, in Portuguese
-    std::string answer;    // what went to the serial answer (Retorno.txt)
-};
+using ondrixal::CallRecord;
 
 enum class Outcome {
     Executed, // 1 and the printer did the command
@@ -76,6 +67,20 @@ private:
     size_t capacity_;
     int64_t lastId_ = 0;
     std::deque<CallRecord> records_;
+};
+
+// The records the driver keeps in the printer's memory (memoria.db), read
+// on a connection of their own that only reads, so a call never waits for
+// them. While there is no memory at `path`, or it cannot be read, there are
+// no records; it is opened again at the next after().
+class DatabaseCallLog : public CallLog {
+public:
+    explicit DatabaseCallLog(std::string path) : path_(std::move(path)) {}
+    std::vector<CallRecord> after(int64_t id) const override;
+
+private:
+    std::string path_;
+    mutable std::unique_ptr<MemoryReader> reader_;
 };
 
 } // namespace ondrixal::view

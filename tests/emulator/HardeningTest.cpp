@@ -249,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumber{"[Printer]\nLockTimeoutMs=99999999999999999999\n", "LockTimeoutMs"},
                       BadNumber{"[Printer]\nLockTimeoutMs=-1\n", "LockTimeoutMs"},
                       BadNumber{"[Printer]\nFiscalMemoryCapacity=0\n", "FiscalMemoryCapacity"},
+                      BadNumber{"[Printer]\nCallLogSize=0\n", "CallLogSize"},
                       BadNumber{"[Printer]\nDrawerOpenSeconds=ten\n", "DrawerOpenSeconds"},
                       BadNumber{"[Setup]\nRate1=100,00 ICMS\n", "rate1"},
                       BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}));

@@ -114,6 +114,52 @@ TEST_F(Memory, AMemoryHeldByAnotherProgramPastTheTimeoutIsAPortError)
     EXPECT_EQ(couponNumber(), "000002");
 }
 
+std::vector<CallRecord> loggedCalls(const std::string& memoryFile) { return MemoryReader(memoryFile).callsAfter(0); }
+
+// Refused by the printer, so in the log, each with an argument of its own.
+void refusedCalls(int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        EXPECT_EQ(Tarvonix_FI_TerminaFechamentoCupom(std::to_string(i).c_str()), 1);
+}
+
+TEST_F(Memory, TheCallLogKeepsTheNewestCallLogSizeCallsWithTheirRecords)
+{
+    writeIni("[Printer]\nCallLogSize=5\n");
+    refusedCalls(1, 8);
+    const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
+    ASSERT_EQ(calls.size(), 5u);
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].id, static_cast<int64_t>(i) + 4);
+        EXPECT_EQ(calls[i].arguments, std::vector<std::string>{"\"" + std::to_string(i + 4) + "\""});
+    }
+    const CallRecord& last = calls.back();
+    EXPECT_EQ(last.function, "Tarvonix_FI_TerminaFechamentoCupom");
+    EXPECT_EQ(last.processId, getpid());
+    EXPECT_EQ(last.returnCode, 1);
+    EXPECT_EQ(Triple({last.ack, last.st1, last.st2}), status());
+    EXPECT_NE(read("state/Retorno.txt").find("Motivo: " + last.reason + "\n"), std::string::npos) << last.reason;
+    EXPECT_EQ(MemoryReader(path("state/memoria.db")).callsAfter(calls[3].id).size(), 1u);
+}
+
+// A memory made before the call log gets it with its next call.
+TEST_F(Memory, AMemoryWithoutACallLogGetsOne)
+{
+    refusedCalls(1, 1);
+    closeThePrintersMemory();
+    {
+        Database db(path("state/memoria.db"), 1000);
+        db.execute("DROP TABLE call_log; UPDATE meta SET value = '1' WHERE key = 'format'");
+    }
+    EXPECT_TRUE(loggedCalls(path("state/memoria.db")).empty());
+    writeIni();
+    refusedCalls(2, 2);
+    const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"\"2\""});
+    EXPECT_EQ(couponNumber(), "000000");
+}
+
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
 {
     ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);

@@ -278,22 +278,22 @@ private slots:
     }
 
     // A driver that waits at most a millisecond for the printer's lock, and
-    // a window reading all the while: no call finds the printer taken.
+    // a window reading the memory and its call log all the while: no call
+    // finds the printer taken or fails.
     void watchingNeverHoldsTheDriverUp()
     {
         EmulatedPrinter printer;
         writeIniValue("Ondrixal.ini", "Printer", "LockTimeoutMs", "1");
-        PrinterWindow window;
+        DatabaseCallLog log((printer.State() + "/memoria.db").toStdString());
+        PrinterWindow window(&log);
         const pid_t seller = fork();
         if (seller == 0) {
-            int busyPort = 0;
-            for (int i = 0; i < 40; ++i) {
-                for (const int32_t result : {Tarvonix_FI_AbreCupom(""), Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"),
-                                             Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
-                                             Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00"), Tarvonix_FI_TerminaFechamentoCupom("")})
-                    busyPort += result == -5 ? 1 : 0;
-            }
-            _exit(busyPort);
+            int failed = 0;
+            for (int i = 0; i < 40; ++i)
+                failed += failures({Tarvonix_FI_AbreCupom(""), Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"),
+                                    Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
+                                    Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00"), Tarvonix_FI_TerminaFechamentoCupom("")});
+            _exit(failed);
         }
         int status = 0;
         int looks = 0;
@@ -305,6 +305,40 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         QTRY_COMPARE(label(window, "ccfValue"), QStringLiteral("000040"));
+        QTRY_COMPARE(window.findChild<QTableWidget*>("calls")->rowCount(), 200);
+    }
+
+    // Calls made by another program reach the log tab from the printer's
+    // memory: a refusal with its reason as Retorno.txt gave it, and a
+    // serial reading with the text it sent.
+    void logTabReadsTheCallsOfTheMemory()
+    {
+        EmulatedPrinter printer;
+        DatabaseCallLog log((printer.State() + "/memoria.db").toStdString());
+        PrinterWindow window(&log);
+        QTableWidget* calls = window.findChild<QTableWidget*>("calls");
+        const auto reply = [&] {
+            QFile file(printer.State() + "/Retorno.txt");
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        // No coupon is open: the printer refuses, and says why.
+        QCOMPARE(inAnotherProcess([] { return Tarvonix_FI_TerminaFechamentoCupom("At\xe9 logo") == 1 && status().st2 == 1 ? 0 : 1; }), 0);
+        const QString refusal = reply();
+        QTRY_COMPARE(calls->rowCount(), 1);
+        QCOMPARE(calls->item(0, CallLogTab::Function)->text(), QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom"));
+        QCOMPARE(calls->item(0, CallLogTab::Arguments)->text(), QStringLiteral("\"Até logo\""));
+        QCOMPARE(calls->item(0, CallLogTab::ReturnCode)->text(), QStringLiteral("1"));
+        QVERIFY(calls->item(0, CallLogTab::Status)->text().endsWith(QStringLiteral(",1")));
+        QVERIFY(!calls->item(0, CallLogTab::Reason)->text().isEmpty());
+        QVERIFY2(refusal.contains("Motivo: " + calls->item(0, CallLogTab::Reason)->text() + "\n"), qPrintable(refusal));
+        QVERIFY(calls->item(0, CallLogTab::Process)->text() != QString::number(getpid()));
+
+        QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraXSerial()}); }), 0);
+        QTRY_COMPARE(calls->rowCount(), 2);
+        calls->selectRow(1);
+        const QString reading = window.findChild<QPlainTextEdit*>("answerText")->toPlainText();
+        QVERIFY(reading.contains(QStringLiteral("LEITURA X")));
+        QVERIFY2(reply().contains("Resposta:\n" + reading), qPrintable(reply()));
     }
 
     void logShowsRefusalsAndSerialAnswers()
