@@ -265,7 +265,33 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
     const int32_t reachable = unreachable();
     if (reachable != code::kExecuted)
         return reachable;
-    return finish(settings_->problem.empty() ? work(*settings_) : Result::failed(code::kNoIni, settings_->problem));
+    if (!settings_->problem.empty())
+        return finish(Result::failed(code::kNoIni, settings_->problem));
+    const Result result = work(*settings_);
+    const int32_t answered = finish(result);
+    if (answered != code::kStatusFiles)
+        logWithoutPrinter(result);
+    return answered;
+}
+
+// The log is a record of the calls, not their verdict: a memory that is
+// busy past LockTimeoutMs, damaged or not made yet leaves this one out.
+void Call::logWithoutPrinter(const Result& result) const
+{
+    const Settings& s = *settings_;
+    if (!exists(memoryFileIn(s)))
+        return; // a new printer's memory is made, and programmed, by its first command
+    try {
+        requireRegularOrMissing(memoryFileIn(s));
+        PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
+        const Transaction transaction(memory);
+        if (memory.begin())
+            return;
+        memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+        memory.commit();
+    } catch (const std::exception&) {
+        closeMemory();
+    }
 }
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)

@@ -89,6 +89,9 @@ private:
     Answers answersFor(Result& result) const;
     // The answer files written at once, for a call that changed nothing.
     int32_t finish(Result result);
+    // A call the printer never saw (an argument refused, a bank missing, the
+    // ini written) recorded in the call log of a memory that exists.
+    void logWithoutPrinter(const Result& result) const;
     void addStandingConditions(Result& result) const;
 
     const char* function_;

@@ -142,6 +142,21 @@ TEST_F(Memory, TheCallLogKeepsTheNewestCallLogSizeCallsWithTheirRecords)
     EXPECT_EQ(MemoryReader(path("state/memoria.db")).callsAfter(calls[3].id).size(), 1u);
 }
 
+// An argument the driver refuses never reaches the printer, yet the call is
+// in the log with its reason, once the memory exists.
+TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
+{
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1); // the memory is made by a command
+    ASSERT_EQ(Tarvonix_FI_Sangria("1.00"), -2);
+    const std::string reason = read("state/Retorno.txt");
+    const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
+    ASSERT_EQ(calls.size(), 2u) << "the X, then the withdrawal and its refused argument";
+    EXPECT_EQ(calls[1].function, "Tarvonix_FI_Sangria");
+    EXPECT_EQ(calls[1].returnCode, -2);
+    EXPECT_FALSE(calls[1].reason.empty());
+    EXPECT_NE(reason.find("Motivo: " + calls[1].reason + "\n"), std::string::npos) << reason;
+}
+
 // A memory made before the call log gets it with its next call.
 TEST_F(Memory, AMemoryWithoutACallLogGetsOne)
 {
