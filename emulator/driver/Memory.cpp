@@ -234,7 +234,7 @@ bool PrinterMemory::begin()
         createTables();
         committed_.reset();
         loadedImage_ = StateImage{};
-        keys_ = RowKeys{};
+        lists_ = StateLists{};
         return true;
     }
     const std::optional<std::string> format = meta("format");
@@ -313,7 +313,7 @@ PrinterState PrinterMemory::load()
     if (!committed_ || cacheSpent_) {
         loadedImage_ = readImage();
         committed_ = validStateOf(loadedImage_);
-        keys_ = keysOf(*committed_);
+        lists_ = listsOf(*committed_);
         cacheSpent_ = false;
     }
     saving_.reset();
@@ -334,7 +334,7 @@ void PrinterMemory::save(PrinterState state)
         tableItems[number] = rows.size();
     cacheSpent_ = true;
     RowChanges changed;
-    StateImage image = imageOf(state, before, keys_, changed);
+    StateImage image = imageOf(state, before, lists_, changed);
     for (const auto& [name, text] : image.sections) {
         const auto was = before.sections.find(name);
         if (was == before.sections.end() || was->second != text)

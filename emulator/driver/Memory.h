@@ -87,9 +87,9 @@ private:
     // compares with.
     std::optional<PrinterState> committed_;
     StateImage loadedImage_;
-    // The keys of loadedImage_'s rows, and whether a save() that was not
-    // committed used both up: then load() reads the memory again.
-    RowKeys keys_;
+    // loadedImage_'s long lists as structures, and whether a save() that
+    // was not committed used both up: then load() reads the memory again.
+    StateLists lists_;
     bool cacheSpent_ = false;
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;

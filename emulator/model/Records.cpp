@@ -164,38 +164,6 @@ template <class Visit> void eachSection(PrinterState& s, Visit visit)
     visit("clockChanges", [&](auto& a) { list(a, "clockChanges", s.clockChanges, 1000000, [](auto& ar, ClockRecord& r) { fields(ar, r); }); });
 }
 
-// A record's fields as raw bytes, equal for equal records: quicker to make
-// than its text, for finding the rows a command left as they were.
-struct RecordBytes {
-    std::string bytes;
-    bool rows = true;
-    void operator()(const char*, const std::string& v)
-    {
-        number(static_cast<int64_t>(v.size()));
-        bytes += v;
-    }
-    void operator()(const char*, int64_t v) { number(v); }
-    void operator()(const char*, int32_t v) { number(v); }
-    void operator()(const char*, bool v) { number(v ? 1 : 0); }
-    size_t size(const char*, size_t n, size_t)
-    {
-        number(static_cast<int64_t>(n));
-        return n;
-    }
-    void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
-    [[maybe_unused]] static constexpr bool reading = false;
-};
-
-// The key of a record: its fields as raw bytes, in a buffer kept from
-// record to record.
-template <class T> const std::string& keyOf(const T& value)
-{
-    thread_local RecordBytes key;
-    key.bytes.clear();
-    fields(key, const_cast<T&>(value)); // RecordBytes only reads
-    return key.bytes;
-}
-
 template <class T> std::vector<std::string> rowsOf(const std::vector<T>& values)
 {
     std::vector<std::string> rows;
@@ -203,15 +171,6 @@ template <class T> std::vector<std::string> rowsOf(const std::vector<T>& values)
     for (const T& value : values)
         rows.push_back(encodeRecord(const_cast<T&>(value))); // RecordOut only reads
     return rows;
-}
-
-template <class T> std::vector<std::string> keysOf(const std::vector<T>& values)
-{
-    std::vector<std::string> keys;
-    keys.reserve(values.size());
-    for (const T& value : values)
-        keys.push_back(keyOf(value));
-    return keys;
 }
 
 template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, std::vector<T>& values)
@@ -223,22 +182,21 @@ template <class T> void fromRows(const std::vector<std::string>& rows, size_t mo
         decodeRecord(rows[i], values[i]);
 }
 
-// The rows of `values`: those whose key is unchanged moved out of `before`,
-// the others anew.
+// The rows of `values`: `before`'s, taken whole, with those that are not
+// the same record as their copy in `saved` made anew.
 template <class T>
-std::vector<std::string> rowsAfter(const std::vector<T>& values, std::vector<std::string>& before, std::vector<std::string>& keys,
+std::vector<std::string> rowsAfter(const std::vector<T>& values, std::vector<std::string>& before, std::vector<T>& saved,
                                    std::vector<bool>& changed)
 {
-    std::vector<std::string> rows(values.size());
+    const size_t rowsBefore = before.size();
+    std::vector<std::string> rows = std::move(before);
+    rows.resize(values.size());
     changed.assign(values.size(), false);
-    keys.resize(values.size());
+    saved.resize(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string& key = keyOf(values[i]);
-        if (i < before.size() && keys[i] == key) {
-            rows[i] = std::move(before[i]);
+        if (i < rowsBefore && sameRecord(saved[i], values[i]))
             continue;
-        }
-        keys[i] = key;
+        saved[i] = values[i];
         rows[i] = encodeRecord(const_cast<T&>(values[i])); // RecordOut only reads
         changed[i] = true;
     }
@@ -282,30 +240,30 @@ StateImage imageOf(const PrinterState& s)
     return image;
 }
 
-RowKeys keysOf(const PrinterState& s)
+StateLists listsOf(const PrinterState& s)
 {
-    RowKeys keys;
-    forEachList(s, keys, [](const auto& values) { return keysOf(values); });
-    return keys;
+    StateLists lists;
+    forEachList(s, lists, [](const auto& values) { return values; });
+    return lists;
 }
 
-StateImage imageOf(const PrinterState& s, StateImage& before, RowKeys& keys, RowChanges& changed)
+StateImage imageOf(const PrinterState& s, StateImage& before, StateLists& lists, RowChanges& changed)
 {
     StateImage image = sectionsOf(s);
     const std::vector<Item> none;
-    image.couponItems = rowsAfter(s.coupon ? s.coupon->items : none, before.couponItems, keys.couponItems, changed.couponItems);
-    image.lastCouponItems = rowsAfter(s.lastCoupon ? s.lastCoupon->items : none, before.lastCouponItems, keys.lastCouponItems,
+    image.couponItems = rowsAfter(s.coupon ? s.coupon->items : none, before.couponItems, lists.couponItems, changed.couponItems);
+    image.lastCouponItems = rowsAfter(s.lastCoupon ? s.lastCoupon->items : none, before.lastCouponItems, lists.lastCouponItems,
                                       changed.lastCouponItems);
-    std::map<int, std::vector<std::string>> tableKeys;
+    std::map<int, std::vector<ItemSale>> tableLists;
     for (const Table& table : s.tables) {
         std::vector<std::string> noRows;
         const auto was = before.tableItems.find(table.number);
         std::vector<std::string>& beforeRows = was == before.tableItems.end() ? noRows : was->second;
-        std::vector<std::string>& tableKeysNow = tableKeys[table.number] = std::move(keys.tableItems[table.number]);
-        image.tableItems[table.number] = rowsAfter(table.items, beforeRows, tableKeysNow, changed.tableItems[table.number]);
+        std::vector<ItemSale>& saved = tableLists[table.number] = std::move(lists.tableItems[table.number]);
+        image.tableItems[table.number] = rowsAfter(table.items, beforeRows, saved, changed.tableItems[table.number]);
     }
-    keys.tableItems = std::move(tableKeys);
-    image.menu = rowsAfter(s.menu, before.menu, keys.menu, changed.menu);
+    lists.tableItems = std::move(tableLists);
+    image.menu = rowsAfter(s.menu, before.menu, lists.menu, changed.menu);
     return image;
 }
 

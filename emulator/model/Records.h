@@ -16,6 +16,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ondrixal {
@@ -126,12 +127,43 @@ template <class A> void fields(A& a, Named& n) { a("name", n.name); a("total", n
 template <class A> void fields(A& a, TaxRate& t) { a("iss", t.iss); a("rate", t.hundredths); }
 template <class A> void fields(A& a, Payment& p) { a("form", p.form); a("amount", p.amount); }
 
-template <class A> void fields(A& a, Item& i)
+// The rows of the long lists (a coupon's items, a table's, the menu) have
+// their fields as a list of members, which both makes their text and tells
+// whether two of them are the same record without making it (sameRecord).
+template <class T, class M> struct Field {
+    const char* key;
+    M T::*member;
+};
+template <class T, class M> constexpr Field<T, M> field(const char* key, M T::*member) { return {key, member}; }
+
+inline constexpr auto kItemFields = std::make_tuple(
+    field("item", &Item::number), field("code", &Item::code), field("description", &Item::description),
+    field("tax", &Item::taxKey), field("unit", &Item::unit), field("quantity", &Item::quantity),
+    field("price", &Item::unitPrice), field("priceDecimals", &Item::priceDecimals), field("gross", &Item::gross),
+    field("discount", &Item::discount), field("increase", &Item::increase), field("department", &Item::department),
+    field("cancelled", &Item::cancelled));
+inline constexpr auto kItemSaleFields = std::make_tuple(
+    field("code", &ItemSale::code), field("description", &ItemSale::description), field("tax", &ItemSale::rate),
+    field("quantity", &ItemSale::quantity), field("price", &ItemSale::unitPrice),
+    field("priceDecimals", &ItemSale::priceDecimals), field("increase", &ItemSale::increase),
+    field("discount", &ItemSale::discount));
+inline constexpr auto kMenuItemFields = std::make_tuple(
+    field("code", &MenuItem::code), field("description", &MenuItem::description), field("tax", &MenuItem::taxKey),
+    field("price", &MenuItem::unitPrice), field("priceDecimals", &MenuItem::priceDecimals));
+
+constexpr const auto& fieldList(const Item&) { return kItemFields; }
+constexpr const auto& fieldList(const ItemSale&) { return kItemSaleFields; }
+constexpr const auto& fieldList(const MenuItem&) { return kMenuItemFields; }
+
+template <class A, class T> auto fields(A& a, T& row) -> decltype(fieldList(row), void())
 {
-    a("item", i.number); a("code", i.code); a("description", i.description); a("tax", i.taxKey);
-    a("unit", i.unit); a("quantity", i.quantity); a("price", i.unitPrice); a("priceDecimals", i.priceDecimals);
-    a("gross", i.gross); a("discount", i.discount); a("increase", i.increase);
-    a("department", i.department); a("cancelled", i.cancelled);
+    std::apply([&](const auto&... f) { (a(f.key, row.*(f.member)), ...); }, fieldList(row));
+}
+
+// Whether the memory keeps two rows as the same text.
+template <class T> bool sameRecord(const T& x, const T& y)
+{
+    return std::apply([&](const auto&... f) { return ((x.*(f.member) == y.*(f.member)) && ...); }, fieldList(x));
 }
 
 template <class A> void fields(A& a, Coupon& c)
@@ -195,24 +227,12 @@ template <class A> void fields(A& a, Cheque& c)
     a("payee", c.payee); a("city", c.city); a("date", c.date); a("message", c.message); a("startedAt", c.startedAt);
 }
 
-template <class A> void fields(A& a, ItemSale& i)
-{
-    a("code", i.code); a("description", i.description); a("tax", i.rate); a("quantity", i.quantity);
-    a("price", i.unitPrice); a("priceDecimals", i.priceDecimals); a("increase", i.increase); a("discount", i.discount);
-}
-
 template <class A> void fields(A& a, Table& t)
 {
     a("table", t.number);
     if (a.rows)
         list(a, "items", t.items, kMaxTableItems, [](A& ar, ItemSale& i) { fields(ar, i); });
     a("adjustment", t.adjustment);
-}
-
-template <class A> void fields(A& a, MenuItem& m)
-{
-    a("code", m.code); a("description", m.description); a("tax", m.taxKey); a("price", m.unitPrice);
-    a("priceDecimals", m.priceDecimals);
 }
 
 template <class A> void fields(A& a, PrinterSettings& s)
@@ -274,24 +294,28 @@ struct StateImage {
 
 StateImage imageOf(const PrinterState& state);
 
-// Beside an image, for each of its rows, a key (the record's fields as raw
-// bytes, quicker to make than its text) that tells whether an item changed;
-// and which rows of a new image are new texts.
-template <class T> struct RowLists {
-    std::vector<T> couponItems;
-    std::vector<T> lastCouponItems;
-    std::map<int, std::vector<T>> tableItems;
-    std::vector<T> menu;
+// The state's long lists as structures, beside the image of their rows: the
+// copy of what the memory holds that tells which items a command changed.
+struct StateLists {
+    std::vector<Item> couponItems;
+    std::vector<Item> lastCouponItems;
+    std::map<int, std::vector<ItemSale>> tableItems; // by table number
+    std::vector<MenuItem> menu;
 };
-using RowKeys = RowLists<std::string>;
-using RowChanges = RowLists<bool>;
+// Which rows of a new image are new texts, list by list as in StateLists.
+struct RowChanges {
+    std::vector<bool> couponItems;
+    std::vector<bool> lastCouponItems;
+    std::map<int, std::vector<bool>> tableItems;
+    std::vector<bool> menu;
+};
 
-RowKeys keysOf(const PrinterState& state);
-// The image of `state` after a command: each item whose key is the one in
-// `keys` takes its row from `before` (the image those keys are of), moved
-// out of it; the others are encoded anew and marked in `changed`. `keys`
-// become the new image's.
-StateImage imageOf(const PrinterState& state, StateImage& before, RowKeys& keys, RowChanges& changed);
+StateLists listsOf(const PrinterState& state);
+// The image of `state` after a command: each item the same record as its
+// copy in `lists` takes its row from `before` (the image `lists` are of),
+// moved out of it; the others are encoded anew and marked in `changed`.
+// `lists` become the new image's.
+StateImage imageOf(const PrinterState& state, StateImage& before, StateLists& lists, RowChanges& changed);
 // Throws RecordError for a text this build does not read.
 PrinterState stateOf(const StateImage& image);
 
