@@ -146,7 +146,8 @@ inline constexpr auto kItemSaleFields = std::make_tuple(
     field("code", &ItemSale::code), field("description", &ItemSale::description), field("tax", &ItemSale::rate),
     field("quantity", &ItemSale::quantity), field("price", &ItemSale::unitPrice),
     field("priceDecimals", &ItemSale::priceDecimals), field("increase", &ItemSale::increase),
-    field("discount", &ItemSale::discount));
+    field("discount", &ItemSale::discount), field("department", &ItemSale::department),
+    field("unit", &ItemSale::unit)); // a table's discount is always a value: its kind is not kept
 inline constexpr auto kMenuItemFields = std::make_tuple(
     field("code", &MenuItem::code), field("description", &MenuItem::description), field("tax", &MenuItem::taxKey),
     field("price", &MenuItem::unitPrice), field("priceDecimals", &MenuItem::priceDecimals));
