@@ -9,6 +9,8 @@ install_missing_packages
 build="$ONDRIXAL_ROOT/build-bench"
 cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DONDRIXAL_BENCHMARKS=ON
 cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}"
+# The program's benchmarks make windows: headless unless a platform is chosen.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 find "$build/bench" -type f -perm -u+x -not -path '*/CMakeFiles/*' | sort | while read -r bench; do
     echo "== $(basename "$bench")"
     "$bench" "$@"
