@@ -321,8 +321,12 @@ private:
     // The text laid out in lines of `width` (-1: each line whole); its size.
     QSizeF laidOut(int width) const
     {
-        document_.setDefaultFont(font());
-        document_.setTextWidth(width);
+        // The box asks for its sizes many times: lay the text out again only
+        // when its font or width changed.
+        if (document_.defaultFont() != font())
+            document_.setDefaultFont(font());
+        if (document_.textWidth() != width)
+            document_.setTextWidth(width);
         return QSizeF(width < 0 ? document_.idealWidth() : width, document_.size().height());
     }
 
