@@ -1,16 +1,14 @@
 #include "IniConditions.h"
 
-#include "Files.h"
 #include "Settings.h"
 
 namespace ondrixal::view {
 
 void writeIniValue(const std::string& path, const std::string& section, const std::string& key, const std::string& value)
 {
-    const std::optional<std::string> text = readWhole(path);
-    if (!text)
-        throw FileError("O arquivo " + path + " não existe mais");
-    commitFile(path, withIniValue(*text, section, key, value));
+    // The driver's own writer, under its lock, waiting for another writer
+    // as long as a driver call would by default.
+    updateIni(path, {{section, key, value}}, Settings{}.lockTimeoutMs);
 }
 
 } // namespace ondrixal::view

@@ -8,8 +8,8 @@
 
 namespace ondrixal::view {
 
-// Sets `key=value` in `section` of the ini file at `path`. Throws FileError
-// when the file cannot be read or replaced.
+// Sets `key=value` in `section` of the ini file at `path`, through the
+// driver's one ini writer (updateIni). Throws FileError when it cannot.
 void writeIniValue(const std::string& path, const std::string& section, const std::string& key, const std::string& value);
 
 } // namespace ondrixal::view
