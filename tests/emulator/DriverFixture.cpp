@@ -114,6 +114,12 @@ std::string DriverTest::couponNumber() const
     return number;
 }
 
+std::string DriverTest::serialNumber()
+{
+    char serial[16] = {};
+    return Tarvonix_FI_NumeroSerie(serial) == 1 ? serial : "(none)";
+}
+
 void DriverTest::sellCoupon(const char* value)
 {
     ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);

@@ -45,6 +45,9 @@ protected:
 
     Triple status() const;
     std::string couponNumber() const;
+    // The serial number of the printer the ini in use names; "(none)" when
+    // the call fails.
+    static std::string serialNumber();
     // The numbers of the documents on a paper roll, which must run 1, 2,
     // 3...: the last one, or -1 at the first out of its place.
     static int64_t cooHeadersOn(const std::string& roll);

@@ -30,12 +30,6 @@ TEST_F(Driver, WithoutIniEveryCallGivesMinusFour)
     EXPECT_FALSE(access(path("state/Status.txt").c_str(), F_OK) == 0);
 }
 
-std::string serialNumber()
-{
-    char serial[16] = {};
-    return Tarvonix_FI_NumeroSerie(serial) == 1 ? serial : "(none)";
-}
-
 TEST_F(Driver, IniIsLookedUpInTheWorkingThenTheConfigurationDirectories)
 {
     const std::string ini = read("Ondrixal.ini");

@@ -318,12 +318,6 @@ TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
     }
 }
 
-std::string serial()
-{
-    char number[16] = {};
-    return Tarvonix_FI_NumeroSerie(number) == 1 ? number : "(none)";
-}
-
 // The parsed ini is kept while the file's inode, size and modification time
 // (to the nanosecond) stay; each alone tells a change.
 TEST_F(Hardening, TheIniIsParsedAgainWhenAnyOfItsStampChanges)
@@ -333,7 +327,7 @@ TEST_F(Hardening, TheIniIsParsedAgainWhenAnyOfItsStampChanges)
         std::string text = ini;
         return text.replace(text.find("OX0000000000042"), 15, serial);
     };
-    ASSERT_EQ(serial(), "OX0000000000042");
+    ASSERT_EQ(serialNumber(), "OX0000000000042");
     struct stat first {};
     ASSERT_EQ(stat(path("Ondrixal.ini").c_str(), &first), 0);
     const auto keepTimes = [&](const timespec& modified) {
@@ -343,17 +337,17 @@ TEST_F(Hardening, TheIniIsParsedAgainWhenAnyOfItsStampChanges)
     write("Ondrixal.ini.new", withSerial("OXRENAMED000001")); // another inode, same size and times
     ASSERT_EQ(rename(path("Ondrixal.ini.new").c_str(), path("Ondrixal.ini").c_str()), 0);
     keepTimes(first.st_mtim);
-    EXPECT_EQ(serial(), "OXRENAMED000001");
+    EXPECT_EQ(serialNumber(), "OXRENAMED000001");
     ASSERT_EQ(stat(path("Ondrixal.ini").c_str(), &first), 0);
     write("Ondrixal.ini", withSerial("OXSIZE")); // in place, another size, same times
     keepTimes(first.st_mtim);
-    EXPECT_EQ(serial(), "OXSIZE");
+    EXPECT_EQ(serialNumber(), "OXSIZE");
     ASSERT_EQ(stat(path("Ondrixal.ini").c_str(), &first), 0);
     write("Ondrixal.ini", withSerial("OXSAME")); // in place, same size, a nanosecond later
     timespec later = first.st_mtim;
     later.tv_nsec = (later.tv_nsec + 1) % 1000000000;
     keepTimes(later);
-    EXPECT_EQ(serial(), "OXSAME");
+    EXPECT_EQ(serialNumber(), "OXSAME");
 }
 
 TEST_F(Hardening, ANewPrinterProgramsItselfFromSetup)
