@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     const std::optional<ondrixal::Settings> settings = ondrixal::view::PrinterView::settings();
     std::unique_ptr<ondrixal::view::DatabaseCallLog> log;
     if (settings)
-        log = std::make_unique<ondrixal::view::DatabaseCallLog>(ondrixal::view::memoryFileIn(*settings));
+        log = std::make_unique<ondrixal::view::DatabaseCallLog>(ondrixal::memoryFileIn(*settings));
     PrinterWindow window(log.get());
     window.show();
     return QApplication::exec();

@@ -27,12 +27,6 @@ std::optional<Triple>& lastTriple()
     return triple;
 }
 
-std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
-std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
-std::string lockFileIn(const Settings& s) { return s.stateDir + "/estado.lock"; }
-std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
-std::string replyFileIn(const Settings& s) { return s.outputDir + "/Retorno.txt"; }
-
 std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2); }
 
 // With no ini there is no output directory: Retorno.txt goes to the default

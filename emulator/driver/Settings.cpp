@@ -495,6 +495,12 @@ Result programNewPrinter(Printer& printer, const Setup& setup)
     return Result::ok();
 }
 
+std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
+std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
+std::string lockFileIn(const Settings& s) { return s.stateDir + "/estado.lock"; }
+std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
+std::string replyFileIn(const Settings& s) { return s.outputDir + "/Retorno.txt"; }
+
 // The last settings read, parsed again only when the file changed.
 std::optional<Settings> loadSettings()
 {

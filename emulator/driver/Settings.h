@@ -70,6 +70,15 @@ std::string defaultStateDir();
 // Nothing when no readable Ondrixal.ini is found.
 std::optional<Settings> loadSettings();
 
+// The printer's files under these settings: its memory, an older state file
+// waiting to be imported and the lock in the state directory; the answer
+// files in the output directory.
+std::string memoryFileIn(const Settings& s);
+std::string stateFileIn(const Settings& s);
+std::string lockFileIn(const Settings& s);
+std::string statusFileIn(const Settings& s);
+std::string replyFileIn(const Settings& s);
+
 // A section or key named more than once: the last one counts, for the
 // reader and the writer alike, and a value is read exactly as it is written
 // after its '='.

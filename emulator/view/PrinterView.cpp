@@ -11,11 +11,7 @@
 
 namespace ondrixal::view {
 
-std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
-
 namespace {
-
-std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
 
 std::string fileSignature(const std::string& path)
 {

@@ -55,9 +55,6 @@ struct PrinterFacts {
     std::optional<StatusTriple> lastStatus; // of the last call by any process
 };
 
-// The printer's memory (memoria.db) of these settings.
-std::string memoryFileIn(const Settings& s);
-
 // The messages of the status bits that are set, ST1 then ST2, from bit 7 down.
 std::vector<std::string> statusMessages(const StatusTriple& triple);
 
