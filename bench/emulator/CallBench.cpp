@@ -3,9 +3,9 @@
 // it cannot avoid. After the run the goals are printed as ratios of figures
 // measured in that same run, since these machines are noisy:
 //   VendeItem on a new coupon against the floor, and its last items (980
-//   to 999) against its first; SubTotal and LeituraX after 1825 Z reductions against a new
-//   printer; a fiscal memory reading against the records it reports and the
-//   memory's size.
+//   to 999) against its first; SubTotal and LeituraX after 1825 Z
+//   reductions against a new printer; a fiscal memory reading against the
+//   records it reports and the memory's size.
 #include "Ondrixal.h"
 #include "StateFile.h"
 
@@ -113,13 +113,23 @@ std::string stateOfReductions(int reductions)
     return ondrixal::encodeState(file);
 }
 
+// The first call, which imports the printer's state file if there is one.
+// Then every file written so far is put on the disk: a timed call's fsync
+// would otherwise also flush the set-up's writes (the journal of ext4 takes
+// the data of every file whose metadata it commits).
+void importState()
+{
+    char number[7] = {};
+    expectDone(Tarvonix_FI_NumeroCupom(number), "the first call");
+    sync();
+}
+
 // A printer whose memory holds `reductions` Z records, imported at its first call.
 void holdReductions(ScratchPrinter& printer, int reductions)
 {
     if (reductions > 0)
         writeFile(printer.path("state/estado.dat"), stateOfReductions(reductions));
-    char number[7] = {};
-    expectDone(Tarvonix_FI_NumeroCupom(number), "the first call");
+    importState();
 }
 
 // Every benchmark is repeated and its median taken: one slow fsync then
@@ -137,13 +147,17 @@ void Floor(benchmark::State& state)
     const std::string changed(static_cast<size_t>(state.range(0)), 'x');
     const std::string line = "001 7891000100103 Arroz tipo 1\n    1 UN x 1,99 FF                          1,99\n";
     const int log = open(printer.path("state/log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    for (auto _ : state) {
+    const auto call = [&] {
         if (write(log, changed.data(), changed.size()) < 0 || fsync(log) != 0)
             state.SkipWithError("cannot write the log");
         writeFile(printer.path("state/Status.txt"), "6,0,0\n");
         writeFile(printer.path("state/Retorno.txt"), "Funcao: Tarvonix_FI_VendeItem\nRetorno: 1\nStatus: 6,0,0\n");
         std::ofstream(printer.path("state/Bobina.txt"), std::ios::binary | std::ios::app) << line;
-    }
+    };
+    call(); // the files made, as a printer in use has them
+    sync();
+    for (auto _ : state)
+        call();
     close(log);
 }
 BENCHMARK(Floor)->Arg(1024)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -159,12 +173,15 @@ int32_t today()
     return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
-// A state file of a printer with today's coupon open, holding `items` items.
+// A state file of a printer with today's coupon open, holding `items`
+// items; with the day open and no coupon when `items` is negative.
 std::string stateOfCoupon(int items)
 {
     ondrixal::StateFileContents file;
     file.state.coo = file.state.ccf = 1;
     file.state.movementDate = today();
+    if (items < 0)
+        return ondrixal::encodeState(file);
     ondrixal::Coupon coupon;
     coupon.coo = 1;
     for (int number = 1; number <= items; ++number) {
@@ -184,13 +201,17 @@ std::string stateOfCoupon(int items)
 }
 
 // VendeItem of the items numbered `range(0)` to `range(0)` + 19 of one
-// coupon, sold one after the other.
+// coupon, sold one after the other. The first printing calls after an
+// import cost more whatever the coupon holds, so one is made before: the
+// coupon's opening, or the item before these.
 void VendeItem(benchmark::State& state)
 {
     ScratchPrinter printer;
-    writeFile(printer.path("state/estado.dat"), stateOfCoupon(static_cast<int>(state.range(0)) - 1));
-    char number[7] = {};
-    expectDone(Tarvonix_FI_NumeroCupom(number), "the import");
+    const int first = static_cast<int>(state.range(0));
+    writeFile(printer.path("state/estado.dat"), stateOfCoupon(first - 2));
+    importState();
+    expectDone(first == 1 ? Tarvonix_FI_AbreCupom("") : sellItem(), "the call before");
+    sync();
     for (auto _ : state)
         expectDone(sellItem(), "VendeItem");
 }

@@ -103,11 +103,12 @@ ZRecord zRecordOf(const std::string& text)
     return record;
 }
 
-// The statements of one table of rows, each row numbered by its position
-// in its list and owned by ?1 (a coupon, a table; the menu has one list).
+// The statements of the rows of one list, each row numbered by its
+// position in the list and owned by ?1 (a coupon, a table; the menu has one
+// list).
 struct RowTable {
-    const char* upsert;    // ?1 owner, ?2 position, ?3 text
-    const char* dropFrom;  // ?1 owner, ?2 first position to drop
+    const char* upsert;   // ?1 owner, ?2 position, ?3 text
+    const char* dropFrom; // ?1 owner, ?2 first position to drop
 };
 
 const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data) VALUES(?1, ?2, ?3)",
@@ -117,17 +118,16 @@ const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, posi
 const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data) VALUES(?2, ?3)",
                           "DELETE FROM menu_item WHERE position >= ?2"};
 
-// Writes the rows of a list marked changed, and drops those past its new
-// end (it had `rowsBefore`).
-template <class Owner>
-void saveRows(Database& db, const RowTable& table, const Owner& owner, size_t rowsBefore, const std::vector<std::string>& after,
-              const std::vector<bool>& changed)
+// The owner's statements, with its value for ?1 bound.
+Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTable::*which)
 {
-    for (size_t i = 0; i < after.size(); ++i)
-        if (changed[i])
-            db.statement(table.upsert).bind(1, owner).bind(2, static_cast<int64_t>(i)).bind(3, after[i]).run();
-    if (rowsBefore > after.size())
-        db.statement(table.dropFrom).bind(1, owner).bind(2, static_cast<int64_t>(after.size())).run();
+    switch (owner.kind) {
+    case RowOwner::Kind::OpenCoupon: return db.statement(kCouponItems.*which).bind(1, std::string(kOpenCoupon));
+    case RowOwner::Kind::LastCoupon: return db.statement(kCouponItems.*which).bind(1, std::string(kLastCoupon));
+    case RowOwner::Kind::Table: return db.statement(kTableItems.*which).bind(1, int64_t{owner.table});
+    case RowOwner::Kind::Menu: break;
+    }
+    return db.statement(kMenuItems.*which);
 }
 
 } // namespace
@@ -233,8 +233,8 @@ bool PrinterMemory::begin()
     if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'meta'").value_or(0) == 0) {
         createTables();
         committed_.reset();
-        loadedImage_ = StateImage{};
-        lists_ = StateLists{};
+        sections_.clear();
+        rows_.clear();
         return true;
     }
     const std::optional<std::string> format = meta("format");
@@ -251,9 +251,7 @@ void PrinterMemory::commit()
     inTransaction_ = false;
     if (saving_) {
         committed_ = std::move(saving_);
-        loadedImage_ = std::move(savingImage_);
         saving_.reset();
-        cacheSpent_ = false;
     }
     committedFile_ = identity();
 }
@@ -310,46 +308,75 @@ bool PrinterMemory::imported() { return meta("imported").has_value(); }
 
 PrinterState PrinterMemory::load()
 {
-    if (!committed_ || cacheSpent_) {
-        loadedImage_ = readImage();
-        committed_ = validStateOf(loadedImage_);
-        lists_ = listsOf(*committed_);
-        cacheSpent_ = false;
-    }
+    if (!committed_)
+        committed_ = read();
     saving_.reset();
     PrinterState state = std::move(*committed_);
     committed_.reset(); // lent to the command: back from save() at the commit
     return state;
 }
 
-StateImage PrinterMemory::readImage() { return imageIn(db_); }
+PrinterState PrinterMemory::read()
+{
+    const StateImage image = imageIn(db_);
+    PrinterState state = validStateOf(image);
+    sections_ = image.sections;
+    markStored(state);
+    return state;
+}
+
+// The memory holds the state's rows as they are now.
+void PrinterMemory::markStored(PrinterState& state)
+{
+    rows_.clear();
+    forEachRowList(state, [&](const RowOwner& owner, auto& list) { rows_[owner] = {list.markStored(), list.size()}; });
+}
 
 void PrinterMemory::save(PrinterState state)
 {
-    StateImage& before = loadedImage_; // its unchanged rows are moved into the new image
-    const size_t couponItems = before.couponItems.size(), lastCouponItems = before.lastCouponItems.size(),
-                 menuItems = before.menu.size();
-    std::map<int, size_t> tableItems;
-    for (const auto& [number, rows] : before.tableItems)
-        tableItems[number] = rows.size();
-    cacheSpent_ = true;
-    RowChanges changed;
-    StateImage image = imageOf(state, before, lists_, changed);
-    for (const auto& [name, text] : image.sections) {
-        const auto was = before.sections.find(name);
-        if (was == before.sections.end() || was->second != text)
+    // A rollback undoes what this writes and what it notes of the memory:
+    // the state is lent until the commit, so the next load() reads again.
+    std::map<std::string, std::string> sections = sectionTextsOf(state);
+    for (const auto& [name, text] : sections) {
+        const auto was = sections_.find(name);
+        if (was == sections_.end() || was->second != text)
             db_.statement("INSERT OR REPLACE INTO section(name, data) VALUES(?1, ?2)").bind(1, name).bind(2, text).run();
     }
-    saveRows(db_, kCouponItems, std::string(kOpenCoupon), couponItems, image.couponItems, changed.couponItems);
-    saveRows(db_, kCouponItems, std::string(kLastCoupon), lastCouponItems, image.lastCouponItems, changed.lastCouponItems);
-    for (const auto& [number, count] : tableItems)
-        if (!image.tableItems.count(number))
-            saveRows(db_, kTableItems, int64_t{number}, count, {}, {});
-    for (const auto& [number, rows] : image.tableItems)
-        saveRows(db_, kTableItems, int64_t{number}, tableItems.count(number) ? tableItems[number] : 0, rows, changed.tableItems[number]);
-    saveRows(db_, kMenuItems, int64_t{0}, menuItems, image.menu, changed.menu);
+    sections_ = std::move(sections);
+    std::map<RowOwner, StoredRows> rows;
+    forEachRowList(state, [&](const RowOwner& owner, auto& list) { rows[owner] = saveList(owner, list); });
+    for (const auto& [owner, was] : rows_)
+        if (!rows.count(owner) && was.rows > 0)
+            dropRows(owner, 0);
+    rows_ = std::move(rows);
     saving_ = std::move(state);
-    savingImage_ = std::move(image);
+}
+
+// Writes the rows of `list` that changed since it was stored as its owner's
+// rows, or all of them when it was not (a list new to its owner), and drops
+// the owner's rows past its end.
+template <class T> PrinterMemory::StoredRows PrinterMemory::saveList(const RowOwner& owner, RowList<T>& list)
+{
+    const auto was = rows_.find(owner);
+    const StoredRows before = was == rows_.end() ? StoredRows{} : was->second;
+    const auto write = [&](size_t i) {
+        rowStatement(db_, owner, &RowTable::upsert)
+            .bind(2, static_cast<int64_t>(i)).bind(3, encodeRecord(const_cast<T&>(list[i]))) // RecordOut only reads
+            .run();
+    };
+    if (before.stamp != 0 && before.stamp == list.stamp())
+        list.forEachChanged(write);
+    else
+        for (size_t i = 0; i < list.size(); ++i)
+            write(i);
+    if (before.rows > list.size())
+        dropRows(owner, list.size());
+    return {list.markStored(), list.size()};
+}
+
+void PrinterMemory::dropRows(const RowOwner& owner, size_t from)
+{
+    rowStatement(db_, owner, &RowTable::dropFrom).bind(2, static_cast<int64_t>(from)).run();
 }
 
 std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)

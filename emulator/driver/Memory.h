@@ -15,6 +15,7 @@
 #include "StateFile.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,8 @@ public:
     bool imported();
 
     PrinterState load();
-    // Writes the sections and rows of `state` that differ from what load() read.
+    // Writes the sections of `state` that differ from what load() read, and
+    // the rows its lists say changed.
     void save(PrinterState state);
     FiscalMemory& fiscalMemory();
 
@@ -60,9 +62,19 @@ public:
     void logCall(const CallRecord& record, int64_t keep);
 
 private:
+    // A long list's rows as the memory holds them: the stamp the list got
+    // when they were stored (RowList), and their number.
+    struct StoredRows {
+        uint64_t stamp = 0;
+        size_t rows = 0;
+    };
+
     void createTables();
     void upgradeFrom(int64_t format);
-    StateImage readImage();
+    PrinterState read();
+    void markStored(PrinterState& state);
+    template <class T> StoredRows saveList(const RowOwner& owner, RowList<T>& list);
+    void dropRows(const RowOwner& owner, size_t from);
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
 
@@ -83,17 +95,14 @@ private:
     int64_t dataVersion_ = -1;
     FileIdentity committedFile_;
     // The state as the memory holds it, lent by load() to the command while
-    // no other connection committed since, and its image: what save()
-    // compares with.
+    // no other connection committed since (a load() with nothing lent reads
+    // the memory), and what save() compares with: the sections' texts and
+    // each long list's rows.
     std::optional<PrinterState> committed_;
-    StateImage loadedImage_;
-    // loadedImage_'s long lists as structures, and whether a save() that
-    // was not committed used both up: then load() reads the memory again.
-    StateLists lists_;
-    bool cacheSpent_ = false;
+    std::map<std::string, std::string> sections_;
+    std::map<RowOwner, StoredRows> rows_;
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
-    StateImage savingImage_;
 };
 
 // The memory as another program than the driver reads it (the printer's

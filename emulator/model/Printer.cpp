@@ -377,10 +377,10 @@ Result Printer::cancelLastItem()
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, "nenhum cupom está recebendo itens");
-    std::vector<Item>& items = state_.coupon->items;
+    RowList<Item>& items = state_.coupon->items;
     if (items.empty() || items.back().cancelled)
         return Result::refused(0, st2::kCancelNotAllowed, "o item anterior já está cancelado ou não existe");
-    cancelItemLines(items.back());
+    cancelItemLines(items.change(items.size() - 1));
     return Result::ok();
 }
 
@@ -388,10 +388,10 @@ Result Printer::cancelItem(int number)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, "nenhum cupom está recebendo itens");
-    std::vector<Item>& items = state_.coupon->items;
+    RowList<Item>& items = state_.coupon->items;
     if (number < 1 || number > static_cast<int>(items.size()) || items[static_cast<size_t>(number - 1)].cancelled)
         return Result::refused(0, st2::kCancelNotAllowed, "o item " + std::to_string(number) + " não existe ou já está cancelado");
-    cancelItemLines(items[static_cast<size_t>(number - 1)]);
+    cancelItemLines(items.change(static_cast<size_t>(number - 1)));
     return Result::ok();
 }
 

@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -164,7 +165,7 @@ template <class Visit> void eachSection(PrinterState& s, Visit visit)
     visit("clockChanges", [&](auto& a) { list(a, "clockChanges", s.clockChanges, 1000000, [](auto& ar, ClockRecord& r) { fields(ar, r); }); });
 }
 
-template <class T> std::vector<std::string> rowsOf(const std::vector<T>& values)
+template <class T> std::vector<std::string> rowsOf(const RowList<T>& values)
 {
     std::vector<std::string> rows;
     rows.reserve(values.size());
@@ -173,97 +174,46 @@ template <class T> std::vector<std::string> rowsOf(const std::vector<T>& values)
     return rows;
 }
 
-template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, std::vector<T>& values)
+template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, RowList<T>& values)
 {
     if (rows.size() > most)
         throw RecordError("linhas demais numa lista");
-    values.assign(rows.size(), T{});
+    std::vector<T> read(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        decodeRecord(rows[i], values[i]);
-}
-
-// The rows of `values`: `before`'s, taken whole, with those that are not
-// the same record as their copy in `saved` made anew.
-template <class T>
-std::vector<std::string> rowsAfter(const std::vector<T>& values, std::vector<std::string>& before, std::vector<T>& saved,
-                                   std::vector<bool>& changed)
-{
-    const size_t rowsBefore = before.size();
-    std::vector<std::string> rows = std::move(before);
-    rows.resize(values.size());
-    changed.assign(values.size(), false);
-    saved.resize(values.size());
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i < rowsBefore && sameRecord(saved[i], values[i]))
-            continue;
-        saved[i] = values[i];
-        rows[i] = encodeRecord(const_cast<T&>(values[i])); // RecordOut only reads
-        changed[i] = true;
-    }
-    return rows;
+        decodeRecord(rows[i], read[i]);
+    // Room to grow as a list grown in memory has: the next item sold is not
+    // the one that moves all the others.
+    read.reserve(std::min(most, 2 * rows.size()));
+    values = RowList<T>(std::move(read));
 }
 
 } // namespace
 
-namespace {
-
-StateImage sectionsOf(const PrinterState& state)
+std::map<std::string, std::string> sectionTextsOf(const PrinterState& state)
 {
-    StateImage image;
+    std::map<std::string, std::string> sections;
     eachSection(const_cast<PrinterState&>(state), [&](const char* name, auto describe) { // RecordOut only reads
         RecordWriter writer;
         RecordOut out{writer, false};
         describe(out);
-        image.sections[name] = writer.take();
+        sections[name] = writer.take();
     });
-    return image;
+    return sections;
 }
 
-// `each(list)` of every long list of the state, put in the same list of `out`.
-template <class Lists, class Each> void forEachList(const PrinterState& s, Lists& out, Each each)
+StateImage imageOf(const PrinterState& state)
 {
-    if (s.coupon)
-        out.couponItems = each(s.coupon->items);
-    if (s.lastCoupon)
-        out.lastCouponItems = each(s.lastCoupon->items);
-    for (const Table& table : s.tables)
-        out.tableItems[table.number] = each(table.items);
-    out.menu = each(s.menu);
-}
-
-} // namespace
-
-StateImage imageOf(const PrinterState& s)
-{
-    StateImage image = sectionsOf(s);
-    forEachList(s, image, [](const auto& values) { return rowsOf(values); });
-    return image;
-}
-
-StateLists listsOf(const PrinterState& s)
-{
-    StateLists lists;
-    forEachList(s, lists, [](const auto& values) { return values; });
-    return lists;
-}
-
-StateImage imageOf(const PrinterState& s, StateImage& before, StateLists& lists, RowChanges& changed)
-{
-    StateImage image = sectionsOf(s);
-    const std::vector<Item> none;
-    image.couponItems = rowsAfter(s.coupon ? s.coupon->items : none, before.couponItems, lists.couponItems, changed.couponItems);
-    image.lastCouponItems = rowsAfter(s.lastCoupon ? s.lastCoupon->items : none, before.lastCouponItems, lists.lastCouponItems,
-                                      changed.lastCouponItems);
-    std::map<int, std::vector<ItemSale>> tableLists;
-    for (const Table& table : s.tables) {
-        std::vector<std::string> noRows;
-        const auto was = before.tableItems.find(table.number);
-        std::vector<std::string>& beforeRows = was == before.tableItems.end() ? noRows : was->second;
-        std::vector<ItemSale>& saved = tableLists[table.number] = std::move(lists.tableItems[table.number]);
-        image.tableItems[table.number] = rowsAfter(table.items, beforeRows, saved, changed.tableItems[table.number]);
-    }
-    lists.tableItems = std::move(tableLists);
-    image.menu = rowsAfter(s.menu, before.menu, lists.menu, changed.menu);
+    StateImage image;
+    image.sections = sectionTextsOf(state);
+    forEachRowList(const_cast<PrinterState&>(state), [&](const RowOwner& owner, const auto& list) { // only read
+        std::vector<std::string> rows = rowsOf(list);
+        switch (owner.kind) {
+        case RowOwner::Kind::OpenCoupon: image.couponItems = std::move(rows); break;
+        case RowOwner::Kind::LastCoupon: image.lastCouponItems = std::move(rows); break;
+        case RowOwner::Kind::Table: image.tableItems[owner.table] = std::move(rows); break;
+        case RowOwner::Kind::Menu: image.menu = std::move(rows); break;
+        }
+    });
     return image;
 }
 

@@ -103,6 +103,20 @@ void list(A& a, const char* key, std::vector<T>& values, size_t most, F each)
 }
 
 template <class A, class T, class F>
+void list(A& a, const char* key, RowList<T>& values, size_t most, F each)
+{
+    if constexpr (A::reading) {
+        std::vector<T> read(values.begin(), values.end());
+        list(a, key, read, most, each);
+        values = RowList<T>(std::move(read));
+    } else {
+        a.size(key, values.size(), most);
+        for (const T& value : values)
+            each(a, const_cast<T&>(value)); // RecordOut only reads
+    }
+}
+
+template <class A, class T, class F>
 void optional(A& a, const char* key, std::optional<T>& value, F each)
 {
     const size_t present = a.size(key, value ? 1 : 0, 1);
@@ -127,44 +141,26 @@ template <class A> void fields(A& a, Named& n) { a("name", n.name); a("total", n
 template <class A> void fields(A& a, TaxRate& t) { a("iss", t.iss); a("rate", t.hundredths); }
 template <class A> void fields(A& a, Payment& p) { a("form", p.form); a("amount", p.amount); }
 
-// The rows of the long lists (a coupon's items, a table's, the menu) have
-// their fields as a list of members, which both makes their text and tells
-// whether two of them are the same record without making it (sameRecord).
-template <class T, class M> struct Field {
-    const char* key;
-    M T::*member;
-};
-template <class T, class M> constexpr Field<T, M> field(const char* key, M T::*member) { return {key, member}; }
-
-inline constexpr auto kItemFields = std::make_tuple(
-    field("item", &Item::number), field("code", &Item::code), field("description", &Item::description),
-    field("tax", &Item::taxKey), field("unit", &Item::unit), field("quantity", &Item::quantity),
-    field("price", &Item::unitPrice), field("priceDecimals", &Item::priceDecimals), field("gross", &Item::gross),
-    field("discount", &Item::discount), field("increase", &Item::increase), field("department", &Item::department),
-    field("cancelled", &Item::cancelled));
-inline constexpr auto kItemSaleFields = std::make_tuple(
-    field("code", &ItemSale::code), field("description", &ItemSale::description), field("tax", &ItemSale::rate),
-    field("quantity", &ItemSale::quantity), field("price", &ItemSale::unitPrice),
-    field("priceDecimals", &ItemSale::priceDecimals), field("increase", &ItemSale::increase),
-    field("discount", &ItemSale::discount), field("department", &ItemSale::department),
-    field("unit", &ItemSale::unit)); // a table's discount is always a value: its kind is not kept
-inline constexpr auto kMenuItemFields = std::make_tuple(
-    field("code", &MenuItem::code), field("description", &MenuItem::description), field("tax", &MenuItem::taxKey),
-    field("price", &MenuItem::unitPrice), field("priceDecimals", &MenuItem::priceDecimals));
-
-constexpr const auto& fieldList(const Item&) { return kItemFields; }
-constexpr const auto& fieldList(const ItemSale&) { return kItemSaleFields; }
-constexpr const auto& fieldList(const MenuItem&) { return kMenuItemFields; }
-
-template <class A, class T> auto fields(A& a, T& row) -> decltype(fieldList(row), void())
+template <class A> void fields(A& a, Item& i)
 {
-    std::apply([&](const auto&... f) { (a(f.key, row.*(f.member)), ...); }, fieldList(row));
+    a("item", i.number); a("code", i.code); a("description", i.description); a("tax", i.taxKey);
+    a("unit", i.unit); a("quantity", i.quantity); a("price", i.unitPrice); a("priceDecimals", i.priceDecimals);
+    a("gross", i.gross); a("discount", i.discount); a("increase", i.increase);
+    a("department", i.department); a("cancelled", i.cancelled);
 }
 
-// Whether the memory keeps two rows as the same text.
-template <class T> bool sameRecord(const T& x, const T& y)
+// A table's discount is always a value: its kind is not kept.
+template <class A> void fields(A& a, ItemSale& i)
 {
-    return std::apply([&](const auto&... f) { return ((x.*(f.member) == y.*(f.member)) && ...); }, fieldList(x));
+    a("code", i.code); a("description", i.description); a("tax", i.rate); a("quantity", i.quantity);
+    a("price", i.unitPrice); a("priceDecimals", i.priceDecimals); a("increase", i.increase); a("discount", i.discount);
+    a("department", i.department); a("unit", i.unit);
+}
+
+template <class A> void fields(A& a, MenuItem& m)
+{
+    a("code", m.code); a("description", m.description); a("tax", m.taxKey); a("price", m.unitPrice);
+    a("priceDecimals", m.priceDecimals);
 }
 
 template <class A> void fields(A& a, Coupon& c)
@@ -294,30 +290,30 @@ struct StateImage {
 };
 
 StateImage imageOf(const PrinterState& state);
-
-// The state's long lists as structures, beside the image of their rows: the
-// copy of what the memory holds that tells which items a command changed.
-struct StateLists {
-    std::vector<Item> couponItems;
-    std::vector<Item> lastCouponItems;
-    std::map<int, std::vector<ItemSale>> tableItems; // by table number
-    std::vector<MenuItem> menu;
-};
-// Which rows of a new image are new texts, list by list as in StateLists.
-struct RowChanges {
-    std::vector<bool> couponItems;
-    std::vector<bool> lastCouponItems;
-    std::map<int, std::vector<bool>> tableItems;
-    std::vector<bool> menu;
-};
-
-StateLists listsOf(const PrinterState& state);
-// The image of `state` after a command: each item the same record as its
-// copy in `lists` takes its row from `before` (the image `lists` are of),
-// moved out of it; the others are encoded anew and marked in `changed`.
-// `lists` become the new image's.
-StateImage imageOf(const PrinterState& state, StateImage& before, StateLists& lists, RowChanges& changed);
 // Throws RecordError for a text this build does not read.
 PrinterState stateOf(const StateImage& image);
+
+// The small sections' texts alone, by name, as in StateImage.
+std::map<std::string, std::string> sectionTextsOf(const PrinterState& state);
+
+// Whose rows a long list is: the open coupon's, the last coupon's, a
+// table's (by its number) or the menu's.
+struct RowOwner {
+    enum class Kind { OpenCoupon, LastCoupon, Table, Menu } kind;
+    int table = 0;
+    bool operator<(const RowOwner& o) const { return std::tie(kind, table) < std::tie(o.kind, o.table); }
+};
+
+// `each(owner, list)` of every long list the state has.
+template <class Each> void forEachRowList(PrinterState& s, Each each)
+{
+    if (s.coupon)
+        each(RowOwner{RowOwner::Kind::OpenCoupon}, s.coupon->items);
+    if (s.lastCoupon)
+        each(RowOwner{RowOwner::Kind::LastCoupon}, s.lastCoupon->items);
+    for (Table& table : s.tables)
+        each(RowOwner{RowOwner::Kind::Table, table.number}, table.items);
+    each(RowOwner{RowOwner::Kind::Menu}, s.menu);
+}
 
 } // namespace ondrixal

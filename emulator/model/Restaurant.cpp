@@ -16,6 +16,15 @@ bool sameItem(const ItemSale& a, const ItemSale& b)
            a.increase == b.increase && a.discount == b.discount;
 }
 
+// The position of the last item that is `wanted`.
+template <class Wanted> std::optional<size_t> lastWhere(const RowList<ItemSale>& items, Wanted wanted)
+{
+    for (size_t i = items.size(); i-- > 0;)
+        if (wanted(items[i]))
+            return i;
+    return std::nullopt;
+}
+
 std::string tableName(int number) { return "MESA " + digits(number, 4); }
 
 // What is left to pay of a coupon once its closing starts, with the table
@@ -82,15 +91,15 @@ Result Printer::addToTable(int number, const ItemSale& item)
 // discount. A table left with no item is closed.
 std::optional<ItemSale> Printer::takeFromTable(Table& table, const ItemSale& wanted)
 {
-    std::vector<ItemSale>& items = table.items;
-    const auto whole = std::find_if(items.rbegin(), items.rend(), [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
-    const auto part = std::find_if(items.rbegin(), items.rend(), [&](const ItemSale& i) {
+    RowList<ItemSale>& items = table.items;
+    const std::optional<size_t> whole = lastWhere(items, [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
+    const std::optional<size_t> part = lastWhere(items, [&](const ItemSale& i) {
         return sameItem(i, wanted) && i.quantity > wanted.quantity && i.increase == 0 && i.discount == 0;
     });
-    if (whole != items.rend())
-        items.erase(std::next(whole).base());
-    else if (part != items.rend())
-        part->quantity -= wanted.quantity;
+    if (whole)
+        items.erase(*whole);
+    else if (part)
+        items.change(*part).quantity -= wanted.quantity;
     else
         return std::nullopt;
     table.adjustment = 0;
@@ -104,7 +113,7 @@ void Printer::rememberOnMenu(const ItemSale& item)
     const MenuItem entry{item.code, item.description, item.rate, item.unitPrice, item.priceDecimals};
     const auto found = std::find_if(state_.menu.begin(), state_.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
     if (found != state_.menu.end())
-        *found = entry;
+        state_.menu.change(static_cast<size_t>(found - state_.menu.begin())) = entry;
     else if (static_cast<int>(state_.menu.size()) < kMaxMenuItems)
         state_.menu.push_back(entry);
 }
@@ -166,7 +175,8 @@ Result Printer::moveTable(int from, int to)
         origin->number = to;
         return Result::ok();
     }
-    destination->items.insert(destination->items.end(), origin->items.begin(), origin->items.end());
+    for (const ItemSale& item : origin->items)
+        destination->items.push_back(item);
     destination->adjustment = 0;
     state_.tables.erase(state_.tables.begin() + (origin - state_.tables.data()));
     return Result::ok();

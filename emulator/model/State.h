@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Money.h"
+#include "RowList.h"
 
 #include <array>
 #include <cstdint>
@@ -73,7 +74,7 @@ struct Coupon {
     int64_t coo = 0;
     std::string buyerId;
     CouponPhase phase = CouponPhase::Selling;
-    std::vector<Item> items;
+    RowList<Item> items;
     Cents adjustment = 0; // increase (> 0) or discount (< 0) on the subtotal
     std::vector<Payment> payments;
     int changeForm = -1; // the form whose payment the change came out of
@@ -196,7 +197,7 @@ struct ItemSale {
 
 struct Table {
     int number = 0;
-    std::vector<ItemSale> items;
+    RowList<ItemSale> items;
     Cents adjustment = 0; // of its check: increase (> 0) or discount (< 0); any change of items drops it
 };
 
@@ -266,7 +267,7 @@ struct PrinterState {
     std::optional<Cheque> cheque; // the cheque being printed
 
     std::vector<Table> tables; // restaurant tables with items, by number
-    std::vector<MenuItem> menu;
+    RowList<MenuItem> menu;
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
 

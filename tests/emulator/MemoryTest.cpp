@@ -1,6 +1,7 @@
 // The printer's memory in its database: state files imported, damage refused
 // and left alone, the paper roll kept in step with the memory, the limits
 // that keep the memory loadable, and a full disk under each file in turn.
+#include "Bench.h"
 #include "DriverFixture.h"
 
 #include "Memory.h"
@@ -175,6 +176,80 @@ TEST_F(Memory, AMemoryWithoutACallLogGetsOne)
     EXPECT_EQ(couponNumber(), "000000");
 }
 
+// Commands run on the memory, as the driver runs them, beside the same
+// commands on a bench: after each, the memory read anew must hold what the
+// bench holds, row for row.
+class MemoryBeside {
+public:
+    explicit MemoryBeside(const std::string& file) : file_(file), memory_(file, 1000) {}
+
+    // `memory` another connection, as another process would be.
+    void step(const char* what, const std::function<Result(Printer&)>& command, PrinterMemory* memory = nullptr)
+    {
+        if (!run(memory ? *memory : memory_, command, true))
+            return;
+        const Result r = bench_.run(command);
+        ASSERT_TRUE(r.executed()) << what << ": " << r.reason;
+        EXPECT_TRUE(imageOf(MemoryReader(file_).state()) == imageOf(bench_.state)) << what;
+    }
+    // A command whose call was rolled back (its answer files not written).
+    void rolledBack(const std::function<Result(Printer&)>& command) { run(memory_, command, false); }
+
+private:
+    bool run(PrinterMemory& memory, const std::function<Result(Printer&)>& command, bool commit)
+    {
+        memory.begin();
+        PrinterState state = memory.load();
+        Printer printer(state, memory.fiscalMemory(), bench_.clock, bench_.machine);
+        printer.catchUp();
+        command(printer);
+        memory.save(std::move(state));
+        commit ? memory.commit() : memory.rollback();
+        return commit;
+    }
+
+    std::string file_;
+    PrinterMemory memory_;
+    Bench bench_;
+};
+
+TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
+{
+    MemoryBeside m(path("memoria.db"));
+    PrinterMemory other(path("memoria.db"), 1000);
+    const ItemSale rice = itemSale("FF", 1000, 1990), beans = itemSale("II", 3000, 8490);
+    ItemSale beansAgain = beans, oneBeans = beans;
+    beansAgain.unitPrice = 9290;
+    oneBeans.quantity = 1000;
+    m.step("rates", [](Printer& p) { return p.programTaxRate(1800, false); });
+    m.step("coupon", [](Printer& p) { return p.openCoupon(""); });
+    for (int i = 0; i < 3; ++i)
+        m.step("item", [&](Printer& p) { return p.sellItem(rice); });
+    m.step("item 2 cancelled", [](Printer& p) { return p.cancelItem(2); });
+    m.rolledBack([&](Printer& p) { return p.sellItem(beans); });
+    m.step("an item after a rollback", [&](Printer& p) { return p.sellItem(beans); });
+    m.step("item by another process", [&](Printer& p) { return p.sellItem(rice); }, &other);
+    m.step("last item cancelled", [](Printer& p) { return p.cancelLastItem(); });
+    m.step("closing", [](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+    m.step("payment", [](Printer& p) { return p.pay("Dinheiro", 10000); });
+    m.step("the coupon become the last", [](Printer& p) { return p.finishClosing(""); });
+    m.step("new coupon", [](Printer& p) { return p.openCoupon(""); });
+    m.step("its item", [&](Printer& p) { return p.sellItem(beans); });
+    m.step("coupon cancelled", [](Printer& p) { return p.cancelCoupon(); });
+
+    m.step("table 1", [&](Printer& p) { return p.registerTableSale(1, rice); });
+    m.step("table 1 again", [&](Printer& p) { return p.registerTableSale(1, beans); });
+    m.step("table 2", [&](Printer& p) { return p.registerTableSale(2, rice); });
+    m.step("table 3", [&](Printer& p) { return p.registerTableSale(3, rice); });
+    m.step("menu price changed", [&](Printer& p) { return p.registerTableSale(3, beansAgain); });
+    m.step("part of an item cancelled", [&](Printer& p) { return p.cancelTableSale(1, oneBeans); });
+    m.step("an item taken out", [&](Printer& p) { return p.cancelTableSale(1, rice); });
+    m.step("table 1 emptied", [&](Printer& p) { return p.moveTableItem(1, 2, itemSale("II", 2000, 8490)); });
+    m.step("table 3 renumbered", [](Printer& p) { return p.moveTable(3, 4); });
+    m.step("table 4 into table 2", [](Printer& p) { return p.moveTable(4, 2); });
+    m.step("table 2 become the coupon", [](Printer& p) { return p.openTableCoupon(2, ""); });
+}
+
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
 {
     ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
@@ -196,10 +271,12 @@ std::string stateWithCouponOf(size_t items)
     Coupon& coupon = *file.state.coupon;
     coupon.phase = CouponPhase::Selling;
     coupon.payments.clear();
-    coupon.items.resize(1);
+    const Item first = coupon.items[0];
+    coupon.items.clear();
     while (coupon.items.size() < items) {
-        coupon.items.push_back(coupon.items.front());
-        coupon.items.back().number = static_cast<int>(coupon.items.size());
+        Item copy = first;
+        copy.number = static_cast<int>(coupon.items.size()) + 1;
+        coupon.items.push_back(copy);
     }
     return encodeState(file);
 }

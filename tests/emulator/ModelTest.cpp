@@ -27,10 +27,11 @@ void couponTotalised(Bench& b)
 void couponOfItems(Bench& b, size_t count)
 {
     couponSelling(b);
-    std::vector<Item>& items = b.state.coupon->items;
+    RowList<Item>& items = b.state.coupon->items;
     while (items.size() < count) {
-        items.push_back(items.front());
-        items.back().number = static_cast<int>(items.size());
+        Item copy = items[0];
+        copy.number = static_cast<int>(items.size()) + 1;
+        items.push_back(copy);
     }
 }
 void coupon998Items(Bench& b) { couponOfItems(b, 998); }
