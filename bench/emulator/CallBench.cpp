@@ -22,6 +22,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -132,9 +133,10 @@ void holdReductions(ScratchPrinter& printer, int reductions)
     importState();
 }
 
-// Every benchmark is repeated and its median taken: one slow fsync then
-// moves no figure.
-constexpr int kRepetitions = 5;
+// Every benchmark is repeated and its median taken, the repetitions of all
+// of them run in a random order (main): one slow fsync, or a disk slow for
+// a while, then moves no ratio.
+constexpr int kRepetitions = 9;
 
 // ---- the floor --------------------------------------------------------------------
 
@@ -281,7 +283,12 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Random interleaving unless the command line says otherwise (a later flag wins).
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     benchmark::AddCustomContext("fsync of", "/tmp (the scratch printers' disk)");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
