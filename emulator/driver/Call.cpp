@@ -75,13 +75,17 @@ std::string importStateFile(PrinterMemory& memory, const std::string& file, cons
     return printoutCutOff ? contents.lastPrintout : std::string();
 }
 
-// An import is committed on its own, with the roll's length as it found
-// it, before the call's command: a process killed after printing and
-// before its commit then leaves a memory that knows the roll, and the next
-// call cuts the printout off again rather than import anew beside it.
-void commitImport(PrinterMemory& memory, const std::string& roll)
+// A new memory is committed on its own, with the roll's length as it found
+// it and its import if it had one, before the call's command: a process
+// killed after printing and before its commit then leaves a memory that
+// knows the roll, and the next call cuts the printout off again rather than
+// import anew beside it or keep it on a roll an earlier printer left. A
+// memory with nothing imported awaits its programming from [Setup].
+void commitNewMemory(PrinterMemory& memory, const std::string& roll)
 {
     memory.setRollLength(roll, sizeOf(roll));
+    if (!memory.imported())
+        memory.setAwaitingSetup(true);
     memory.commit();
     memory.begin();
 }
@@ -386,14 +390,14 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();
     std::string paper = newMemory ? importStateFile(memory, stateFileIn(s), s.paperRoll) : std::string();
-    const bool newPrinter = newMemory && !memory.imported();
-    if (newMemory && !newPrinter)
-        commitImport(memory, s.paperRoll);
+    if (newMemory)
+        commitNewMemory(memory, s.paperRoll);
+    const bool newPrinter = memory.awaitingSetup();
     const int64_t rollLength = agreedRollLength(memory, s.paperRoll);
     Result result = conditionsRefusal();
     const bool accepted = result.ack == kAck && result.executed();
     if (newPrinter && (!accepted || !(result = programFromSetup(memory)).executed()))
-        return finish(result); // nothing committed: the memory stays new, programmed by the next call
+        return finish(result); // nothing of it committed: the printer awaits its programming by the next call
     if (accepted)
         result = runCommand(memory, command, paper);
     if (!paper.empty())
@@ -423,8 +427,10 @@ Result Call::programFromSetup(PrinterMemory& memory)
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
     const Result result = programNewPrinter(printer, s.setup);
-    if (result.executed())
+    if (result.executed()) {
         memory.save(std::move(state));
+        memory.setAwaitingSetup(false);
+    }
     return result;
 }
 

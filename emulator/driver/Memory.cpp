@@ -306,6 +306,16 @@ void PrinterMemory::importState(const StateFileContents& contents)
 
 bool PrinterMemory::imported() { return meta("imported").has_value(); }
 
+bool PrinterMemory::awaitingSetup() { return meta("awaitingSetup").has_value(); }
+
+void PrinterMemory::setAwaitingSetup(bool awaiting)
+{
+    if (awaiting)
+        setMeta("awaitingSetup", "yes");
+    else
+        db_.statement("DELETE FROM meta WHERE key = 'awaitingSetup'").run();
+}
+
 PrinterState PrinterMemory::load()
 {
     if (!committed_)

@@ -46,6 +46,10 @@ public:
     void importState(const StateFileContents& contents);
     // Whether a state file was imported into this memory.
     bool imported();
+    // Whether the printer is still to be programmed from [Setup]: a memory
+    // made with nothing imported, until its programming is committed.
+    bool awaitingSetup();
+    void setAwaitingSetup(bool awaiting);
 
     PrinterState load();
     // Writes the sections of `state` that differ from what load() read, and

@@ -244,6 +244,35 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
     }
 }
 
+// A new printer (its memory gone) on the roll an earlier one left, killed
+// at a random moment of its first calls: the next call finds the old roll
+// followed by each document the memory holds, once.
+TEST_F(Processes, ANewPrinterKilledInItsFirstCallsLeavesTheRollItFoundAsItWas)
+{
+    writeIni("[Setup]\nRate1=18,00 ICMS\n");
+    const std::string earlier = "ROLO DE OUTRA MEMÓRIA\n";
+    std::mt19937 random(20261223);
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_EQ(std::system(("rm -f '" + path("state") + "'/*").c_str()), 0);
+        write("state/Bobina.txt", earlier);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (;;) {
+                Tarvonix_FI_RelatorioGerencial("Caixa 1");
+                Tarvonix_FI_FechaRelatorioGerencial();
+            }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 15000)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        couponNumber();
+        const std::string roll = read("state/Bobina.txt");
+        ASSERT_EQ(roll.substr(0, earlier.size()), earlier) << "round " << round;
+        EXPECT_EQ(cooHeadersOn(roll.substr(earlier.size())), savedState().coo) << "round " << round;
+    }
+}
+
 // A state file of a printer with `reductions` Z records and nothing open.
 std::string stateFileOfReductions(int reductions)
 {
