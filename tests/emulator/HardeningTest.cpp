@@ -354,6 +354,9 @@ TEST_F(Hardening, ANewPrinterProgramsItselfFromSetup)
 {
     const std::string setup = "[Setup]\nRate1=18,00 ICMS\nRate2=12,00 ICMS\nRate3=5,00 ISS\n"
                               "Department1=Alimentos\nNonFiscal2=Conta de Luz\n";
+    writeIni(setup + "[Conditions]\nBusy=yes\n");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1); // refused: the printer is still to be programmed
+    EXPECT_EQ(status(), (Triple{21, 0, 0}));
     writeIni(setup);
     char rates[80] = {};
     EXPECT_EQ(Tarvonix_FI_RetornoAliquotas(rates), 1);
