@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -26,7 +25,6 @@ public:
     using const_iterator = typename std::vector<T>::const_iterator;
 
     RowList() = default;
-    RowList(std::initializer_list<T> values) : values_(values) {}
     explicit RowList(std::vector<T> values) : values_(std::move(values)) {}
 
     RowList(const RowList& other) : values_(other.values_) {}
@@ -63,7 +61,6 @@ public:
     const_iterator end() const { return values_.end(); }
     const T& operator[](size_t i) const { return values_[i]; }
     const T& back() const { return values_.back(); }
-    bool operator==(const RowList& other) const { return values_ == other.values_; }
 
     void push_back(T value)
     {
