@@ -35,9 +35,16 @@ void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
     sheet_.amount("  VENDA LÍQUIDA", netSales(totals));
     sheet_.line(spread("  CUPONS CANCELADOS", digits(totals.cancelledCoupons, 4), kPaperColumns));
     sheet_.line("TOTAIS POR ALÍQUOTA");
-    for (size_t i = 0; i < state_.taxRates.size(); ++i) {
+    printRateTotals(state_.taxRates, totals);
+}
+
+// The totals of `rates`, numbered from 01, then those of the fixed
+// totalisers.
+void Printer::printRateTotals(const std::vector<TaxRate>& rates, const DayTotals& totals)
+{
+    for (size_t i = 0; i < rates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        sheet_.amount("  " + key + " " + taxLabel(key), totals.taxTotal(key));
+        sheet_.amount("  " + key + " " + labelOf(rates[i]), totals.taxTotal(key));
     }
     for (const char* key : {kSubstitution, kExempt, kNotLevied})
         sheet_.amount(std::string("  ") + key, totals.taxTotal(key));
@@ -257,13 +264,7 @@ void Printer::printReductionInFull(const ZRecord& z)
     sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
     sheet_.amount("GRANDE TOTAL", z.grandTotal);
     printSalesTotals(t);
-    const std::vector<TaxRate> rates = ratesInForce(z);
-    for (size_t i = 0; i < rates.size(); ++i) {
-        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        sheet_.amount("  " + key + " " + labelOf(rates[i]), t.taxTotal(key));
-    }
-    for (const char* key : {kSubstitution, kExempt, kNotLevied})
-        sheet_.amount(std::string("  ") + key, t.taxTotal(key));
+    printRateTotals(ratesInForce(z), t);
     sheet_.rule();
 }
 
