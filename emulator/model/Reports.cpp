@@ -4,7 +4,6 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace ondrixal {
 
@@ -173,20 +172,6 @@ namespace {
 
 // A moment as one number that orders as time does.
 int64_t orderOf(int32_t date, int32_t time) { return static_cast<int64_t>(date) * 1000000 + time; }
-
-std::optional<int64_t> secondsOf(const LocalTime& moment)
-{
-    std::tm parts{};
-    parts.tm_year = moment.date / 10000 - 1900;
-    parts.tm_mon = moment.date / 100 % 100 - 1;
-    parts.tm_mday = moment.date % 100;
-    parts.tm_hour = moment.time / 10000;
-    parts.tm_min = moment.time / 100 % 100;
-    parts.tm_sec = moment.time % 100;
-    parts.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&parts);
-    return seconds == static_cast<std::time_t>(-1) ? std::nullopt : std::optional<int64_t>(seconds);
-}
 
 } // namespace
 
