@@ -5,9 +5,10 @@
 //
 // Reading is free; every change goes through push_back, change, erase or
 // clear, which note the rows they touch. The storage stamps the list when it
-// holds exactly its rows (markStored); a copy has no stamp, so a list taken
-// from elsewhere (the open coupon become the last one, a table become a
-// coupon) is written whole.
+// holds exactly its rows (markStored) and keeps the stamp by the list's
+// owner; a list taken from elsewhere (the open coupon become the last one, a
+// table become a coupon) comes with another owner's stamp, or none when it
+// was copied, and is written whole.
 #pragma once
 
 #include <algorithm>
