@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 namespace ondrixal {
 
@@ -29,5 +30,8 @@ struct LocalTime {
 };
 
 LocalTime localTimeOf(int64_t secondsSinceEpoch);
+// The other way: the seconds since the epoch of a local moment; none when
+// the C library cannot place it.
+std::optional<int64_t> secondsOf(const LocalTime& moment);
 
 } // namespace ondrixal

@@ -24,7 +24,8 @@ public:
     virtual void append(const ZRecord& record) = 0;
 };
 
-// The fiscal memory as a list, for tests and for reading a state file.
+// The fiscal memory as a list: the tests', and the empty one of the
+// printer's window, which reads none of its records.
 class FiscalMemoryInMemory : public FiscalMemory {
 public:
     int64_t count() const override { return static_cast<int64_t>(records.size()); }

@@ -126,7 +126,7 @@ Result Printer::withdrawal(Cents amount)
 {
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
         return allowed;
-    Named& cash = state_.paymentForms.front();
+    Named& cash = state_.paymentForms[kCashForm];
     if (amount <= 0 || amount > cash.total)
         return Result::refused(0, st2::kParameterType, "uma sangria de valor zero, ou maior que o dinheiro no caixa");
     openDayIfNeeded();
@@ -149,7 +149,7 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
     if (last->linked.size() >= kMaxPayments)
         return Result::refused(0, 0, "os pagamentos do cupom não aceitam mais comprovantes");
     const int form = findForm(formName);
-    if (form == 0)
+    if (form == kCashForm)
         return Result::refused(0, st2::kParameterType, "um comprovante vinculado é para um pagamento numa forma que não seja dinheiro");
     const Cents free = form < 0 ? 0 : heldBy(*last, form) - last->linkedWith(form);
     const Cents value = amount.value_or(free);

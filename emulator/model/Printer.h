@@ -239,6 +239,7 @@ private:
     Cents heldBy(const Coupon& coupon, int form) const;
 
     void printDayTotals(const DayTotals& totals, Cents grandTotal);
+    void printRateTotals(const std::vector<TaxRate>& rates, const DayTotals& totals);
     void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
     std::vector<Named> receiptsWithMovement() const;
     // Whether a change record is in a reading's period: by the reduction

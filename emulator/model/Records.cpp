@@ -159,10 +159,11 @@ template <class Visit> void eachSection(PrinterState& s, Visit visit)
     visit("cheque", [&](auto& a) { optional(a, "cheque", s.cheque, [](auto& ar, Cheque& c) { fields(ar, c); }); });
     visit("tables", [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });
     // The fiscal memory's records of rate, owner and clock changes: short
-    // lists, appended to with a programming or a Z, kept as sections.
+    // lists, appended to by a rate's programming, a day opened under a new
+    // owner or a Z that sets the clock, kept as sections.
     visit("rateChanges", [&](auto& a) { list(a, "rateChanges", s.rateChanges, kMaxTaxRates, [](auto& ar, RateRecord& r) { fields(ar, r); }); });
-    visit("ownerChanges", [&](auto& a) { list(a, "ownerChanges", s.ownerChanges, 1000000, [](auto& ar, OwnerRecord& r) { fields(ar, r); }); });
-    visit("clockChanges", [&](auto& a) { list(a, "clockChanges", s.clockChanges, 1000000, [](auto& ar, ClockRecord& r) { fields(ar, r); }); });
+    visit("ownerChanges", [&](auto& a) { list(a, "ownerChanges", s.ownerChanges, kMaxLifetimeRecords, [](auto& ar, OwnerRecord& r) { fields(ar, r); }); });
+    visit("clockChanges", [&](auto& a) { list(a, "clockChanges", s.clockChanges, kMaxLifetimeRecords, [](auto& ar, ClockRecord& r) { fields(ar, r); }); });
 }
 
 template <class T> std::vector<std::string> rowsOf(const RowList<T>& values)

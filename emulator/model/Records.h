@@ -21,6 +21,11 @@
 
 namespace ondrixal {
 
+// The most rows read of a list that grows all the printer's life (its change
+// records, an old state file's fiscal memory): more than a printer ever
+// writes, so only a damaged count passes it.
+constexpr size_t kMaxLifetimeRecords = 1000000;
+
 // A record's text that is not one this build wrote.
 struct RecordError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -4,7 +4,6 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace ondrixal {
 
@@ -35,9 +34,16 @@ void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
     sheet_.amount("  VENDA LÍQUIDA", netSales(totals));
     sheet_.line(spread("  CUPONS CANCELADOS", digits(totals.cancelledCoupons, 4), kPaperColumns));
     sheet_.line("TOTAIS POR ALÍQUOTA");
-    for (size_t i = 0; i < state_.taxRates.size(); ++i) {
+    printRateTotals(state_.taxRates, totals);
+}
+
+// The totals of `rates`, numbered from 01, then those of the fixed
+// totalisers.
+void Printer::printRateTotals(const std::vector<TaxRate>& rates, const DayTotals& totals)
+{
+    for (size_t i = 0; i < rates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        sheet_.amount("  " + key + " " + taxLabel(key), totals.taxTotal(key));
+        sheet_.amount("  " + key + " " + labelOf(rates[i]), totals.taxTotal(key));
     }
     for (const char* key : {kSubstitution, kExempt, kNotLevied})
         sheet_.amount(std::string("  ") + key, totals.taxTotal(key));
@@ -167,20 +173,6 @@ namespace {
 // A moment as one number that orders as time does.
 int64_t orderOf(int32_t date, int32_t time) { return static_cast<int64_t>(date) * 1000000 + time; }
 
-std::optional<int64_t> secondsOf(const LocalTime& moment)
-{
-    std::tm parts{};
-    parts.tm_year = moment.date / 10000 - 1900;
-    parts.tm_mon = moment.date / 100 % 100 - 1;
-    parts.tm_mday = moment.date % 100;
-    parts.tm_hour = moment.time / 10000;
-    parts.tm_min = moment.time / 100 % 100;
-    parts.tm_sec = moment.time % 100;
-    parts.tm_isdst = -1;
-    const std::time_t seconds = std::mktime(&parts);
-    return seconds == static_cast<std::time_t>(-1) ? std::nullopt : std::optional<int64_t>(seconds);
-}
-
 } // namespace
 
 // The latest date and time the fiscal memory holds, of any of its records.
@@ -257,13 +249,7 @@ void Printer::printReductionInFull(const ZRecord& z)
     sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
     sheet_.amount("GRANDE TOTAL", z.grandTotal);
     printSalesTotals(t);
-    const std::vector<TaxRate> rates = ratesInForce(z);
-    for (size_t i = 0; i < rates.size(); ++i) {
-        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        sheet_.amount("  " + key + " " + labelOf(rates[i]), t.taxTotal(key));
-    }
-    for (const char* key : {kSubstitution, kExempt, kNotLevied})
-        sheet_.amount(std::string("  ") + key, t.taxTotal(key));
+    printRateTotals(ratesInForce(z), t);
     sheet_.rule();
 }
 

@@ -5,16 +5,16 @@
 //
 // Reading is free; every change goes through push_back, change, erase or
 // clear, which note the rows they touch. The storage stamps the list when it
-// holds exactly its rows (markStored); a copy has no stamp, so a list taken
-// from elsewhere (the open coupon become the last one, a table become a
-// coupon) is written whole.
+// holds exactly its rows (markStored) and keeps the stamp by the list's
+// owner; a list taken from elsewhere (the open coupon become the last one, a
+// table become a coupon) comes with another owner's stamp, or none when it
+// was copied, and is written whole.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -26,7 +26,6 @@ public:
     using const_iterator = typename std::vector<T>::const_iterator;
 
     RowList() = default;
-    RowList(std::initializer_list<T> values) : values_(values) {}
     explicit RowList(std::vector<T> values) : values_(std::move(values)) {}
 
     RowList(const RowList& other) : values_(other.values_) {}
@@ -63,7 +62,6 @@ public:
     const_iterator end() const { return values_.end(); }
     const T& operator[](size_t i) const { return values_[i]; }
     const T& back() const { return values_.back(); }
-    bool operator==(const RowList& other) const { return values_ == other.values_; }
 
     void push_back(T value)
     {

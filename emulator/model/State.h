@@ -97,11 +97,11 @@ struct Coupon {
 
 // The day's running totals, zeroed by the Z reduction.
 struct DayTotals {
-    Cents gross = 0;         // every item sold, before discounts
+    Cents gross = 0;         // items sold and increases, before cancellations and discounts
     Cents cancellations = 0; // items and coupons cancelled
     Cents discounts = 0;
     Cents increases = 0;
-    std::map<std::string, Cents> byTaxKey; // net of item discounts and increases
+    std::map<std::string, Cents> byTaxKey; // net of discounts and increases, a coupon's shared out over its rates
     int64_t cancelledCoupons = 0;
     Cents supplies = 0;
     Cents withdrawals = 0;

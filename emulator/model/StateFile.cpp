@@ -5,7 +5,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 
 namespace ondrixal {
 
@@ -48,7 +47,7 @@ template <class A> void fileFields(A& a, StateFileContents& file)
     optional(a, "lastCoupon", s.lastCoupon, [](A& ar, Coupon& c) { fields(ar, c); });
     a("nextDescription", s.nextDescription); a("nextUnit", s.nextUnit);
     a("drawerOpenedAt", s.drawerOpenedAt);
-    list(a, "fiscalMemory", file.fiscalMemory, 1000000, [](A& ar, ZRecord& z) { fields(ar, z); });
+    list(a, "fiscalMemory", file.fiscalMemory, kMaxLifetimeRecords, [](A& ar, ZRecord& z) { fields(ar, z); });
     a("paperLength", file.paperLength); a("lastPrintout", file.lastPrintout);
     a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
     optional(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
@@ -57,8 +56,8 @@ template <class A> void fileFields(A& a, StateFileContents& file)
     list(a, "tables", s.tables, kMaxTables, [](A& ar, Table& t) { fields(ar, t); });
     list(a, "menu", s.menu, kMaxMenuItems, [](A& ar, MenuItem& m) { fields(ar, m); });
     list(a, "rateChanges", s.rateChanges, kMaxTaxRates, [](A& ar, RateRecord& r) { fields(ar, r); });
-    list(a, "ownerChanges", s.ownerChanges, 1000000, [](A& ar, OwnerRecord& r) { fields(ar, r); });
-    list(a, "clockChanges", s.clockChanges, 1000000, [](A& ar, ClockRecord& r) { fields(ar, r); });
+    list(a, "ownerChanges", s.ownerChanges, kMaxLifetimeRecords, [](A& ar, OwnerRecord& r) { fields(ar, r); });
+    list(a, "clockChanges", s.clockChanges, kMaxLifetimeRecords, [](A& ar, ClockRecord& r) { fields(ar, r); });
 }
 
 // Files of before version 3 kept no record of the rates' programming: their

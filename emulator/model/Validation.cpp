@@ -9,7 +9,6 @@ namespace {
 
 constexpr int64_t kMostCounter = 999999;          // COO, CCF, GNF, GRG, CDC: six digits
 constexpr int64_t kMostShortCounter = 9999;       // CRZ, CRO, cancelled coupons: four digits
-constexpr Cents kMostAmount = 99999999999999;     // a total's fourteen digits
 constexpr Cents kMostGrandTotal = 999999999999999999; // eighteen digits
 constexpr Mills kMostQuantity = 99999999;         // 99.999,999
 constexpr int64_t kMostCount = 999999999;
@@ -35,7 +34,7 @@ public:
             problem_ = std::string("estado inconsistente: ") + what;
     }
     void within(int64_t value, int64_t least, int64_t most, const char* what) { require(value >= least && value <= most, what); }
-    void amount(Cents value, const char* what) { within(value, -kMostAmount, kMostAmount, what); }
+    void amount(Cents value, const char* what) { within(value, -kMaxAnswerAmount, kMaxAnswerAmount, what); }
     void date(int32_t value, bool optional, const char* what) { require((optional && value == 0) || validDate(value), what); }
     void form(int index, const char* what) { within(index, 0, static_cast<int64_t>(s_.paymentForms.size()) - 1, what); }
 
@@ -56,9 +55,9 @@ public:
         within(i.quantity, 0, kMostQuantity, "a quantidade de um item");
         within(i.unitPrice, 0, kMaxItemValue * 10, "o valor unitário de um item");
         within(i.priceDecimals, 2, 3, "as casas decimais de um item");
-        within(i.gross, 0, kMostAmount, "o valor de um item");
-        within(i.discount, 0, kMostAmount, "o desconto de um item");
-        within(i.increase, 0, kMostAmount, "o acréscimo de um item");
+        within(i.gross, 0, kMaxAnswerAmount, "o valor de um item");
+        within(i.discount, 0, kMaxAnswerAmount, "o desconto de um item");
+        within(i.increase, 0, kMaxAnswerAmount, "o acréscimo de um item");
         within(i.department, 0, kDepartments, "o departamento de um item");
         taxKey(i.taxKey);
     }
@@ -67,8 +66,8 @@ public:
         within(i.quantity, 0, kMostQuantity, "a quantidade de um item de mesa");
         within(i.unitPrice, 0, kMaxItemValue * 10, "o valor unitário de um item de mesa");
         within(i.priceDecimals, 2, 3, "as casas decimais de um item de mesa");
-        within(i.discount, 0, kMostAmount, "o desconto de um item de mesa");
-        within(i.increase, 0, kMostAmount, "o acréscimo de um item de mesa");
+        within(i.discount, 0, kMaxAnswerAmount, "o desconto de um item de mesa");
+        within(i.increase, 0, kMaxAnswerAmount, "o acréscimo de um item de mesa");
         taxKey(i.rate);
     }
     void payments(const std::vector<Payment>& list)
@@ -117,7 +116,7 @@ public:
     {
         for (const int column : {c.layout.amountColumn, c.layout.wordsColumn, c.layout.payeeColumn, c.layout.cityColumn})
             within(column, 1, kPaperColumns, "uma coluna do cheque");
-        within(c.amount, 0, kMostAmount, "o valor do cheque");
+        within(c.amount, 0, kMaxAnswerAmount, "o valor do cheque");
         date(c.date, true, "a data do cheque");
         within(c.startedAt, 0, kLastMoment, "o início do cheque");
     }
