@@ -545,7 +545,7 @@ Result Printer::pay(std::string_view formName, Cents amount)
         return Result::refused(0, st2::kParameterType, "o valor pago é zero");
     Coupon& coupon = *state_.coupon;
     if (coupon.payments.size() >= kMaxPayments)
-        return Result::refused(0, 0, "the coupon holds the most payments it takes");
+        return Result::refused(0, 0, "o cupom não comporta mais pagamentos");
     if (Result fits = paymentFits(coupon, findForm(formName), amount); !fits.executed())
         return fits;
     const int form = findOrAddForm(formName);
@@ -591,7 +591,7 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
         return Result::refused(0, 0, "nenhum cupom em pagamento, e o último cupom já não pode ser alterado");
     Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;
     if (coupon.payments.size() + 2 > kMaxPayments)
-        return Result::refused(0, 0, "the coupon holds the most payments it takes");
+        return Result::refused(0, 0, "o cupom não comporta mais pagamentos");
     const int from = findForm(fromName);
     if (from < 0 || amount <= 0 || amount > heldBy(coupon, from))
         return Result::refused(0, st2::kParameterType, "o cupom não foi pago com esse valor nessa forma");

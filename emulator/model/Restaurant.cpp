@@ -243,14 +243,21 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     if (!table)
         return tableWithItems(number);
     // All or nothing: an item the coupon would refuse (a value that
-    // truncation, programmed since, made no larger than its discount) keeps
+    // truncation, programmed since, made no larger than its discount), or
+    // items that together pass the day's or the grand total's limit, keep
     // the whole table.
+    Cents added = 0; // at most kMaxTableItems items, each within a day's total: no overflow
     for (size_t i = 0; i < table->items.size(); ++i) {
         Item item;
         if (Result sellable = checkSale(table->items[i], item); !sellable.executed()) {
             sellable.reason = "item " + std::to_string(i + 1) + " da mesa " + digits(number, 4) + ": " + sellable.reason;
             return sellable;
         }
+        added += item.gross + item.increase;
+    }
+    if (Result fits = salesFit(added); !fits.executed()) {
+        fits.reason = "os itens da mesa " + digits(number, 4) + ": " + fits.reason;
+        return fits;
     }
     const Table taken = *table;
     state_.tables.erase(state_.tables.begin() + (table - state_.tables.data()));
@@ -314,6 +321,9 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
         return Result::refused(0, st2::kParameterType, "os clientes pagam menos que o total do cupom, ou mais do que a impressora totaliza");
     if (Result fits = formCanTake(kCashForm, *paid); !fits.executed())
         return fits;
+    const auto paying = static_cast<size_t>(std::count_if(shares.begin(), shares.end(), [](Cents share) { return share > 0; }));
+    if (coupon.payments.size() + paying > kMaxPayments)
+        return Result::refused(0, 0, "o cupom não comporta mais pagamentos");
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
         return started;
     // Each customer pays his share in cash; what they pay beyond the total

@@ -423,6 +423,15 @@ void receiptsFull(Bench& b)
     b.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cartao", kMaxAnswerAmount); });
 }
 void tableOfTen(Bench& b) { b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 10000)); }); }
+// Two items of 100,00 on table 1, with room left in the grand total for `left`.
+void tableOfTwoHundredWith(Bench& b, Cents left)
+{
+    b.state.grandTotal = kMaxGrandTotal - left;
+    for (int i = 0; i < 2; ++i)
+        b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 100000)); });
+}
+void tableOfTwoHundredAtMost(Bench& b) { tableOfTwoHundredWith(b, 20000); }
+void tableOfTwoHundredBeyond(Bench& b) { tableOfTwoHundredWith(b, 19999); }
 void tableCoupon(Bench& b)
 {
     tableOfTen(b);
@@ -485,6 +494,8 @@ const LimitCase kLimits[] = {
      [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 1000); }, true},
     {"a table's check beyond", tableOfTen,
      [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 999); }, false},
+    {"a table's items together at their most", tableOfTwoHundredAtMost, [](Printer& p) { return p.openTableCoupon(1, ""); }, true},
+    {"a table's items together beyond, each within", tableOfTwoHundredBeyond, [](Printer& p) { return p.openTableCoupon(1, ""); }, false},
     {"a supply at its most", nothing, [](Printer& p) { return p.supply(kMaxAnswerAmount, ""); }, true},
     {"a supply beyond the cash's total", tillFull, [](Printer& p) { return p.supply(1, ""); }, false},
     {"a receipt at its most", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", kMaxAnswerAmount); }, true},

@@ -42,6 +42,15 @@ void paymentsFull(Bench& b)
     couponTotalised(b);
     b.state.coupon->payments.assign(kMaxPayments, Payment{0, 1});
 }
+// A table's coupon in payment, all its payment entries but one taken by cents.
+void tableCouponWithOneEntryLeft(Bench& b)
+{
+    b.programRates();
+    b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 10000)); });
+    b.run([](Printer& p) { return p.openTableCoupon(1, ""); });
+    b.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
+    b.state.coupon->payments.assign(kMaxPayments - 1, Payment{0, 1});
+}
 void couponPaid(Bench& b) { couponTotalised(b); b.run([](Printer& p) { return p.pay("Dinheiro", 1000); }); }
 void lastCouponClosed(Bench& b) { b.programRates(); b.saleOf(1000); }
 void cardCouponClosed(Bench& b) { b.programRates(); b.openCoupon(); b.sell("FF", 1000, 10000); b.closeWith("Cartao", 1000); }
@@ -133,6 +142,8 @@ const Case kCases[] = {
     {"the 1000th item of a coupon", coupon999Items, sale("FF"), 1, 0, kNo},
     {"the 999th item cancelled by its number", coupon999Items, [](Printer& p) { return p.cancelItem(999); }, 1, 0, 0},
     {"a payment beyond the coupon's entries", paymentsFull, [](Printer& p) { return p.pay("Dinheiro", 100); }, 1, 0, kNo},
+    {"a split account taking the coupon's last entry", tableCouponWithOneEntryLeft, [](Printer& p) { return p.splitAccount(1, {}, ""); }, 1, 0, 0},
+    {"a split account beyond the coupon's entries", tableCouponWithOneEntryLeft, [](Printer& p) { return p.splitAccount(2, {}, ""); }, 1, 0, kNo},
     {"a payment moved beyond the coupon's entries", paymentsFull, [](Printer& p) { return p.movePayment("Dinheiro", "Cheque", 1); }, 1, 0, kNo},
     {"an item exempt", couponSelling, sale("II"), 1, 0, 0},
     {"an item by an index not programmed", couponSelling, sale("07"), 1, 0, st2::kRateNotProgrammed | kNo},
