@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 TApplication* Application = nullptr;
 

@@ -7,9 +7,7 @@
 #include <QFontDatabase>
 #include <QStyleFactory>
 
-namespace {
-
-QFont platformFont()
+QFont PlatformFont()
 {
     // The font's one strike is 8 point at 96 dpi, which it states as a 13
     // pixel size: the 11 pixel characters of height -11 and their internal
@@ -25,11 +23,9 @@ QFont platformFont()
     return fallback;
 }
 
-} // namespace
-
 void ApplyPlatformLook(QApplication& app)
 {
     // Qt's built-in Windows style draws a group box's caption on its frame line.
     QApplication::setStyle(new QtQuirks::OverstrikeBitmapBold(QStyleFactory::create(QStringLiteral("Windows"))));
-    app.setFont(platformFont());
+    app.setFont(PlatformFont());
 }

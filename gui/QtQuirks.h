@@ -31,6 +31,7 @@ class OperatorLimit : public QValidator {
 public:
     explicit OperatorLimit(QLineEdit* edit);
 
+    int Limit() const { return limit_; }
     void SetLimit(int limit) { limit_ = limit; }
 
     // Marks the operator's edits: the limit applies between Begin and End.

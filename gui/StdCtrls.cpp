@@ -40,9 +40,13 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent), limit_(new QtQuirks::Operator
     QLineEdit::setValidator(limit_);
 }
 
+int TEdit::MaxLength() const
+{
+    return limit_->Limit();
+}
+
 void TEdit::SetMaxLength(int maxLength)
 {
-    maxLength_ = maxLength;
     limit_->SetLimit(maxLength);
 }
 

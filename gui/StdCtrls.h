@@ -62,7 +62,7 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }
-    int MaxLength() const { return maxLength_; }
+    int MaxLength() const;
     void SetMaxLength(int maxLength);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
@@ -84,8 +84,7 @@ private:
     template <typename Edit>
     void asOperator(Edit&& edit, bool allOrNothing = false);
 
-    int maxLength_ = 0; // 0: no limit
-    QtQuirks::OperatorLimit* limit_;
+    QtQuirks::OperatorLimit* limit_; // holds MaxLength
 };
 
 // An edit with a mask in the VCL notation, such as "!99/99/0000;0;_" (see

@@ -19,7 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,14 +224,11 @@ std::vector<std::unique_ptr<QMainWindow>> makeBareForms()
     return forms;
 }
 
-// The program's font, as Look.cpp chooses it.
+// Qt's own "Windows" style, without the program's overstrike, and the program's font.
 void useTheSameStyleAndFont(QApplication& app)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kPlatformFontFile));
-    QFont font(QString::fromLatin1(id >= 0 ? kPlatformFontFamily : kFallbackFontFamily));
-    font.setPixelSize(id >= 0 ? 13 : 11);
-    app.setFont(font);
+    app.setFont(PlatformFont());
 }
 
 using Clock = std::chrono::steady_clock;
