@@ -75,14 +75,6 @@ int64_t DriverTest::savedReductions(const std::string& stateDir) const
     return memory.fiscalMemory().count();
 }
 
-std::string golden(const std::string& name)
-{
-    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 int64_t DriverTest::cooHeadersOn(const std::string& roll)
 {
     int64_t expected = 1;

@@ -2,6 +2,7 @@
 // for tests that call libOndrixal.so through its C functions.
 #pragma once
 
+#include "Golden.h"
 #include "Ondrixal.h"
 #include "State.h"
 
@@ -18,9 +19,6 @@ struct Triple {
 };
 
 std::ostream& operator<<(std::ostream& out, const Triple& t);
-
-// A file of tests/emulator/golden.
-std::string golden(const std::string& name);
 
 class DriverTest : public ::testing::Test {
 protected:
