@@ -6,6 +6,7 @@
 #include "DriverFixture.h"
 #include "Memory.h"
 #include "Settings.h"
+#include "Text.h"
 #include "Validation.h"
 
 #include <algorithm>
@@ -253,11 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumber{"[Printer]\nDrawerOpenSeconds=ten\n", "DrawerOpenSeconds"},
                       BadNumber{"[Setup]\nRate1=100,00 ICMS\n", "rate1"},
                       BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}));
-
-size_t columnsOf(const std::string& utf8)
-{
-    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 // The farthest clock offsets the ini takes still print four-digit years
 // within the paper's 48 columns, and the cheque's date within the cheque's
