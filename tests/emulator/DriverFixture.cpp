@@ -15,6 +15,15 @@ std::ostream& operator<<(std::ostream& out, const Triple& t)
     return out << t.ack << "," << t.st1 << "," << t.st2;
 }
 
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 void DriverTest::SetUp()
 {
     char pattern[] = "/tmp/ondrixal-test-XXXXXX";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace ondrixal::test {
 
@@ -19,6 +20,9 @@ struct Triple {
 };
 
 std::ostream& operator<<(std::ostream& out, const Triple& t);
+
+// The text's lines, without their line breaks.
+std::vector<std::string> linesOf(const std::string& text);
 
 class DriverTest : public ::testing::Test {
 protected:

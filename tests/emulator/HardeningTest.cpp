@@ -15,7 +15,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,15 +25,6 @@ namespace ondrixal::test {
 namespace {
 
 using Hardening = DriverTest;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> filesIn(const std::string& dir)
 {
