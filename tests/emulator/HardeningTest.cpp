@@ -5,7 +5,6 @@
 #include "CallWatch.h"
 #include "DriverFixture.h"
 #include "Memory.h"
-#include "Settings.h"
 #include "Text.h"
 #include "Validation.h"
 
