@@ -50,8 +50,6 @@ std::vector<std::string> split(const std::string& text, char separator)
     return parts;
 }
 
-// The rates the bench programs (01 ICMS 18 %, 02 ISS 5 %) and the fixed ones,
-// as the readings label them.
 // A case's name as a test's name: letters and digits, the rest underscores.
 template <class Info>
 std::string nameOf(const Info& info)
@@ -63,6 +61,8 @@ std::string nameOf(const Info& info)
     return name;
 }
 
+// The rates the bench programs (01 ICMS 18 %, 02 ISS 5 %) and the fixed ones,
+// as the readings label them.
 const std::vector<std::pair<std::string, std::string>> kRates = {{"01", "01 T18,00%"}, {"02", "02 S5,00%"}, {"FF", "FF"}, {"II", "II"}, {"NN", "NN"}};
 
 struct DayExpected {

@@ -15,6 +15,15 @@ std::ostream& operator<<(std::ostream& out, const Triple& t)
     return out << t.ack << "," << t.st1 << "," << t.st2;
 }
 
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 void DriverTest::SetUp()
 {
     char pattern[] = "/tmp/ondrixal-test-XXXXXX";
@@ -73,14 +82,6 @@ int64_t DriverTest::savedReductions(const std::string& stateDir) const
     PrinterMemory memory(path(stateDir + "/memoria.db"), 5000);
     memory.begin();
     return memory.fiscalMemory().count();
-}
-
-std::string golden(const std::string& name)
-{
-    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 int64_t DriverTest::cooHeadersOn(const std::string& roll)

@@ -2,11 +2,13 @@
 // for tests that call libOndrixal.so through its C functions.
 #pragma once
 
+#include "Golden.h"
 #include "Ondrixal.h"
 #include "State.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace ondrixal::test {
 
@@ -19,8 +21,8 @@ struct Triple {
 
 std::ostream& operator<<(std::ostream& out, const Triple& t);
 
-// A file of tests/emulator/golden.
-std::string golden(const std::string& name);
+// The text's lines, without their line breaks.
+std::vector<std::string> linesOf(const std::string& text);
 
 class DriverTest : public ::testing::Test {
 protected:

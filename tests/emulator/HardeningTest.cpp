@@ -5,7 +5,7 @@
 #include "CallWatch.h"
 #include "DriverFixture.h"
 #include "Memory.h"
-#include "Settings.h"
+#include "Text.h"
 #include "Validation.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,15 +24,6 @@ namespace ondrixal::test {
 namespace {
 
 using Hardening = DriverTest;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> filesIn(const std::string& dir)
 {
@@ -253,11 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumber{"[Printer]\nDrawerOpenSeconds=ten\n", "DrawerOpenSeconds"},
                       BadNumber{"[Setup]\nRate1=100,00 ICMS\n", "rate1"},
                       BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}));
-
-size_t columnsOf(const std::string& utf8)
-{
-    return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 // The farthest clock offsets the ini takes still print four-digit years
 // within the paper's 48 columns, and the cheque's date within the cheque's

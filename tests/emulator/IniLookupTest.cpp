@@ -5,23 +5,11 @@
 
 #include <cstdlib>
 #include <unistd.h>
-#include <vector>
 
 namespace ondrixal::test {
 namespace {
 
 using IniLookup = DriverTest;
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end;
-        out.push_back(text.substr(start, end - start));
-    }
-    return out;
-}
 
 std::string programDir()
 {
@@ -42,7 +30,7 @@ TEST_F(IniLookup, CallWithoutIniAnswersMinusFourAndListsEverySearchedPlace)
     setenv("XDG_CONFIG_DIRS", (path("site") + "::" + path("vendor")).c_str(), 1);
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -4);
 
-    const std::vector<std::string> reply = lines(read("data/ondrixal/Retorno.txt"));
+    const std::vector<std::string> reply = linesOf(read("data/ondrixal/Retorno.txt"));
     ASSERT_EQ(reply.size(), 9u) << read("data/ondrixal/Retorno.txt");
     EXPECT_EQ(reply[0], "Funcao: Tarvonix_FI_LeituraX");
     EXPECT_EQ(reply[1], "Retorno: -4");

@@ -1,14 +1,13 @@
 // The printer model's rules: which command each state accepts or refuses,
 // with which status bits, and the arithmetic and counters behind them.
 #include "Bench.h"
+#include "Golden.h"
 #include "StateFile.h"
 #include "Text.h"
 #include "Words.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <tuple>
-#include <sstream>
 
 namespace ondrixal::test {
 namespace {
@@ -608,14 +607,6 @@ TEST(Model, FullTablesFitTheQueryBuffers)
         EXPECT_LT(bench.ask(query).size(), capacity);
     Printer printer(bench.state, bench.memory, bench.clock, bench.machine);
     EXPECT_EQ(printer.taxRates(false).size(), 79u);
-}
-
-std::string golden(const char* name)
-{
-    std::ifstream in(std::string(ONDRIXAL_GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Why a state file's text is refused; empty when it loads.

@@ -27,6 +27,24 @@ using Processes = DriverTest;
     _exit(failures);
 }
 
+// Everything left to read from `fd`, to its end.
+std::string readToEnd(int fd)
+{
+    std::string text;
+    char buffer[8192];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    return text;
+}
+
+// Kills the child at a random moment within `most` microseconds, and reaps it.
+void killWithin(pid_t child, useconds_t most, std::mt19937& random)
+{
+    usleep(std::uniform_int_distribution<useconds_t>(0, most)(random));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
 int32_t supplyOneReal() { return Tarvonix_FI_Suprimento("1,00", "Dinheiro"); }
 
 TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
@@ -86,11 +104,10 @@ std::string answerFilesFault(const std::string& dir)
     const char* const names[2] = {"/Status.txt", "/Retorno.txt"};
     for (int i = 0; i < 2; ++i) {
         const int fd = open((dir + names[i]).c_str(), O_RDONLY);
-        char buffer[8192];
-        for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;)
-            files[i].append(buffer, static_cast<size_t>(n));
-        if (fd >= 0)
+        if (fd >= 0) {
+            files[i] = readToEnd(fd);
             close(fd);
+        }
     }
     close(lock);
     const std::string& status = files[0];
@@ -133,10 +150,7 @@ TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     int items = 0, closed = 0;
-    char buffer[4096];
-    std::string reports;
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        reports.append(buffer, static_cast<size_t>(n));
+    const std::string reports = readToEnd(pipeEnds[0]);
     close(pipeEnds[0]);
     for (size_t start = 0, end; (end = reports.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = reports.substr(start, end - start);
@@ -207,12 +221,8 @@ std::string reportsOfKilledChild(pid_t child, int readEnd, std::mt19937& random)
         const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
         reports.append(buffer, static_cast<size_t>(std::max<ssize_t>(n, 0)));
     }
-    usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    for (ssize_t n; (n = ::read(readEnd, buffer, sizeof buffer)) > 0;)
-        reports.append(buffer, static_cast<size_t>(n));
-    return reports;
+    killWithin(child, 30000, random);
+    return reports + readToEnd(readEnd);
 }
 
 TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
@@ -262,9 +272,7 @@ TEST_F(Processes, ANewPrinterKilledInItsFirstCallsLeavesTheRollItFoundAsItWas)
                 Tarvonix_FI_RelatorioGerencial("Caixa 1");
                 Tarvonix_FI_FechaRelatorioGerencial();
             }
-        usleep(std::uniform_int_distribution<useconds_t>(0, 15000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        killWithin(child, 15000, random);
 
         couponNumber();
         const std::string roll = read("state/Bobina.txt");
@@ -314,9 +322,7 @@ TEST_F(Processes, KilledDuringAnImportOrALongReadingLosesNothing)
         if (child == 0)
             for (;;)
                 Tarvonix_FI_LeituraMemoriaFiscalReducao("1", "9999");
-        usleep(std::uniform_int_distribution<useconds_t>(0, 300000)(random));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        killWithin(child, 300000, random);
 
         const std::string imported = couponNumber();
         EXPECT_EQ(savedReductions(), kReductions) << "round " << round;

@@ -80,11 +80,8 @@ private slots:
         QTest::newRow("drop keeps what fits") << 4 << "ab" << Way::Drop << "cdef" << "abcd";
         QTest::newRow("typing into a longer text set by code") << 4 << "1,000" << Way::Type << "5" << "1,000";
         QTest::newRow("paste into a longer text set by code") << 4 << "1,000" << Way::Paste << "5" << "1,000";
-        // Counted as the driver receives them: an emoji, two UTF-16 units, is one '?'.
-        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-        QTest::newRow("an emoji counts one") << 3 << "ab" << Way::Paste << emoji << "ab" + emoji;
-        QTest::newRow("room after an emoji") << 3 << "a" + emoji << Way::Type << "cd" << "a" + emoji + "c";
-        QTest::newRow("an emoji that does not fit is not split") << 3 << "ab" << Way::Commit << "c" + emoji << "abc";
+        EmojiRows();
+        const QString emoji = Emoji();
         QTest::newRow("emoji fill the limit") << 2 << "" << Way::Paste << emoji + emoji + emoji << emoji + emoji;
         QTest::newRow("an emoji does not fit a full field") << 2 << emoji + "a" << Way::Paste << emoji
                                                             << emoji + "a";
@@ -186,7 +183,7 @@ private slots:
     // measured in whole characters.
     void replacingAnEmojiSelected()
     {
-        const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString grinning = Emoji();
         const QString smiling = QString::fromUtf8("\xF0\x9F\x98\x83");
         TEdit edit;
         prepare(edit, 2, grinning + "b");

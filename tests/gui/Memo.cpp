@@ -41,11 +41,8 @@ private slots:
         QTest::newRow("drop keeps what fits") << 3 << "a" << Way::Drop << "bcd" << "abc";
         QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "abcd" << "abc";
         QTest::newRow("longer text set by code stays whole") << 3 << "abcd" << Way::Type << "e" << "abcd";
-        // Counted as the driver receives them: an emoji, two UTF-16 units, is one '?'.
-        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-        QTest::newRow("an emoji counts one") << 3 << "ab" << Way::Paste << emoji << "ab" + emoji;
-        QTest::newRow("room after an emoji") << 3 << "a" + emoji << Way::Type << "cd" << "a" + emoji + "c";
-        QTest::newRow("an emoji that does not fit is not split") << 3 << "ab" << Way::Commit << "c" + emoji << "abc";
+        EmojiRows();
+        const QString emoji = Emoji();
         QTest::newRow("emoji and a break fill the limit") << 4 << "" << Way::Paste << emoji + "\n" + emoji + "x"
                                                          << emoji + "\r\n" + emoji;
     }
@@ -76,8 +73,7 @@ private slots:
         memo.SetText("ab");
         memo.setFocus();
         memo.moveCursor(QTextCursor::End);
-        QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, QString::fromUtf8("\xF0\x9F\x98\x80"),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, &memo, Qt::Key_unknown, Emoji(), Qt::NoModifier);
         QCOMPARE(memo.Text(), QString("ab"));
     }
 
