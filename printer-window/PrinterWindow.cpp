@@ -1,7 +1,6 @@
 #include "PrinterWindow.h"
 
 #include "CallLogTab.h"
-#include "Files.h"
 #include "IniConditions.h"
 #include "ui_PrinterWindow.h"
 
@@ -85,7 +84,7 @@ const char* const kDrawerValues[] = {"auto", "open", "closed"};
 } // namespace
 
 PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::PrinterWindow>()), timer_(new QTimer(this))
+    : QMainWindow(parent), ui_(std::make_unique<Ui::PrinterWindow>())
 {
     ui_->setupUi(this);
     ui_->splitter->setStretchFactor(0, 0);
@@ -96,8 +95,9 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     connect(ui_->findPrevious, &QPushButton::clicked, this, [this] { findOnPaper(true); });
     connect(ui_->saveDocument, &QPushButton::clicked, this, &PrinterWindow::askAndSaveDocument);
     connectConditions();
-    connect(timer_, &QTimer::timeout, this, &PrinterWindow::follow);
-    timer_->start(kFollowIntervalMs);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &PrinterWindow::follow);
+    timer->start(kFollowIntervalMs);
     follow();
 }
 
