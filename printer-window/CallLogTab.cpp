@@ -49,7 +49,6 @@ CallLogTab::CallLogTab(const CallLogWidgets& widgets, const ondrixal::view::Call
                                          QStringLiteral("Argumentos"), QStringLiteral("Retorno"), QStringLiteral("Status"),
                                          QStringLiteral("Motivo")});
     w_.calls->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    w_.calls->horizontalHeader()->setStretchLastSection(true);
     w_.answerText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     w_.saveAnswer->setEnabled(false);
     if (!log_) {
