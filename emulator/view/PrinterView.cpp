@@ -149,8 +149,6 @@ std::vector<std::string> statusMessages(const StatusTriple& triple)
     return messages;
 }
 
-std::optional<Settings> PrinterView::settings() { return loadSettings(); }
-
 // The ini is read again only when it changed, for the files it names.
 bool PrinterView::changed()
 {
@@ -159,7 +157,7 @@ bool PrinterView::changed()
         const std::string iniSignature = fileSignature(*ini);
         if (iniSignature != iniSignature_) {
             iniSignature_ = iniSignature;
-            const std::optional<Settings> s = settings();
+            const std::optional<Settings> s = loadSettings();
             memoryFile_ = s ? memoryFileIn(*s) : std::string();
             watched_ = s ? std::vector<std::string>{s->paperRoll, statusFileIn(*s)} : std::vector<std::string>{};
         }
@@ -178,7 +176,7 @@ bool PrinterView::changed()
 PrinterFacts PrinterView::facts() const
 {
     PrinterFacts facts;
-    const std::optional<Settings> s = settings();
+    const std::optional<Settings> s = loadSettings();
     if (!s) {
         facts.problem = "O arquivo Ondrixal.ini não foi encontrado";
         return facts;
@@ -198,7 +196,7 @@ PrinterFacts PrinterView::facts() const
 
 std::vector<PaperDocument> PrinterView::paper() const
 {
-    const std::optional<Settings> s = settings();
+    const std::optional<Settings> s = loadSettings();
     if (!s)
         return {};
     try {

@@ -74,9 +74,6 @@ public:
     PrinterFacts facts() const;
     std::vector<PaperDocument> paper() const;
 
-    // Ondrixal.ini as the driver finds it now; nothing without one.
-    static std::optional<Settings> settings();
-
 private:
     class Memory;
     std::string signature_;
