@@ -77,9 +77,6 @@ public:
 private:
     class Memory;
     std::string signature_;
-    std::string iniSignature_;
-    std::vector<std::string> watched_; // the files the ini names
-    std::string memoryFile_;
     std::unique_ptr<Memory> memory_;
 };
 
