@@ -1,12 +1,11 @@
 #include "CallLogTab.h"
 
+#include "SaveText.h"
+
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -49,7 +48,6 @@ CallLogTab::CallLogTab(const CallLogWidgets& widgets, const ondrixal::view::Call
                                          QStringLiteral("Argumentos"), QStringLiteral("Retorno"), QStringLiteral("Status"),
                                          QStringLiteral("Motivo")});
     w_.calls->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    w_.calls->horizontalHeader()->setStretchLastSection(true);
     w_.answerText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     w_.saveAnswer->setEnabled(false);
     if (!log_) {
@@ -147,11 +145,7 @@ void CallLogTab::showSelectedAnswer()
 bool CallLogTab::saveAnswerTo(const QString& path) const
 {
     const CallRecord* record = selected();
-    QFile file(path);
-    if (!record || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = QByteArray::fromStdString(record->answer);
-    return file.write(bytes) == bytes.size();
+    return record && writeWholeFile(path, QByteArray::fromStdString(record->answer));
 }
 
 void CallLogTab::askAndSaveAnswer()
@@ -160,9 +154,6 @@ void CallLogTab::askAndSaveAnswer()
     if (!record)
         return;
     const QString suggested = textOf(record->function) + QStringLiteral("-") + QString::number(record->id) + QStringLiteral(".txt");
-    const QString path = QFileDialog::getSaveFileName(w_.calls->window(), QStringLiteral("Salvar resposta como"), suggested,
-                                                      QStringLiteral("Texto (*.txt)"));
-    if (!path.isEmpty() && !saveAnswerTo(path))
-        QMessageBox::warning(w_.calls->window(), QStringLiteral("Salvar resposta"),
-                             QStringLiteral("Não foi possível gravar %1.").arg(path));
+    askAndSave(w_.calls->window(), QStringLiteral("Salvar resposta como"), suggested, QStringLiteral("Salvar resposta"),
+               [this](const QString& path) { return saveAnswerTo(path); });
 }

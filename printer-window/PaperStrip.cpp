@@ -1,16 +1,17 @@
 #include "PaperStrip.h"
 
+#include "State.h"
+
 #include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+using ondrixal::kPaperColumns;
 using ondrixal::view::PaperDocument;
 
 namespace {
-
-constexpr int kColumns = 48;
 
 bool sameDocument(const PaperDocument& a, const PaperDocument& b)
 {
@@ -27,15 +28,15 @@ PaperStrip::PaperStrip(QWidget* parent) : QPlainTextEdit(parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fbf5dc; color: #262626; }"));
     setAccessibleName(QStringLiteral("Bobina de papel"));
-    const int width = fontMetrics().horizontalAdvance(QString(kColumns, QLatin1Char('M')));
+    const int width = fontMetrics().horizontalAdvance(QString(kPaperColumns, QLatin1Char('M')));
     setMinimumWidth(width + 2 * frameWidth() + static_cast<int>(2 * document()->documentMargin()) +
                     verticalScrollBar()->sizeHint().width());
 }
 
 const QString& PaperStrip::cutLine()
 {
-    static const QString line = QString(kColumns / 2 - 2, QLatin1Char('-')) + QStringLiteral(" ✂ ") +
-                                QString(kColumns / 2 - 1, QLatin1Char('-'));
+    static const QString line = QString(kPaperColumns / 2 - 2, QLatin1Char('-')) + QStringLiteral(" ✂ ") +
+                                QString(kPaperColumns / 2 - 1, QLatin1Char('-'));
     return line;
 }
 

@@ -1,14 +1,11 @@
 #include "PrinterWindow.h"
 
 #include "CallLogTab.h"
-#include "Files.h"
 #include "IniConditions.h"
+#include "SaveText.h"
 #include "ui_PrinterWindow.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -85,7 +82,7 @@ const char* const kDrawerValues[] = {"auto", "open", "closed"};
 } // namespace
 
 PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::PrinterWindow>()), timer_(new QTimer(this))
+    : QMainWindow(parent), ui_(std::make_unique<Ui::PrinterWindow>())
 {
     ui_->setupUi(this);
     ui_->splitter->setStretchFactor(0, 0);
@@ -96,8 +93,9 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     connect(ui_->findPrevious, &QPushButton::clicked, this, [this] { findOnPaper(true); });
     connect(ui_->saveDocument, &QPushButton::clicked, this, &PrinterWindow::askAndSaveDocument);
     connectConditions();
-    connect(timer_, &QTimer::timeout, this, &PrinterWindow::follow);
-    timer_->start(kFollowIntervalMs);
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &PrinterWindow::follow);
+    timer->start(kFollowIntervalMs);
     follow();
 }
 
@@ -202,11 +200,7 @@ void PrinterWindow::findOnPaper(bool backward)
 bool PrinterWindow::saveDocumentTo(const QString& path) const
 {
     const int index = ui_->paper->currentDocument();
-    QFile file(path);
-    if (index < 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = ui_->paper->documentText(index).toUtf8();
-    return file.write(bytes) == bytes.size();
+    return index >= 0 && writeWholeFile(path, ui_->paper->documentText(index).toUtf8());
 }
 
 void PrinterWindow::askAndSaveDocument()
@@ -218,8 +212,6 @@ void PrinterWindow::askAndSaveDocument()
     }
     const PaperDocument& document = ui_->paper->documents()[static_cast<size_t>(index)];
     const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(counter(document.coo)) : QStringLiteral("cheque.txt"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar documento como"), suggested,
-                                                      QStringLiteral("Texto (*.txt)"));
-    if (!path.isEmpty() && !saveDocumentTo(path))
-        QMessageBox::warning(this, QStringLiteral("Salvar documento"), QStringLiteral("Não foi possível gravar %1.").arg(path));
+    askAndSave(this, QStringLiteral("Salvar documento como"), suggested, QStringLiteral("Salvar documento"),
+               [this](const QString& path) { return saveDocumentTo(path); });
 }

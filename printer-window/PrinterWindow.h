@@ -12,7 +12,6 @@
 #include <memory>
 
 class CallLogTab;
-class QTimer;
 
 namespace Ui {
 class PrinterWindow;
@@ -44,6 +43,5 @@ private:
     std::unique_ptr<Ui::PrinterWindow> ui_;
     ondrixal::view::PrinterView view_;
     CallLogTab* log_;
-    QTimer* timer_;
     QString iniPath_;
 };

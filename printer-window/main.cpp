@@ -2,8 +2,8 @@
 // the Ondrixal.ini lookup finds (as the driver finds it, from the working
 // directory first), with the call log its driver keeps in the memory.
 #include "CallLog.h"
-#include "PrinterView.h"
 #include "PrinterWindow.h"
+#include "Settings.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ondrixal-impressora"));
-    const std::optional<ondrixal::Settings> settings = ondrixal::view::PrinterView::settings();
+    const std::optional<ondrixal::Settings> settings = ondrixal::loadSettings();
     std::unique_ptr<ondrixal::view::DatabaseCallLog> log;
     if (settings)
         log = std::make_unique<ondrixal::view::DatabaseCallLog>(ondrixal::memoryFileIn(*settings));

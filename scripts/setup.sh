@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
-# Sourced by run.sh, test.sh and package.sh.
+# Installs the Debian packages the build, the tests, the benchmarks, the fuzz
+# target and the package need, when missing. Sourced by the other scripts here.
 set -euo pipefail
 
 ONDRIXAL_PACKAGES=(

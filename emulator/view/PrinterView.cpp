@@ -149,26 +149,14 @@ std::vector<std::string> statusMessages(const StatusTriple& triple)
     return messages;
 }
 
-std::optional<Settings> PrinterView::settings() { return loadSettings(); }
-
-// The ini is read again only when it changed, for the files it names.
+// Stats and a pragma each time: loadSettings() parses the ini again only
+// when it changed.
 bool PrinterView::changed()
 {
     std::string signature = std::to_string(std::time(nullptr) / 60) + ";";
-    if (const std::optional<std::string> ini = findIni()) {
-        const std::string iniSignature = fileSignature(*ini);
-        if (iniSignature != iniSignature_) {
-            iniSignature_ = iniSignature;
-            const std::optional<Settings> s = settings();
-            memoryFile_ = s ? memoryFileIn(*s) : std::string();
-            watched_ = s ? std::vector<std::string>{s->paperRoll, statusFileIn(*s)} : std::vector<std::string>{};
-        }
-        signature += iniSignature;
-        for (const std::string& file : watched_)
-            signature += fileSignature(file);
-        if (!memoryFile_.empty())
-            signature += memory_->signature(memoryFile_);
-    }
+    if (const std::optional<Settings> s = loadSettings())
+        signature += fileSignature(s->iniPath) + fileSignature(s->paperRoll) + fileSignature(statusFileIn(*s)) +
+                     memory_->signature(memoryFileIn(*s));
     if (signature == signature_)
         return false;
     signature_ = signature;
@@ -178,7 +166,7 @@ bool PrinterView::changed()
 PrinterFacts PrinterView::facts() const
 {
     PrinterFacts facts;
-    const std::optional<Settings> s = settings();
+    const std::optional<Settings> s = loadSettings();
     if (!s) {
         facts.problem = "O arquivo Ondrixal.ini não foi encontrado";
         return facts;
@@ -198,7 +186,7 @@ PrinterFacts PrinterView::facts() const
 
 std::vector<PaperDocument> PrinterView::paper() const
 {
-    const std::optional<Settings> s = settings();
+    const std::optional<Settings> s = loadSettings();
     if (!s)
         return {};
     try {

@@ -74,15 +74,9 @@ public:
     PrinterFacts facts() const;
     std::vector<PaperDocument> paper() const;
 
-    // Ondrixal.ini as the driver finds it now; nothing without one.
-    static std::optional<Settings> settings();
-
 private:
     class Memory;
     std::string signature_;
-    std::string iniSignature_;
-    std::vector<std::string> watched_; // the files the ini names
-    std::string memoryFile_;
     std::unique_ptr<Memory> memory_;
 };
 
