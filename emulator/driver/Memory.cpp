@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ondrixal {
 
@@ -422,6 +425,23 @@ void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
 MemoryReader::MemoryReader(const std::string& path) : db_(path, kReaderTimeoutMs, Database::Open::Existing)
 {
     db_.execute("PRAGMA query_only = 1");
+}
+
+bool MemoryReader::stillBeingMade(const std::string& path)
+{
+    // A database's header: its 16-byte magic, then at bytes 18 and 19 the
+    // file format's write and read versions, 1 in rollback mode, 2 in WAL.
+    static const char kMagic[] = "SQLite format 3";
+    unsigned char header[20] = {};
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const ssize_t got = pread(file, header, sizeof header, 0);
+    close(file);
+    if (got == 0)
+        return true;
+    return got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
+           header[18] == 1 && header[19] == 1;
 }
 
 int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }

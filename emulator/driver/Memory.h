@@ -117,6 +117,13 @@ class MemoryReader {
 public:
     explicit MemoryReader(const std::string& path);
 
+    // Whether the file at `path` is a new memory the driver is still making:
+    // empty, or a database not yet in WAL mode. A reader leaves it alone
+    // until it is made: its reads would take a lock that setting WAL, in
+    // the driver's first call, must wait for. Any other file is opened, and
+    // one that is no memory refused for its reason.
+    static bool stillBeingMade(const std::string& path);
+
     // The state as last committed, read in one snapshot; a memory whose
     // tables are not made yet reads as a new printer. Throws RecordError for
     // a state this build does not read or out of the printer's limits.

@@ -64,6 +64,8 @@ std::vector<CallRecord> DatabaseCallLog::after(int64_t id) const
             if (!exists(path_))
                 return {};
             requireRegularOrMissing(path_);
+            if (MemoryReader::stillBeingMade(path_))
+                return {};
             reader_ = std::make_unique<MemoryReader>(path_);
         }
         return reader_->callsAfter(id);

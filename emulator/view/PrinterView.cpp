@@ -100,17 +100,21 @@ std::string identityOf(const std::string& path)
 // anew when another file took its place.
 class PrinterView::Memory {
 public:
-    // Nothing while there is no memory at `path`.
+    // Nothing while there is no memory at `path`, or one the driver is
+    // still making (looked at again each time).
     MemoryReader* at(const std::string& path)
     {
         const std::string identity = identityOf(path);
         if (identity != identity_ || path != path_) {
             reader_.reset();
             path_ = path;
-            identity_ = identity;
+            identity_.clear();
             if (!identity.empty()) {
                 requireRegularOrMissing(path);
-                reader_ = std::make_unique<MemoryReader>(path);
+                if (!MemoryReader::stillBeingMade(path)) {
+                    reader_ = std::make_unique<MemoryReader>(path);
+                    identity_ = identity;
+                }
             }
         }
         return reader_.get();
