@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -416,13 +415,16 @@ std::optional<std::string> findIni()
 
 std::string defaultStateDir() { return xdgDataHome() + "/ondrixal"; }
 
+namespace {
+
+// The settings of one ini text, paths relative to `iniDir`.
 Settings parseSettings(const std::string& iniText, const std::string& iniDir)
 {
     Values v(parseIni(iniText));
     Settings s;
     const std::string stateDir = v.text("Paths", "StateDir");
     s.stateDirIsDefault = stateDir.empty();
-    s.stateDir = s.stateDirIsDefault ? xdgDataHome() + "/ondrixal" : resolved(stateDir, iniDir);
+    s.stateDir = s.stateDirIsDefault ? defaultStateDir() : resolved(stateDir, iniDir);
     s.outputDir = resolved(v.text("Paths", "OutputDir"), iniDir);
     if (s.outputDir.empty())
         s.outputDir = s.stateDir;
@@ -442,6 +444,7 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
     return s;
 }
 
+// The ini text with `key=value` set in `section` (updateIni).
 std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
                          const std::string& value)
 {
@@ -466,6 +469,8 @@ std::string withIniValue(const std::string& iniText, const std::string& section,
         lines.insert(lines.end(), {IniLine{IniLine::Section, "[" + section + "]", wantedSection, {}, {}}, setting});
     return joinedLines(lines);
 }
+
+} // namespace
 
 void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs)
 {
