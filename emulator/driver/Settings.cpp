@@ -2,7 +2,6 @@
 
 #include "Arguments.h"
 #include "Files.h"
-#include "Text.h"
 
 #include <cerrno>
 #include <climits>
@@ -317,17 +316,16 @@ Setup setupOf(Values& v)
     Setup setup;
     std::map<int, TaxRate> rates;
     for (const auto& [key, value] : v.section("Setup")) {
-        const std::string name = withoutControls(value);
         if (const auto rate = indexOfKey(key, "rate", kMaxTaxRates)) {
             if (const auto parsed = taxRateOf(value))
                 rates[*rate] = *parsed;
             else
                 v.complain("Setup", key, "deve ser um percentual de 0,01 a 99,99 e ICMS ou ISS, como 18,00 ICMS");
         } else if (const auto department = indexOfKey(key, "department", kDepartments);
-                   department && lengthWithin(value, 1, 19) && name == value) {
+                   department && isRegisterName(value)) {
             setup.departments[*department] = value;
         } else if (const auto totaliser = indexOfKey(key, "nonfiscal", kNonFiscalTotalisers);
-                   totaliser && lengthWithin(value, 1, 19) && name == value) {
+                   totaliser && isRegisterName(value)) {
             setup.nonFiscal[*totaliser] = value;
         } else {
             v.complain("Setup", key, "não é uma chave de [Setup] (Rate1 a Rate16, Department1 a Department20, "
