@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace ondrixal {
 
@@ -210,16 +209,7 @@ PrinterMemory::~PrinterMemory()
 
 FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
 
-PrinterMemory::FileIdentity PrinterMemory::identity() const
-{
-    struct stat info {};
-    if (stat(path_.c_str(), &info) != 0)
-        return {};
-    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
-            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || identity() == committedFile_; }
+bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || stampOf(path_) == committedFile_; }
 
 bool PrinterMemory::begin()
 {
@@ -253,7 +243,7 @@ void PrinterMemory::commit()
         committed_ = std::move(saving_);
         saving_.reset();
     }
-    committedFile_ = identity();
+    committedFile_ = stampOf(path_);
 }
 
 void PrinterMemory::rollback()

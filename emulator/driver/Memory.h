@@ -10,6 +10,7 @@
 
 #include "CallRecord.h"
 #include "Database.h"
+#include "Files.h"
 #include "FiscalMemory.h"
 #include "Records.h"
 #include "StateFile.h"
@@ -82,22 +83,12 @@ private:
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
 
-    struct FileIdentity {
-        uint64_t device = 0, inode = 0;
-        int64_t size = 0, modifiedNs = 0;
-        bool operator==(const FileIdentity& o) const
-        {
-            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
-        }
-    };
-    FileIdentity identity() const;
-
     std::string path_;
     Database db_;
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    FileIdentity committedFile_;
+    std::optional<FileStamp> committedFile_;
     // The state as the memory holds it, lent by load() to the command while
     // no other connection committed since (a load() with nothing lent reads
     // the memory), and what save() compares with: the sections' texts and

@@ -11,7 +11,6 @@
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -337,30 +336,21 @@ Setup setupOf(Values& v)
     return setup;
 }
 
-// The file's identity as far as a change to it goes: a rewrite by our own
-// writer is a new file (another inode) and a change in place moves the size
-// or the modification time, which is kept to the nanosecond.
+// What the cached settings were read from: the file found, and the
+// default state directory they name when the ini names none.
 struct IniStamp {
     std::string path;
-    std::string dataHome; // the default state directory hangs on it
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    int64_t modifiedNs = 0;
-    bool operator==(const IniStamp& o) const
-    {
-        return path == o.path && dataHome == o.dataHome && device == o.device && inode == o.inode && size == o.size &&
-               modifiedNs == o.modifiedNs;
-    }
+    std::string dataHome;
+    FileStamp file;
+    bool operator==(const IniStamp& o) const { return path == o.path && dataHome == o.dataHome && file == o.file; }
 };
 
-std::optional<IniStamp> stampOf(const std::string& path)
+std::optional<IniStamp> iniStampOf(const std::string& path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
+    const std::optional<FileStamp> file = stampOf(path);
+    if (!file)
         return std::nullopt;
-    const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return IniStamp{path, xdgDataHome(), info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim)};
+    return IniStamp{path, xdgDataHome(), *file};
 }
 
 std::string joinedLines(const std::vector<IniLine>& lines)
@@ -513,7 +503,7 @@ std::optional<Settings> loadSettings()
     const std::optional<std::string> path = findIni();
     if (!path)
         return std::nullopt;
-    const std::optional<IniStamp> stamp = stampOf(*path);
+    const std::optional<IniStamp> stamp = iniStampOf(*path);
     if (!stamp)
         return std::nullopt;
     const std::lock_guard<std::mutex> hold(guard);
