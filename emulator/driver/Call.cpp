@@ -256,7 +256,7 @@ int32_t Call::fail(int32_t driverCode, const std::string& why)
     return withoutPrinter([&](const Settings&) { return Result::failed(driverCode, why); });
 }
 
-int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
+std::optional<int32_t> Call::stopped()
 {
     if (!settings_)
         return code::kNoIni;
@@ -265,6 +265,13 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
         return reachable;
     if (!settings_->problem.empty())
         return finish(Result::failed(code::kNoIni, settings_->problem));
+    return std::nullopt;
+}
+
+int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
+{
+    if (const std::optional<int32_t> stop = stopped())
+        return *stop;
     const Result result = work(*settings_);
     const int32_t answered = finish(result);
     if (answered != code::kStatusFiles)
@@ -294,13 +301,8 @@ void Call::logWithoutPrinter(const Result& result) const
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)
 {
-    if (!settings_)
-        return code::kNoIni;
-    const int32_t reachable = unreachable();
-    if (reachable != code::kExecuted)
-        return reachable;
-    if (!settings_->problem.empty())
-        return finish(Result::failed(code::kNoIni, settings_->problem));
+    if (const std::optional<int32_t> stop = stopped())
+        return *stop;
     return execute(command);
 }
 

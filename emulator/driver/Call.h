@@ -76,6 +76,10 @@ private:
     // with it the answer files) is missing, -8 when the answer files cannot
     // be written, else 1.
     int32_t unreachable() const;
+    // The code of a call stopped before its work: no ini, the answer files
+    // unreachable (unreachable()), or an ini that cannot be used (-4, told
+    // in the answer files); nothing when the work may go on.
+    std::optional<int32_t> stopped();
     int32_t execute(const std::function<Result(Printer&)>& command);
     // With the state directory locked: one transaction of the memory.
     int32_t transact(const std::function<Result(Printer&)>& command);
