@@ -67,6 +67,16 @@ std::vector<std::string> splitArguments(const std::string& joined)
     return arguments;
 }
 
+// Whether the database holds a table (or anything else) named `name`.
+bool holdsNamed(Database& db, const std::string& name)
+{
+    Statement& query = db.statement("SELECT count(*) FROM sqlite_master WHERE name = ?1");
+    query.bind(1, name).step();
+    const bool held = query.integer(0) > 0;
+    query.run();
+    return held;
+}
+
 const char* const kOpenCoupon = "open";
 const char* const kLastCoupon = "last";
 
@@ -220,7 +230,7 @@ bool PrinterMemory::begin()
     if (version != dataVersion_)
         committed_.reset(); // another connection committed since
     dataVersion_ = version;
-    if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'meta'").value_or(0) == 0) {
+    if (!holdsNamed(db_, "meta")) {
         createTables();
         committed_.reset();
         sections_.clear();
@@ -418,7 +428,7 @@ int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").
 
 std::vector<CallRecord> MemoryReader::callsAfter(int64_t id)
 {
-    if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'call_log'").value_or(0) == 0)
+    if (!holdsNamed(db_, "call_log"))
         return {};
     std::vector<CallRecord> calls;
     Statement& query = db_.statement("SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer "
@@ -445,7 +455,7 @@ PrinterState MemoryReader::state()
 {
     db_.execute("BEGIN"); // deferred: one snapshot of the tables, no lock taken from the driver
     try {
-        const bool made = db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'section'").value_or(0) > 0;
+        const bool made = holdsNamed(db_, "section");
         PrinterState state = made ? validStateOf(imageIn(db_)) : PrinterState{};
         db_.execute("COMMIT");
         return state;
