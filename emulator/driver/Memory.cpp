@@ -238,10 +238,11 @@ bool PrinterMemory::begin()
         return true;
     }
     const std::optional<std::string> format = meta("format");
-    if (!format || std::stoll(*format) > kFormat)
+    const int64_t layout = format ? std::stoll(*format) : 0;
+    if (!format || layout > kFormat)
         throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
-    if (std::stoll(*format) < kFormat)
-        upgradeFrom(std::stoll(*format));
+    if (layout < kFormat)
+        upgradeFrom(layout);
     return false;
 }
 
