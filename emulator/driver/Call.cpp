@@ -129,6 +129,22 @@ PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
     return *open.memory;
 }
 
+// Programs a new printer with the [Setup] of its settings, through the
+// printer's own programming commands; the first refusal is answered.
+Result programNewPrinter(Printer& printer, const Setup& setup)
+{
+    for (const TaxRate& rate : setup.taxRates)
+        if (Result r = printer.programTaxRate(rate.hundredths, rate.iss); !r.executed())
+            return r;
+    for (const auto& [index, name] : setup.departments)
+        if (Result r = printer.nameDepartment(index, name); !r.executed())
+            return r;
+    for (const auto& [index, name] : setup.nonFiscal)
+        if (Result r = printer.nameNonFiscalTotaliser(index, name); !r.executed())
+            return r;
+    return Result::ok();
+}
+
 // Rolls back what the call left uncommitted.
 class Transaction {
 public:

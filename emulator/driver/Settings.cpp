@@ -474,20 +474,6 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
     commitFile(target, text);
 }
 
-Result programNewPrinter(Printer& printer, const Setup& setup)
-{
-    for (const TaxRate& rate : setup.taxRates)
-        if (Result r = printer.programTaxRate(rate.hundredths, rate.iss); !r.executed())
-            return r;
-    for (const auto& [index, name] : setup.departments)
-        if (Result r = printer.nameDepartment(index, name); !r.executed())
-            return r;
-    for (const auto& [index, name] : setup.nonFiscal)
-        if (Result r = printer.nameNonFiscalTotaliser(index, name); !r.executed())
-            return r;
-    return Result::ok();
-}
-
 std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
 std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
 std::string lockFileIn(const Settings& s) { return s.stateDir + "/estado.lock"; }

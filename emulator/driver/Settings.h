@@ -97,8 +97,4 @@ struct IniValue {
 // is kept as it is. The caller makes sure a value holds no line break.
 void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs);
 
-// Programs a new printer with the [Setup] of its settings, through the
-// printer's own programming commands; the first refusal is answered.
-Result programNewPrinter(Printer& printer, const Setup& setup);
-
 } // namespace ondrixal
