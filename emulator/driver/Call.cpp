@@ -145,6 +145,16 @@ Result programNewPrinter(Printer& printer, const Setup& setup)
     return Result::ok();
 }
 
+// A memory that is not a database, or does not hold together, or holds a
+// state this build does not read: the call fails and leaves it as it is.
+Result damagedMemory(const Settings& s, const char* why)
+{
+    return Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + why + "); ela fica como está");
+}
+
+// Any other failure of the call's transaction.
+Result nothingDone(const char* why) { return Result::failed(code::kExecution, std::string("nada foi feito: ") + why); }
+
 // Rolls back what the call left uncommitted.
 class Transaction {
 public:
@@ -376,15 +386,15 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
         if (e.kind == DatabaseError::Kind::Busy)
             return finish(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")"));
         if (e.kind == DatabaseError::Kind::Damaged)
-            return finish(Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + e.what() + "); ela fica como está"));
-        return finish(Result::failed(code::kExecution, std::string("nada foi feito: ") + e.what()));
+            return finish(damagedMemory(s, e.what()));
+        return finish(nothingDone(e.what()));
     } catch (const StateFileError& e) {
         return finish(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está"));
     } catch (const RecordError& e) {
         closeMemory();
-        return finish(Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + e.what() + "); ela fica como está"));
+        return finish(damagedMemory(s, e.what()));
     } catch (const std::exception& e) {
-        return finish(Result::failed(code::kExecution, std::string("nada foi feito: ") + e.what()));
+        return finish(nothingDone(e.what()));
     }
 }
 
