@@ -1,6 +1,6 @@
 // The files of the emulated printer: a file committed crash-safe, the lock
-// that serialises processes, the paper roll's durable appends and cuts, and
-// the answer files' temporaries.
+// that serialises processes, the paper roll's durable appends and cuts, the
+// answer files' temporaries, and the stamp that tells a file was changed.
 #pragma once
 
 #include <cstdint>
