@@ -178,7 +178,7 @@ std::vector<std::string> xdgConfigDirs()
     return dirs;
 }
 
-std::string programDir()
+std::string programDirFromProc()
 {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -186,6 +186,14 @@ std::string programDir()
         return {};
     const std::string exe(path, static_cast<size_t>(length));
     return exe.substr(0, exe.rfind('/'));
+}
+
+// Looked up once: the program's directory and this library's stay where they
+// are for the process's life, and the ini is looked for on every call.
+const std::string& programDir()
+{
+    static const std::string dir = programDirFromProc();
+    return dir;
 }
 
 std::string directoryOf(const std::string& path)
@@ -363,13 +371,19 @@ std::string joinedLines(const std::vector<IniLine>& lines)
 
 // The installed default's directory, taken from where this library itself
 // was loaded, so an install to any prefix finds its own default.
-std::string installedIniDir()
+std::string installedIniDirOfLibrary()
 {
     static const char anchor = 0;
     Dl_info library;
     if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
         return {};
     return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+}
+
+const std::string& installedIniDir()
+{
+    static const std::string dir = installedIniDirOfLibrary();
+    return dir;
 }
 
 // Named in full, so the list of searched places says which folder it was.
