@@ -48,18 +48,25 @@ void reportNoIni(const char* function)
     }
 }
 
+// The paper roll's length as the call takes it, and as the memory's last
+// commit recorded it (the call writes its length only when it differs).
+struct RollLength {
+    int64_t agreed = 0;
+    std::optional<int64_t> recorded;
+};
+
 // The paper roll as the memory agrees it is: cut back to the length the
 // last commit recorded when a crash left a printout after it; a roll found
 // shorter (cut or replaced by hand), or one the memory has not known at this
 // path, is taken as it is.
-int64_t agreedRollLength(PrinterMemory& memory, const std::string& roll)
+RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll)
 {
     const int64_t length = sizeOf(roll);
     const std::optional<int64_t> recorded = memory.rollLength(roll);
     if (!recorded || length <= *recorded)
-        return length;
+        return {length, recorded};
     truncateTo(roll, *recorded);
-    return *recorded;
+    return {*recorded, recorded};
 }
 
 // A state file's contents imported into a new memory; answers the printout
@@ -421,7 +428,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     if (newMemory)
         commitNewMemory(memory, s.paperRoll);
     const bool newPrinter = memory.awaitingSetup();
-    const int64_t rollLength = agreedRollLength(memory, s.paperRoll);
+    const RollLength roll = agreedRollLength(memory, s.paperRoll);
     Result result = conditionsRefusal();
     const bool accepted = result.ack == kAck && result.executed();
     if (newPrinter && (!accepted || !(result = programFromSetup(memory)).executed()))
@@ -430,8 +437,10 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
         result = runCommand(memory, command, paper);
     if (!paper.empty())
         appendDurably(s.paperRoll, paper);
-    RollCutBack cutBack(s.paperRoll, rollLength, !paper.empty());
-    memory.setRollLength(s.paperRoll, rollLength + static_cast<int64_t>(paper.size()));
+    RollCutBack cutBack(s.paperRoll, roll.agreed, !paper.empty());
+    const int64_t rollAfter = roll.agreed + static_cast<int64_t>(paper.size());
+    if (roll.recorded != rollAfter)
+        memory.setRollLength(s.paperRoll, rollAfter);
     const Answers answers = answersFor(result);
     memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
     StagedAnswers staged(statusFileIn(s), replyFileIn(s));

@@ -401,8 +401,6 @@ std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 {
-    if (rollLength(path) == length)
-        return;
     setMeta("rollPath", path);
     setMeta("rollLength", std::to_string(length));
 }

@@ -60,6 +60,7 @@ public:
 
     // The paper roll's length at the last commit, when it was at `path`.
     std::optional<int64_t> rollLength(const std::string& path);
+    // Records the roll's path and length, written even when they are the same.
     void setRollLength(const std::string& path, int64_t length);
 
     // Adds the call's record to the call log under the next id, and drops
