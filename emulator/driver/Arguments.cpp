@@ -71,6 +71,7 @@ std::string upper(std::string text)
 bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
 
 bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && isOneLine(name); }
+bool isRegisterName(const std::string& name) { return lengthWithin(name, 1, 19) && isOneLine(name); }
 
 bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 {

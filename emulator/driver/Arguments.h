@@ -41,6 +41,9 @@ bool isOneOf(const std::string& text, const char* first, const char* second);
 
 // A payment form's description: 1 to 16 characters, no control characters.
 bool isFormName(const std::string& name);
+// A department's or non-fiscal totaliser's name: 1 to 19 characters, no
+// control characters.
+bool isRegisterName(const std::string& name);
 
 // A text of `least` to `most` characters.
 bool lengthWithin(const std::string& utf8, size_t least, size_t most);

@@ -48,18 +48,25 @@ void reportNoIni(const char* function)
     }
 }
 
+// The paper roll's length as the call takes it, and as the memory's last
+// commit recorded it (the call writes its length only when it differs).
+struct RollLength {
+    int64_t agreed = 0;
+    std::optional<int64_t> recorded;
+};
+
 // The paper roll as the memory agrees it is: cut back to the length the
 // last commit recorded when a crash left a printout after it; a roll found
 // shorter (cut or replaced by hand), or one the memory has not known at this
 // path, is taken as it is.
-int64_t agreedRollLength(PrinterMemory& memory, const std::string& roll)
+RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll)
 {
     const int64_t length = sizeOf(roll);
     const std::optional<int64_t> recorded = memory.rollLength(roll);
     if (!recorded || length <= *recorded)
-        return length;
+        return {length, recorded};
     truncateTo(roll, *recorded);
-    return *recorded;
+    return {*recorded, recorded};
 }
 
 // A state file's contents imported into a new memory; answers the printout
@@ -128,6 +135,32 @@ PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
     }
     return *open.memory;
 }
+
+// Programs a new printer with the [Setup] of its settings, through the
+// printer's own programming commands; the first refusal is answered.
+Result programNewPrinter(Printer& printer, const Setup& setup)
+{
+    for (const TaxRate& rate : setup.taxRates)
+        if (Result r = printer.programTaxRate(rate.hundredths, rate.iss); !r.executed())
+            return r;
+    for (const auto& [index, name] : setup.departments)
+        if (Result r = printer.nameDepartment(index, name); !r.executed())
+            return r;
+    for (const auto& [index, name] : setup.nonFiscal)
+        if (Result r = printer.nameNonFiscalTotaliser(index, name); !r.executed())
+            return r;
+    return Result::ok();
+}
+
+// A memory that is not a database, or does not hold together, or holds a
+// state this build does not read: the call fails and leaves it as it is.
+Result damagedMemory(const Settings& s, const char* why)
+{
+    return Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + why + "); ela fica como está");
+}
+
+// Any other failure of the call's transaction.
+Result nothingDone(const char* why) { return Result::failed(code::kExecution, std::string("nada foi feito: ") + why); }
 
 // Rolls back what the call left uncommitted.
 class Transaction {
@@ -256,7 +289,7 @@ int32_t Call::fail(int32_t driverCode, const std::string& why)
     return withoutPrinter([&](const Settings&) { return Result::failed(driverCode, why); });
 }
 
-int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
+std::optional<int32_t> Call::stopped()
 {
     if (!settings_)
         return code::kNoIni;
@@ -265,6 +298,13 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
         return reachable;
     if (!settings_->problem.empty())
         return finish(Result::failed(code::kNoIni, settings_->problem));
+    return std::nullopt;
+}
+
+int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
+{
+    if (const std::optional<int32_t> stop = stopped())
+        return *stop;
     const Result result = work(*settings_);
     const int32_t answered = finish(result);
     if (answered != code::kStatusFiles)
@@ -294,13 +334,8 @@ void Call::logWithoutPrinter(const Result& result) const
 
 int32_t Call::run(const std::function<Result(Printer&)>& command)
 {
-    if (!settings_)
-        return code::kNoIni;
-    const int32_t reachable = unreachable();
-    if (reachable != code::kExecuted)
-        return reachable;
-    if (!settings_->problem.empty())
-        return finish(Result::failed(code::kNoIni, settings_->problem));
+    if (const std::optional<int32_t> stop = stopped())
+        return *stop;
     return execute(command);
 }
 
@@ -358,15 +393,15 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
         if (e.kind == DatabaseError::Kind::Busy)
             return finish(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")"));
         if (e.kind == DatabaseError::Kind::Damaged)
-            return finish(Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + e.what() + "); ela fica como está"));
-        return finish(Result::failed(code::kExecution, std::string("nada foi feito: ") + e.what()));
+            return finish(damagedMemory(s, e.what()));
+        return finish(nothingDone(e.what()));
     } catch (const StateFileError& e) {
         return finish(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está"));
     } catch (const RecordError& e) {
         closeMemory();
-        return finish(Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + e.what() + "); ela fica como está"));
+        return finish(damagedMemory(s, e.what()));
     } catch (const std::exception& e) {
-        return finish(Result::failed(code::kExecution, std::string("nada foi feito: ") + e.what()));
+        return finish(nothingDone(e.what()));
     }
 }
 
@@ -393,7 +428,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     if (newMemory)
         commitNewMemory(memory, s.paperRoll);
     const bool newPrinter = memory.awaitingSetup();
-    const int64_t rollLength = agreedRollLength(memory, s.paperRoll);
+    const RollLength roll = agreedRollLength(memory, s.paperRoll);
     Result result = conditionsRefusal();
     const bool accepted = result.ack == kAck && result.executed();
     if (newPrinter && (!accepted || !(result = programFromSetup(memory)).executed()))
@@ -402,8 +437,10 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
         result = runCommand(memory, command, paper);
     if (!paper.empty())
         appendDurably(s.paperRoll, paper);
-    RollCutBack cutBack(s.paperRoll, rollLength, !paper.empty());
-    memory.setRollLength(s.paperRoll, rollLength + static_cast<int64_t>(paper.size()));
+    RollCutBack cutBack(s.paperRoll, roll.agreed, !paper.empty());
+    const int64_t rollAfter = roll.agreed + static_cast<int64_t>(paper.size());
+    if (roll.recorded != rollAfter)
+        memory.setRollLength(s.paperRoll, rollAfter);
     const Answers answers = answersFor(result);
     memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
     StagedAnswers staged(statusFileIn(s), replyFileIn(s));

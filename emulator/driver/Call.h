@@ -3,14 +3,15 @@
 //   writable (else -8), the printer on (else -6), the state directory there
 //   and locked (else -5), the paper roll and the memory regular files (else
 //   -1), the memory's transaction begun (else -5) and the memory readable
-//   and valid (else -1), a state file imported into a new memory (committed
-//   at once) or a new printer programmed from [Setup], the paper
-//   roll cut back to what the memory recorded, the emulated conditions, the
-//   command, its changes saved, its printout appended and flushed (else -1),
-//   the call's record added to the memory's call log, Status.txt and
-//   Retorno.txt written to temporaries (else -8), the commit
+//   and valid (else -1), a new memory committed at once (with a state file
+//   imported when there is one), the paper roll cut back to what the memory
+//   recorded, the emulated conditions, a new printer programmed from
+//   [Setup], the command, its changes saved, its printout appended and
+//   flushed (else -1), the call's record added to the memory's call log,
+//   Status.txt and Retorno.txt written to temporaries (else -8), the commit
 //   (else -1), the answer files renamed into place. Whatever fails before
-//   the commit leaves the memory and the roll as they were.
+//   the commit leaves the memory (but for a new one's first commit) and the
+//   roll as they were.
 #pragma once
 
 #include "Printer.h"
@@ -76,6 +77,10 @@ private:
     // with it the answer files) is missing, -8 when the answer files cannot
     // be written, else 1.
     int32_t unreachable() const;
+    // The code of a call stopped before its work: no ini, the answer files
+    // unreachable (unreachable()), or an ini that cannot be used (-4, told
+    // in the answer files); nothing when the work may go on.
+    std::optional<int32_t> stopped();
     int32_t execute(const std::function<Result(Printer&)>& command);
     // With the state directory locked: one transaction of the memory.
     int32_t transact(const std::function<Result(Printer&)>& command);

@@ -5,7 +5,6 @@
 #include "Call.h"
 #include "Entries.h"
 #include "Files.h"
-#include "Text.h"
 
 using namespace ondrixal;
 

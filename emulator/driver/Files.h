@@ -1,6 +1,6 @@
 // The files of the emulated printer: a file committed crash-safe, the lock
-// that serialises processes, the paper roll's durable appends and cuts, and
-// the answer files' temporaries.
+// that serialises processes, the paper roll's durable appends and cuts, the
+// answer files' temporaries, and the stamp that tells a file was changed.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,20 @@ void commitFile(const std::string& path, const std::string& text);
 
 // The file's size in bytes, 0 when it does not exist.
 int64_t sizeOf(const std::string& path);
+
+// A file's identity as far as a change to it goes: a file renamed over it is
+// another inode, and a change in place moves its size or its modification
+// time, kept to the nanosecond.
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+    }
+};
+// Nothing when there is no file at `path` (a link is followed).
+std::optional<FileStamp> stampOf(const std::string& path);
 
 // Appends to a regular file, created when missing, and flushes it to disk
 // (a link, FIFO or device at its place is refused with FileError, never

@@ -308,7 +308,7 @@ int32_t nameRegister(const char* function, int32_t index, int32_t most, const ch
                      Result (Printer::*program)(int, std::string_view))
 {
     const std::string text = textOf(name);
-    if (index < 1 || index > most || !lengthWithin(text, 1, 19) || !isOneLine(text))
+    if (index < 1 || index > most || !isRegisterName(text))
         return refuse(function, "índice 1 a " + std::to_string(most) + "; nome: 1 a 19 caracteres");
     return perform(function, Access::Change, [&](Printer& p) { return (p.*program)(index, text); });
 }

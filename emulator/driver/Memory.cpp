@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ondrixal {
@@ -69,6 +68,16 @@ std::vector<std::string> splitArguments(const std::string& joined)
         at = colon + 1 + length;
     }
     return arguments;
+}
+
+// Whether the database holds a table (or anything else) named `name`.
+bool holdsNamed(Database& db, const std::string& name)
+{
+    Statement& query = db.statement("SELECT count(*) FROM sqlite_master WHERE name = ?1");
+    query.bind(1, name).step();
+    const bool held = query.integer(0) > 0;
+    query.run();
+    return held;
 }
 
 const char* const kOpenCoupon = "open";
@@ -213,16 +222,7 @@ PrinterMemory::~PrinterMemory()
 
 FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
 
-PrinterMemory::FileIdentity PrinterMemory::identity() const
-{
-    struct stat info {};
-    if (stat(path_.c_str(), &info) != 0)
-        return {};
-    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
-            static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || identity() == committedFile_; }
+bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || stampOf(path_) == committedFile_; }
 
 bool PrinterMemory::begin()
 {
@@ -233,7 +233,7 @@ bool PrinterMemory::begin()
     if (version != dataVersion_)
         committed_.reset(); // another connection committed since
     dataVersion_ = version;
-    if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'meta'").value_or(0) == 0) {
+    if (!holdsNamed(db_, "meta")) {
         createTables();
         committed_.reset();
         sections_.clear();
@@ -241,10 +241,11 @@ bool PrinterMemory::begin()
         return true;
     }
     const std::optional<std::string> format = meta("format");
-    if (!format || std::stoll(*format) > kFormat)
+    const int64_t layout = format ? std::stoll(*format) : 0;
+    if (!format || layout > kFormat)
         throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
-    if (std::stoll(*format) < kFormat)
-        upgradeFrom(std::stoll(*format));
+    if (layout < kFormat)
+        upgradeFrom(layout);
     return false;
 }
 
@@ -256,7 +257,7 @@ void PrinterMemory::commit()
         committed_ = std::move(saving_);
         saving_.reset();
     }
-    committedFile_ = identity();
+    committedFile_ = stampOf(path_);
 }
 
 void PrinterMemory::rollback()
@@ -403,8 +404,6 @@ std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 {
-    if (rollLength(path) == length)
-        return;
     setMeta("rollPath", path);
     setMeta("rollLength", std::to_string(length));
 }
@@ -448,7 +447,7 @@ int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").
 
 std::vector<CallRecord> MemoryReader::callsAfter(int64_t id)
 {
-    if (db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'call_log'").value_or(0) == 0)
+    if (!holdsNamed(db_, "call_log"))
         return {};
     std::vector<CallRecord> calls;
     Statement& query = db_.statement("SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer "
@@ -475,7 +474,7 @@ PrinterState MemoryReader::state()
 {
     db_.execute("BEGIN"); // deferred: one snapshot of the tables, no lock taken from the driver
     try {
-        const bool made = db_.integer("SELECT count(*) FROM sqlite_master WHERE name = 'section'").value_or(0) > 0;
+        const bool made = holdsNamed(db_, "section");
         PrinterState state = made ? validStateOf(imageIn(db_)) : PrinterState{};
         db_.execute("COMMIT");
         return state;

@@ -10,6 +10,7 @@
 
 #include "CallRecord.h"
 #include "Database.h"
+#include "Files.h"
 #include "FiscalMemory.h"
 #include "Records.h"
 #include "StateFile.h"
@@ -59,6 +60,7 @@ public:
 
     // The paper roll's length at the last commit, when it was at `path`.
     std::optional<int64_t> rollLength(const std::string& path);
+    // Records the roll's path and length, written even when they are the same.
     void setRollLength(const std::string& path, int64_t length);
 
     // Adds the call's record to the call log under the next id, and drops
@@ -82,22 +84,12 @@ private:
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
 
-    struct FileIdentity {
-        uint64_t device = 0, inode = 0;
-        int64_t size = 0, modifiedNs = 0;
-        bool operator==(const FileIdentity& o) const
-        {
-            return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
-        }
-    };
-    FileIdentity identity() const;
-
     std::string path_;
     Database db_;
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    FileIdentity committedFile_;
+    std::optional<FileStamp> committedFile_;
     // The state as the memory holds it, lent by load() to the command while
     // no other connection committed since (a load() with nothing lent reads
     // the memory), and what save() compares with: the sections' texts and

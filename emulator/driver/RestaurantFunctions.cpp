@@ -3,7 +3,6 @@
 #include "Arguments.h"
 #include "Call.h"
 #include "Entries.h"
-#include "Text.h"
 
 #include <functional>
 #include <sstream>

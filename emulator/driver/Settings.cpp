@@ -2,18 +2,15 @@
 
 #include "Arguments.h"
 #include "Files.h"
-#include "Text.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -181,7 +178,7 @@ std::vector<std::string> xdgConfigDirs()
     return dirs;
 }
 
-std::string programDir()
+std::string programDirFromProc()
 {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -189,6 +186,14 @@ std::string programDir()
         return {};
     const std::string exe(path, static_cast<size_t>(length));
     return exe.substr(0, exe.rfind('/'));
+}
+
+// Looked up once: the program's directory and this library's stay where they
+// are for the process's life, and the ini is looked for on every call.
+const std::string& programDir()
+{
+    static const std::string dir = programDirFromProc();
+    return dir;
 }
 
 std::string directoryOf(const std::string& path)
@@ -318,17 +323,16 @@ Setup setupOf(Values& v)
     Setup setup;
     std::map<int, TaxRate> rates;
     for (const auto& [key, value] : v.section("Setup")) {
-        const std::string name = withoutControls(value);
         if (const auto rate = indexOfKey(key, "rate", kMaxTaxRates)) {
             if (const auto parsed = taxRateOf(value))
                 rates[*rate] = *parsed;
             else
                 v.complain("Setup", key, "deve ser um percentual de 0,01 a 99,99 e ICMS ou ISS, como 18,00 ICMS");
         } else if (const auto department = indexOfKey(key, "department", kDepartments);
-                   department && lengthWithin(value, 1, 19) && name == value) {
+                   department && isRegisterName(value)) {
             setup.departments[*department] = value;
         } else if (const auto totaliser = indexOfKey(key, "nonfiscal", kNonFiscalTotalisers);
-                   totaliser && lengthWithin(value, 1, 19) && name == value) {
+                   totaliser && isRegisterName(value)) {
             setup.nonFiscal[*totaliser] = value;
         } else {
             v.complain("Setup", key, "não é uma chave de [Setup] (Rate1 a Rate16, Department1 a Department20, "
@@ -340,30 +344,21 @@ Setup setupOf(Values& v)
     return setup;
 }
 
-// The file's identity as far as a change to it goes: a rewrite by our own
-// writer is a new file (another inode) and a change in place moves the size
-// or the modification time, which is kept to the nanosecond.
+// What the cached settings were read from: the file found, and the
+// default state directory they name when the ini names none.
 struct IniStamp {
     std::string path;
-    std::string dataHome; // the default state directory hangs on it
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    int64_t modifiedNs = 0;
-    bool operator==(const IniStamp& o) const
-    {
-        return path == o.path && dataHome == o.dataHome && device == o.device && inode == o.inode && size == o.size &&
-               modifiedNs == o.modifiedNs;
-    }
+    std::string dataHome;
+    FileStamp file;
+    bool operator==(const IniStamp& o) const { return path == o.path && dataHome == o.dataHome && file == o.file; }
 };
 
-std::optional<IniStamp> stampOf(const std::string& path)
+std::optional<IniStamp> iniStampOf(const std::string& path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
+    const std::optional<FileStamp> file = stampOf(path);
+    if (!file)
         return std::nullopt;
-    const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return IniStamp{path, xdgDataHome(), info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim)};
+    return IniStamp{path, xdgDataHome(), *file};
 }
 
 std::string joinedLines(const std::vector<IniLine>& lines)
@@ -376,13 +371,19 @@ std::string joinedLines(const std::vector<IniLine>& lines)
 
 // The installed default's directory, taken from where this library itself
 // was loaded, so an install to any prefix finds its own default.
-std::string installedIniDir()
+std::string installedIniDirOfLibrary()
 {
     static const char anchor = 0;
     Dl_info library;
     if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
         return {};
     return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+}
+
+const std::string& installedIniDir()
+{
+    static const std::string dir = installedIniDirOfLibrary();
+    return dir;
 }
 
 // Named in full, so the list of searched places says which folder it was.
@@ -416,13 +417,16 @@ std::optional<std::string> findIni()
 
 std::string defaultStateDir() { return xdgDataHome() + "/ondrixal"; }
 
+namespace {
+
+// The settings of one ini text, paths relative to `iniDir`.
 Settings parseSettings(const std::string& iniText, const std::string& iniDir)
 {
     Values v(parseIni(iniText));
     Settings s;
     const std::string stateDir = v.text("Paths", "StateDir");
     s.stateDirIsDefault = stateDir.empty();
-    s.stateDir = s.stateDirIsDefault ? xdgDataHome() + "/ondrixal" : resolved(stateDir, iniDir);
+    s.stateDir = s.stateDirIsDefault ? defaultStateDir() : resolved(stateDir, iniDir);
     s.outputDir = resolved(v.text("Paths", "OutputDir"), iniDir);
     if (s.outputDir.empty())
         s.outputDir = s.stateDir;
@@ -442,6 +446,7 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
     return s;
 }
 
+// The ini text with `key=value` set in `section` (updateIni).
 std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
                          const std::string& value)
 {
@@ -467,6 +472,8 @@ std::string withIniValue(const std::string& iniText, const std::string& section,
     return joinedLines(lines);
 }
 
+} // namespace
+
 void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs)
 {
     char target[PATH_MAX];
@@ -479,20 +486,6 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
     for (const IniValue& v : values)
         text = withIniValue(text, v.section, v.key, v.value);
     commitFile(target, text);
-}
-
-Result programNewPrinter(Printer& printer, const Setup& setup)
-{
-    for (const TaxRate& rate : setup.taxRates)
-        if (Result r = printer.programTaxRate(rate.hundredths, rate.iss); !r.executed())
-            return r;
-    for (const auto& [index, name] : setup.departments)
-        if (Result r = printer.nameDepartment(index, name); !r.executed())
-            return r;
-    for (const auto& [index, name] : setup.nonFiscal)
-        if (Result r = printer.nameNonFiscalTotaliser(index, name); !r.executed())
-            return r;
-    return Result::ok();
 }
 
 std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
@@ -510,7 +503,7 @@ std::optional<Settings> loadSettings()
     const std::optional<std::string> path = findIni();
     if (!path)
         return std::nullopt;
-    const std::optional<IniStamp> stamp = stampOf(*path);
+    const std::optional<IniStamp> stamp = iniStampOf(*path);
     if (!stamp)
         return std::nullopt;
     const std::lock_guard<std::mutex> hold(guard);

@@ -79,17 +79,6 @@ std::string lockFileIn(const Settings& s);
 std::string statusFileIn(const Settings& s);
 std::string replyFileIn(const Settings& s);
 
-// A section or key named more than once: the last one counts, for the
-// reader and the writer alike, and a value is read exactly as it is written
-// after its '='.
-//
-// The ini text with `key=value` set in `section`: the key's last line
-// replaced, or the key added at the end of the section's last block, or the
-// section added. Every other line is kept as it is. The caller makes sure
-// the value holds no line break.
-std::string withIniValue(const std::string& iniText, const std::string& section, const std::string& key,
-                         const std::string& value);
-
 struct IniValue {
     std::string section;
     std::string key;
@@ -100,13 +89,12 @@ struct IniValue {
 // it names) as one step: under a lock on the file's folder, waiting up to
 // `lockTimeoutMs`, written to a temporary of its own and renamed over it,
 // keeping its mode and owner. Throws FileError when it cannot.
+//
+// A section or key named more than once: the last one counts, for the
+// reader and the writer alike, and a value is read exactly as it is written
+// after its '='. Each value replaces its key's last line, or is added at the
+// end of its section's last block, or in a section added; every other line
+// is kept as it is. The caller makes sure a value holds no line break.
 void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs);
-
-// Programs a new printer with the [Setup] of its settings, through the
-// printer's own programming commands; the first refusal is answered.
-Result programNewPrinter(Printer& printer, const Setup& setup);
-
-// Exposed for tests: the settings of one ini text, paths relative to `iniDir`.
-Settings parseSettings(const std::string& iniText, const std::string& iniDir);
 
 } // namespace ondrixal
