@@ -448,10 +448,17 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
         return code::kStatusFiles;
     memory.commit();
     cutBack.dismiss();
-    staged.place();
-    if (exists(stateFileIn(s)) && memory.imported())
-        renameOver(stateFileIn(s), stateFileIn(s) + ".importado");
     remember(result);
+    // The command took effect: nothing after the commit may answer that it
+    // did not. An answer file or the imported state file that cannot be
+    // renamed now stays as it was (the state file is renamed by a later
+    // call; it is never imported twice).
+    try {
+        staged.place();
+        if (exists(stateFileIn(s)) && memory.imported())
+            renameOver(stateFileIn(s), stateFileIn(s) + ".importado");
+    } catch (const FileError&) {
+    }
     return result.code;
 }
 

@@ -48,6 +48,23 @@ TEST_F(Memory, StateFilesOfEveryVersionAreImportedOnce)
     }
 }
 
+// After the commit nothing may answer that the command was not done: a
+// state file that cannot be renamed (a folder holds its new name) stays,
+// never imported again, and every call answers what it did.
+TEST_F(Memory, AStateFileThatCannotBeRenamedLeavesEveryCallAnsweringWhatItDid)
+{
+    const std::string text = golden("state-version-3.dat");
+    write("state/estado.dat", text);
+    ASSERT_EQ(mkdir(path("state/estado.dat.importado").c_str(), 0755), 0);
+    for (int call = 0; call < 2; ++call) {
+        char number[7] = {};
+        EXPECT_EQ(Tarvonix_FI_NumeroCupom(number), 1) << "call " << call;
+        EXPECT_STREQ(number, "000002") << "call " << call;
+    }
+    EXPECT_EQ(read("state/estado.dat"), text);
+    EXPECT_EQ(savedReductions(), 1) << "imported twice";
+}
+
 TEST_F(Memory, ADamagedStateFileIsRefusedForItsReasonAndLeftAsItIs)
 {
     std::string damaged = golden("state-version-2.dat");
