@@ -431,9 +431,10 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const RollLength roll = agreedRollLength(memory, s.paperRoll);
     Result result = conditionsRefusal();
     const bool accepted = result.ack == kAck && result.executed();
-    if (newPrinter && (!accepted || !(result = programFromSetup(memory)).executed()))
-        return finish(result); // nothing of it committed: the printer awaits its programming by the next call
-    if (accepted)
+    // A new printer refused (by a condition, or its programming) stays
+    // awaiting its programming; the call is answered and logged as any other.
+    const bool programmed = !newPrinter || (accepted && (result = programFromSetup(memory)).executed());
+    if (accepted && programmed)
         result = runCommand(memory, command, paper);
     if (!paper.empty())
         appendDurably(s.paperRoll, paper);

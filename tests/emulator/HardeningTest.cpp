@@ -342,6 +342,10 @@ TEST_F(Hardening, ANewPrinterProgramsItselfFromSetup)
     writeIni(setup + "[Conditions]\nBusy=yes\n");
     EXPECT_EQ(Tarvonix_FI_LeituraX(), 1); // refused: the printer is still to be programmed
     EXPECT_EQ(status(), (Triple{21, 0, 0}));
+    const std::vector<CallRecord> logged = MemoryReader(path("state/memoria.db")).callsAfter(0);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].function, "Tarvonix_FI_LeituraX");
+    EXPECT_EQ(logged[0].ack, 21);
     writeIni(setup);
     char rates[80] = {};
     EXPECT_EQ(Tarvonix_FI_RetornoAliquotas(rates), 1);
