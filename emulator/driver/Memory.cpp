@@ -182,9 +182,8 @@ public:
     }
     void append(const ZRecord& record) override
     {
-        ZRecord copy = record;
         db_.statement("INSERT INTO z_record(position, crz, movement_date, data) VALUES(?1, ?2, ?3, ?4)")
-            .bind(1, count() + 1).bind(2, record.crz).bind(3, record.movementDate).bind(4, encodeRecord(copy))
+            .bind(1, count() + 1).bind(2, record.crz).bind(3, record.movementDate).bind(4, encodeRecord(record))
             .run();
         count_ = *count_ + 1;
         last_ = std::optional<ZRecord>(record);
@@ -375,7 +374,7 @@ template <class T> PrinterMemory::StoredRows PrinterMemory::saveList(const RowOw
     const StoredRows before = was == rows_.end() ? StoredRows{} : was->second;
     const auto write = [&](size_t i) {
         rowStatement(db_, owner, &RowTable::upsert)
-            .bind(2, static_cast<int64_t>(i)).bind(3, encodeRecord(const_cast<T&>(list[i]))) // RecordOut only reads
+            .bind(2, static_cast<int64_t>(i)).bind(3, encodeRecord(list[i]))
             .run();
     };
     if (before.stamp != 0 && before.stamp == list.stamp())

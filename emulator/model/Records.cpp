@@ -171,7 +171,7 @@ template <class T> std::vector<std::string> rowsOf(const RowList<T>& values)
     std::vector<std::string> rows;
     rows.reserve(values.size());
     for (const T& value : values)
-        rows.push_back(encodeRecord(const_cast<T&>(value))); // RecordOut only reads
+        rows.push_back(encodeRecord(value));
     return rows;
 }
 

@@ -256,11 +256,11 @@ template <class A> void counters(A& a, PrinterState& s)
     a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
 }
 
-template <class T> std::string encodeRecord(T& value)
+template <class T> std::string encodeRecord(const T& value)
 {
     RecordWriter writer;
     RecordOut out{writer};
-    fields(out, value);
+    fields(out, const_cast<T&>(value)); // RecordOut only reads
     return writer.take();
 }
 
