@@ -15,11 +15,11 @@ namespace {
 
 std::string fileSignature(const std::string& path)
 {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
+    const std::optional<FileStamp> stamp = stampOf(path);
+    if (!stamp)
         return path + ":-;";
-    return path + ":" + std::to_string(info.st_ino) + "," + std::to_string(info.st_size) + "," +
-           std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ";";
+    return path + ":" + std::to_string(stamp->device) + "," + std::to_string(stamp->inode) + "," + std::to_string(stamp->size) +
+           "," + std::to_string(stamp->modifiedNs) + ";";
 }
 
 std::optional<StatusTriple> statusIn(const std::string& path)
