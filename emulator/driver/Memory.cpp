@@ -237,6 +237,7 @@ bool PrinterMemory::begin()
         committed_.reset();
         sections_.clear();
         rows_.clear();
+        programmed_ = false;
         return true;
     }
     const std::optional<std::string> format = meta("format");
@@ -309,7 +310,14 @@ void PrinterMemory::importState(const StateFileContents& contents)
 
 bool PrinterMemory::imported() { return meta("imported").has_value(); }
 
-bool PrinterMemory::awaitingSetup() { return meta("awaitingSetup").has_value(); }
+// A memory awaits its programming only from its making until a commit of
+// it, so once read as programmed it is not asked again.
+bool PrinterMemory::awaitingSetup()
+{
+    if (!programmed_)
+        programmed_ = !meta("awaitingSetup").has_value();
+    return !programmed_;
+}
 
 void PrinterMemory::setAwaitingSetup(bool awaiting)
 {

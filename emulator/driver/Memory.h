@@ -97,6 +97,7 @@ private:
     std::optional<PrinterState> committed_;
     std::map<std::string, std::string> sections_;
     std::map<RowOwner, StoredRows> rows_;
+    bool programmed_ = false; // read so: the printer no longer awaits its programming
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
 };
