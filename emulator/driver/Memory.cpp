@@ -61,11 +61,11 @@ std::vector<std::string> splitArguments(const std::string& joined)
         const size_t colon = joined.find(':', at);
         if (colon == std::string::npos)
             throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
-        const size_t length = std::stoul(joined.substr(at, colon - at));
-        if (length > joined.size() - colon - 1)
+        const int64_t length = numberIn(joined.substr(at, colon - at), "o tamanho de um argumento do registro de chamadas");
+        if (length < 0 || static_cast<uint64_t>(length) > joined.size() - colon - 1)
             throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
-        arguments.push_back(joined.substr(colon + 1, length));
-        at = colon + 1 + length;
+        arguments.push_back(joined.substr(colon + 1, static_cast<size_t>(length)));
+        at = colon + 1 + static_cast<size_t>(length);
     }
     return arguments;
 }
@@ -234,14 +234,12 @@ bool PrinterMemory::begin()
     dataVersion_ = version;
     if (!holdsNamed(db_, "meta")) {
         createTables();
-        committed_.reset();
-        sections_.clear();
-        rows_.clear();
+        forgetState();
         programmed_ = false;
         return true;
     }
     const std::optional<std::string> format = meta("format");
-    const int64_t layout = format ? std::stoll(*format) : 0;
+    const int64_t layout = format ? numberIn(*format, "o formato da memória") : 0;
     if (!format || layout > kFormat)
         throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
     if (layout < kFormat)
@@ -260,12 +258,26 @@ void PrinterMemory::commit()
     committedFile_ = stampOf(path_);
 }
 
+// The state this transaction loaded, changed or saved is not the memory's:
+// it is dropped with what was noted of the rows and sections written, so
+// that the next call reads the memory as it is and the next commit writes
+// only its own changes.
 void PrinterMemory::rollback()
 {
     if (!inTransaction_)
         return;
     inTransaction_ = false;
+    if (saving_ || !committed_)
+        forgetState();
     db_.execute("ROLLBACK");
+}
+
+void PrinterMemory::forgetState()
+{
+    committed_.reset();
+    saving_.reset();
+    sections_.clear();
+    rows_.clear();
 }
 
 void PrinterMemory::createTables()
@@ -406,7 +418,7 @@ std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
     const std::optional<std::string> length = meta("rollLength");
     if (!at || *at != path || !length)
         return std::nullopt;
-    return std::stoll(*length);
+    return numberIn(*length, "o comprimento da bobina");
 }
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)

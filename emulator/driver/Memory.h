@@ -75,6 +75,7 @@ private:
         size_t rows = 0;
     };
 
+    void forgetState();
     void createTables();
     void upgradeFrom(int64_t format);
     PrinterState read();
