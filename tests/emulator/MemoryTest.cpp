@@ -11,6 +11,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ondrixal::test {
@@ -130,6 +131,139 @@ TEST_F(Memory, AMemoryHeldByAnotherProgramPastTheTimeoutIsAPortError)
     }
     EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
     EXPECT_EQ(couponNumber(), "000002");
+}
+
+// Another program (sqlite3, a backup) holding the memory for less than
+// LockTimeoutMs: the call waits for it, then is done.
+TEST_F(Memory, AMemoryHeldByAnotherProgramWithinTheTimeoutIsWaitedFor)
+{
+    writeIni("[Printer]\nLockTimeoutMs=20000\n");
+    sellCoupon("1,00");
+    PrinterMemory other(path("state/memoria.db"), 0);
+    other.begin();
+    std::thread lettingGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.rollback();
+    });
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1) << read("state/Retorno.txt");
+    lettingGo.join();
+    EXPECT_EQ(couponNumber(), "000002");
+}
+
+// A change made to the memory by another program, the library's hold on
+// it closed first.
+void changeTheMemory(const std::string& file, const std::string& sql)
+{
+    Database db(file, 1000);
+    db.execute(sql.c_str());
+}
+
+TEST_F(Memory, AMemoryOfANewerFormatIsRefusedAndLeftAsItIs)
+{
+    sellCoupon("1,00");
+    closeThePrintersMemory();
+    int64_t format = 0;
+    {
+        Database db(path("state/memoria.db"), 1000);
+        Statement& query = db.statement("SELECT value FROM meta WHERE key = 'format'");
+        ASSERT_TRUE(query.step());
+        format = std::stoll(query.text(0));
+    }
+    changeTheMemory(path("state/memoria.db"), "UPDATE meta SET value = '" + std::to_string(format + 1) + "' WHERE key = 'format'");
+    const std::string newer = read("state/memoria.db"), roll = read("state/Bobina.txt");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
+    EXPECT_NE(read("state/Retorno.txt").find("tem um formato que esta versão não conhece"), std::string::npos) << read("state/Retorno.txt");
+    EXPECT_EQ(Tarvonix_FI_Sangria("1.00"), -2) << "a call the driver answers alone";
+    closeThePrintersMemory();
+    EXPECT_TRUE(read("state/memoria.db") == newer) << "the memory was changed";
+    EXPECT_EQ(read("state/Bobina.txt"), roll);
+}
+
+// The line `key value` of a section of the memory set to `value`.
+void setNumber(const std::string& file, const char* section, const std::string& key, int64_t value)
+{
+    Database db(file, 1000);
+    Statement& query = db.statement("SELECT data FROM section WHERE name = ?1");
+    ASSERT_TRUE(query.bind(1, std::string(section)).step()) << section;
+    std::string text = "\n" + query.text(0);
+    query.reset();
+    const size_t at = text.find("\n" + key + " ");
+    ASSERT_NE(at, std::string::npos) << key;
+    const size_t from = at + key.size() + 2;
+    text.replace(from, text.find('\n', from) - from, std::to_string(value));
+    db.statement("UPDATE section SET data = ?2 WHERE name = ?1").bind(1, std::string(section)).bind(2, text.substr(1)).run();
+}
+
+// Every counter one past the digits it is printed in is damage: refused
+// when the memory is read, the memory left as it is; at its last value it
+// is read.
+TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
+{
+    sellCoupon("1,00");
+    const struct {
+        const char* section;
+        const char* key;
+        int64_t most;
+    } counters[] = {{"counters", "coo", 999999}, {"counters", "ccf", 999999}, {"counters", "gnf", 999999},
+                    {"counters", "grg", 999999}, {"counters", "cdc", 999999}, {"counters", "crz", 9999},
+                    {"counters", "cro", 9999},   {"day", "cancelledCoupons", 9999}};
+    for (const auto& c : counters) {
+        for (const int64_t value : {c.most, c.most + 1}) {
+            closeThePrintersMemory();
+            setNumber(path("state/memoria.db"), c.section, c.key, value);
+            const std::string memory = read("state/memoria.db");
+            char number[7] = {};
+            const int32_t answered = Tarvonix_FI_NumeroCupom(number);
+            closeThePrintersMemory();
+            if (value == c.most) {
+                EXPECT_EQ(answered, 1) << c.key << " " << value << ": " << read("state/Retorno.txt");
+                continue;
+            }
+            EXPECT_EQ(answered, -1) << c.key << " " << value;
+            EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+            EXPECT_TRUE(read("state/memoria.db") == memory) << c.key << ": the memory was changed";
+        }
+        setNumber(path("state/memoria.db"), c.section, c.key, 1);
+    }
+}
+
+// A number of the memory's own records that is not one: damage, told as
+// such, the memory left as it is.
+TEST_F(Memory, ADamagedNumberInTheMemorysRecordsIsTheDamagedMemorysReason)
+{
+    ASSERT_EQ(Tarvonix_FIR_RegistraVenda("0001", "1", "Cafe", "FF", "1,000", "3,00", "A", "0,00"), 1);
+    closeThePrintersMemory();
+    const char* const damages[] = {"UPDATE meta SET value = '12a' WHERE key = 'rollLength'",
+                                   "UPDATE meta SET value = 'dois' WHERE key = 'format'",
+                                   "UPDATE table_item SET table_number = 'um'"};
+    const std::string good = read("state/memoria.db");
+    for (const char* damage : damages) {
+        write("state/memoria.db", good);
+        changeTheMemory(path("state/memoria.db"), damage);
+        const std::string damaged = read("state/memoria.db");
+        EXPECT_EQ(Tarvonix_FI_LeituraX(), -1) << damage;
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << damage << ": " << read("state/Retorno.txt");
+        closeThePrintersMemory();
+        EXPECT_TRUE(read("state/memoria.db") == damaged) << damage << ": the memory was changed";
+    }
+}
+
+// A statement is handed out from its first row with nothing bound, however
+// its last user left it (a caller that threw in the middle of its rows).
+TEST_F(Memory, ACachedStatementIsHandedOutReset)
+{
+    Database db(path("numbers.db"), 1000);
+    db.execute("CREATE TABLE n(v INTEGER); INSERT INTO n VALUES(1), (2), (3)");
+    const char* const sql = "SELECT v FROM n WHERE ?1 IS NULL OR v > ?1 ORDER BY v";
+    Statement& left = db.statement(sql);
+    left.bind(1, int64_t{1});
+    ASSERT_TRUE(left.step());
+    EXPECT_EQ(left.integer(0), 2);
+    const std::string sameText = sql; // another copy of the text: the same statement
+    Statement& again = db.statement(sameText.c_str());
+    EXPECT_EQ(&again, &left);
+    ASSERT_TRUE(again.step());
+    EXPECT_EQ(again.integer(0), 1) << "the first row, nothing bound";
 }
 
 std::vector<CallRecord> loggedCalls(const std::string& memoryFile) { return MemoryReader(memoryFile).callsAfter(0); }
