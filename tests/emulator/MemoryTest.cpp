@@ -401,6 +401,17 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
     m.step("table 2 become the coupon", [](Printer& p) { return p.openTableCoupon(2, ""); });
 }
 
+// A call killed before its answers were in place left their temporaries:
+// they are cleared by this process's first call there.
+TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
+{
+    write("state/.Status.txt.tmp-1-1", "6,0,0\n");
+    write("state/.Retorno.txt.tmp-1-2", "Funcao: ...\n");
+    EXPECT_EQ(couponNumber(), "000000");
+    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-1-1")));
+    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-1-2")));
+}
+
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
 {
     ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
