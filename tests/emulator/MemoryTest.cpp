@@ -309,45 +309,62 @@ TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
     EXPECT_NE(reason.find("Motivo: " + calls[1].reason + "\n"), std::string::npos) << reason;
 }
 
-// A memory made before the call log gets it with its next call.
-TEST_F(Memory, AMemoryWithoutACallLogGetsOne)
+// A memory of an older format is upgraded by its next call: before the
+// change numbers (2), before the call log too (1).
+TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 {
-    refusedCalls(1, 1);
-    closeThePrintersMemory();
-    {
-        Database db(path("state/memoria.db"), 1000);
-        db.execute("DROP TABLE call_log; UPDATE meta SET value = '1' WHERE key = 'format'");
+    const char* const withoutChangeNumbers =
+        "DROP TABLE row_list; DROP INDEX section_by_change; DROP INDEX coupon_item_by_change; "
+        "DROP INDEX table_item_by_change; DROP INDEX menu_item_by_change; "
+        "ALTER TABLE section DROP COLUMN change_number; ALTER TABLE coupon_item DROP COLUMN change_number; "
+        "ALTER TABLE table_item DROP COLUMN change_number; ALTER TABLE menu_item DROP COLUMN change_number; "
+        "DELETE FROM meta WHERE key = 'change'; ";
+    for (const int format : {2, 1}) {
+        ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+        refusedCalls(1, 1);
+        closeThePrintersMemory();
+        {
+            Database db(path("state/memoria.db"), 1000);
+            db.execute((std::string(withoutChangeNumbers) + (format == 1 ? "DROP TABLE call_log; " : "") +
+                        "UPDATE meta SET value = '" + std::to_string(format) + "' WHERE key = 'format'")
+                           .c_str());
+        }
+        EXPECT_EQ(loggedCalls(path("state/memoria.db")).size(), format == 1 ? 0u : 2u) << format;
+        refusedCalls(2, 2);
+        const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
+        ASSERT_FALSE(calls.empty()) << format;
+        EXPECT_EQ(calls.back().arguments, std::vector<std::string>{"\"2\""});
+        ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00"), 1) << format;
+        EXPECT_EQ(savedState().coupon->items.size(), 1u) << format;
+        ASSERT_EQ(Tarvonix_FI_CancelaCupom(), 1) << format;
     }
-    EXPECT_TRUE(loggedCalls(path("state/memoria.db")).empty());
-    writeIni();
-    refusedCalls(2, 2);
-    const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"\"2\""});
-    EXPECT_EQ(couponNumber(), "000000");
 }
 
 // Commands run on the memory, as the driver runs them, beside the same
-// commands on a bench: after each, the memory read anew must hold what the
-// bench holds, row for row.
+// commands on a bench, by two connections in turn as two processes would:
+// after each, the memory read anew, and each connection's own state (the
+// one that ran the command, and the other with what changed read onto the
+// state it had), must hold what the bench holds, row for row.
 class MemoryBeside {
 public:
-    explicit MemoryBeside(const std::string& file) : file_(file), memory_(file, 1000) {}
+    explicit MemoryBeside(const std::string& file) : file_(file), memories_{{{file, 1000}, {file, 1000}}} {}
 
-    // `memory` another connection, as another process would be.
-    void step(const char* what, const std::function<Result(Printer&)>& command, PrinterMemory* memory = nullptr)
+    void step(const char* what, const std::function<Result(Printer&)>& command)
     {
-        if (!run(memory ? *memory : memory_, command, true))
-            return;
+        PrinterMemory& memory = memories_[turn_++ % 2];
+        run(memory, command, true);
         const Result r = bench_.run(command);
         ASSERT_TRUE(r.executed()) << what << ": " << r.reason;
-        EXPECT_TRUE(imageOf(MemoryReader(file_).state()) == imageOf(bench_.state)) << what;
+        const StateImage expected = imageOf(bench_.state);
+        EXPECT_TRUE(imageOf(MemoryReader(file_).state()) == expected) << what;
+        for (PrinterMemory& each : memories_)
+            EXPECT_TRUE(imageOf(peek(each)) == expected) << what << ", as connection " << (&each - memories_.data()) << " holds it";
     }
     // A command whose call was rolled back (its answer files not written).
-    void rolledBack(const std::function<Result(Printer&)>& command) { run(memory_, command, false); }
+    void rolledBack(const std::function<Result(Printer&)>& command) { run(memories_[turn_ % 2], command, false); }
 
 private:
-    bool run(PrinterMemory& memory, const std::function<Result(Printer&)>& command, bool commit)
+    void run(PrinterMemory& memory, const std::function<Result(Printer&)>& command, bool commit)
     {
         memory.begin();
         PrinterState state = memory.load();
@@ -356,18 +373,27 @@ private:
         command(printer);
         memory.save(std::move(state));
         commit ? memory.commit() : memory.rollback();
-        return commit;
+    }
+    // The state the connection holds, given back unchanged (nothing written).
+    static PrinterState peek(PrinterMemory& memory)
+    {
+        memory.begin();
+        PrinterState state = memory.load();
+        PrinterState copy = state;
+        memory.save(std::move(state));
+        memory.commit();
+        return copy;
     }
 
     std::string file_;
-    PrinterMemory memory_;
+    std::array<PrinterMemory, 2> memories_;
+    size_t turn_ = 0;
     Bench bench_;
 };
 
 TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
 {
     MemoryBeside m(path("memoria.db"));
-    PrinterMemory other(path("memoria.db"), 1000);
     const ItemSale rice = itemSale("FF", 1000, 1990), beans = itemSale("II", 3000, 8490);
     ItemSale beansAgain = beans, oneBeans = beans;
     beansAgain.unitPrice = 9290;
@@ -379,7 +405,7 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
     m.step("item 2 cancelled", [](Printer& p) { return p.cancelItem(2); });
     m.rolledBack([&](Printer& p) { return p.sellItem(beans); });
     m.step("an item after a rollback", [&](Printer& p) { return p.sellItem(beans); });
-    m.step("item by another process", [&](Printer& p) { return p.sellItem(rice); }, &other);
+    m.step("item by another process", [&](Printer& p) { return p.sellItem(rice); });
     m.step("last item cancelled", [](Printer& p) { return p.cancelLastItem(); });
     m.step("closing", [](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
     m.step("payment", [](Printer& p) { return p.pay("Dinheiro", 10000); });
