@@ -50,19 +50,19 @@ CREATE TABLE call_log(id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, process 
 // marks every section, row and list it writes with that number, so that a
 // process that knows the state as of an earlier number reads only what
 // changed since. A list's row in `row_list` tells its length, for a list cut
-// shorter; a list of no owner any more has none.
+// shorter, and one of no owner any more as empty. The sections and the
+// lists are few, read whole to find the changed ones; a list's rows are
+// found by their numbers.
 const char* const kChangeNumbersSchema = R"(
 ALTER TABLE section ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE coupon_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE table_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE menu_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
-CREATE INDEX section_by_change ON section(change_number);
 CREATE INDEX coupon_item_by_change ON coupon_item(coupon, change_number);
 CREATE INDEX table_item_by_change ON table_item(table_number, change_number);
 CREATE INDEX menu_item_by_change ON menu_item(change_number);
 CREATE TABLE row_list(kind INTEGER NOT NULL, table_number INTEGER NOT NULL, length INTEGER NOT NULL,
                       change_number INTEGER NOT NULL, PRIMARY KEY(kind, table_number)) WITHOUT ROWID;
-CREATE INDEX row_list_by_change ON row_list(change_number);
 )";
 
 std::string joinedArguments(const std::vector<std::string>& arguments)
@@ -323,6 +323,8 @@ bool PrinterMemory::begin()
     const int64_t version = db_.integer("PRAGMA data_version").value_or(0);
     const bool othersCommitted = version != dataVersion_;
     dataVersion_ = version;
+    if (!othersCommitted && formatKnown_)
+        return false; // as this connection's last commit left it, tables and format checked
     if (!holdsNamed(db_, "meta")) {
         createTables();
         forgetState();
@@ -339,7 +341,7 @@ bool PrinterMemory::begin()
     }
     // Another connection's commit may have changed the state, or only
     // added its call to the log.
-    if (othersCommitted && committed_)
+    if (committed_)
         stale_ = storedChange() != change_;
     return false;
 }
@@ -355,6 +357,7 @@ void PrinterMemory::commit()
     if (changeOnCommit_)
         change_ = *changeOnCommit_;
     changeOnCommit_.reset();
+    formatKnown_ = true;
     committedFile_ = stampOf(path_);
 }
 
@@ -370,6 +373,7 @@ void PrinterMemory::rollback()
     if (saving_ || !committed_)
         forgetState();
     changeOnCommit_.reset();
+    formatKnown_ = false; // its tables or their upgrade may be undone
     db_.execute("ROLLBACK");
 }
 
@@ -608,7 +612,8 @@ std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 {
-    setMeta("rollPath", path);
+    if (meta("rollPath") != path)
+        setMeta("rollPath", path);
     setMeta("rollLength", std::to_string(length));
 }
 

@@ -63,7 +63,7 @@ public:
 
     // The paper roll's length at the last commit, when it was at `path`.
     std::optional<int64_t> rollLength(const std::string& path);
-    // Records the roll's path and length, written even when they are the same.
+    // Records the roll's path and length.
     void setRollLength(const std::string& path, int64_t length);
 
     // Adds the call's record to the call log under the next id, and drops
@@ -110,6 +110,7 @@ private:
     std::map<RowOwner, StoredRows> rows_;
     std::optional<int64_t> changeOnCommit_; // the number this transaction's changes bear
     bool programmed_ = false; // read so: the printer no longer awaits its programming
+    bool formatKnown_ = false; // the tables and format as a commit of this connection left them
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
 };

@@ -314,7 +314,7 @@ TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
 TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 {
     const char* const withoutChangeNumbers =
-        "DROP TABLE row_list; DROP INDEX section_by_change; DROP INDEX coupon_item_by_change; "
+        "DROP TABLE row_list; DROP INDEX coupon_item_by_change; "
         "DROP INDEX table_item_by_change; DROP INDEX menu_item_by_change; "
         "ALTER TABLE section DROP COLUMN change_number; ALTER TABLE coupon_item DROP COLUMN change_number; "
         "ALTER TABLE table_item DROP COLUMN change_number; ALTER TABLE menu_item DROP COLUMN change_number; "
