@@ -212,8 +212,9 @@ struct ListsAside {
 
 // The rows of `list` changed after `since`, in the memory, read onto it,
 // and the list cut to `length`; RecordError when they do not make a list of
-// that length.
-template <class T> void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list)
+// that length or one is out of the printer's limits in `state`.
+template <class T>
+void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list, const PrinterState& state)
 {
     while (list.size() > length)
         list.erase(list.size() - 1);
@@ -222,6 +223,8 @@ template <class T> void readChangedRows(Database& db, const RowOwner& owner, int
         const int64_t position = query.integer(0);
         T value;
         decodeRecord(query.text(1), value);
+        if (const std::optional<std::string> problem = validateRow(value, state))
+            throw RecordError(*problem);
         if (position >= 0 && static_cast<size_t>(position) < list.size())
             list.change(static_cast<size_t>(position)) = std::move(value);
         else if (position >= 0 && static_cast<size_t>(position) == list.size() && list.size() < length)
@@ -509,12 +512,14 @@ void PrinterMemory::refresh()
         forEachRowList(state, [&](const RowOwner& owner, auto& list) {
             const auto changed = lengths.find(owner);
             if (changed != lengths.end()) {
-                readChangedRows(db_, owner, change_, changed->second, list);
+                readChangedRows(db_, owner, change_, changed->second, list, state);
                 list.markStored();
             }
             rows[owner] = {list.stamp(), list.size()};
         });
-        if (const std::optional<std::string> problem = validateState(state))
+        // The rows read before hold as long as the rates they name do.
+        const Rows unchangedRows = sections.count("taxRates") ? Rows::Checked : Rows::Left;
+        if (const std::optional<std::string> problem = validateState(state, unchangedRows))
             throw RecordError(*problem);
         rows_ = std::move(rows);
         sectionBytesOf(state, sectionBytes_);
