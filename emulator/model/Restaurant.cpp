@@ -283,6 +283,8 @@ Result Printer::closeInSummary(std::string_view formName, std::string_view messa
 {
     if (!state_.coupon)
         return Result::refused(0, 0, "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (state_.coupon->liveItems() == 0)
         return Result::refused(0, 0, "o cupom não tem nenhum item");
     if (paperLines(message).size() > 8)
@@ -303,6 +305,8 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
 {
     if (!state_.coupon)
         return Result::refused(0, 0, "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (state_.coupon->liveItems() == 0)
         return Result::refused(0, 0, "o cupom não tem nenhum item");
     if (customers < 1 || (!given.empty() && static_cast<int>(given.size()) != customers))

@@ -91,7 +91,8 @@ public:
     }
     void day(const DayTotals& d)
     {
-        for (const Cents total : {d.gross, d.cancellations, d.discounts, d.increases, d.supplies, d.withdrawals, d.receipts})
+        for (const Cents total : {d.icms.gross, d.icms.cancellations, d.icms.discounts, d.icms.increases, d.iss.gross,
+                                  d.iss.cancellations, d.iss.discounts, d.iss.increases, d.supplies, d.withdrawals, d.receipts})
             amount(total, "um total do dia");
         for (const auto& [key, total] : d.byTaxKey) {
             taxKey(key);
@@ -170,6 +171,11 @@ void documents(Check& c, const PrinterState& s)
     if (s.document) {
         c.within(s.document->coo, 0, kMostCounter, "o COO do documento aberto");
         c.within(s.document->couponCoo, 0, kMostCounter, "o cupom do comprovante");
+    }
+    if (s.lastReceipt) {
+        c.within(s.lastReceipt->coo, 0, kMostCounter, "o COO do último recebimento");
+        c.payments({s.lastReceipt->payment});
+        c.payments(s.lastReceipt->linked);
     }
     if (s.cheque)
         c.cheque(*s.cheque);

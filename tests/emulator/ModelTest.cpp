@@ -399,7 +399,7 @@ TEST(Model, SplitAccountSharesTheRestInCashToTheCent)
                                "\n" + spread("  CLIENTE 03", "3,66", kPaperColumns) + "\nCPF/CNPJ: 123.456.789-09\n";
     EXPECT_NE(bench.paper.find(shares), std::string::npos);
     EXPECT_EQ(bench.state.paymentForms[0].total, 1100);
-    EXPECT_EQ(bench.state.day.increases, 100);
+    EXPECT_EQ(bench.state.day.increases(), 100);
     EXPECT_FALSE(bench.state.coupon);
 }
 
@@ -519,7 +519,7 @@ TEST(Model, ReductionRecordsTheDayAndStartsAFreshOne)
     EXPECT_EQ(z.coo, 3);
     EXPECT_EQ(z.movementDate, 20261221);
     EXPECT_EQ(z.grandTotal, 3000);
-    EXPECT_EQ(z.totals.gross, 3000);
+    EXPECT_EQ(z.totals.gross(), 3000);
     EXPECT_EQ(z.totals.byTaxKey.at("01"), 2000);
     EXPECT_EQ(bench.ask(&Printer::partialTotals).substr(0, 14), "00000000000000");
     EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 8, 8);
