@@ -224,7 +224,7 @@ private:
     Table* findTable(int number);
     Result tableWithItems(int number) const;
     Result addToTable(int number, const ItemSale& item);
-    std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
+    Result takeFromTable(Table& table, const ItemSale& wanted);
     Result tableItemNamed(ItemSale sale, ItemSale& item) const;
     Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
     Cents tableTotal(const Table& table) const;

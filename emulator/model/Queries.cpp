@@ -95,7 +95,7 @@ int32_t Printer::fiscalFlags() const
         flags |= 4;
     if (state_.reducedOnDate == today())
         flags |= 8;
-    if (couponCancellable())
+    if (couponCancellable() && (state_.coupon || !reductionDue()))
         flags |= 32;
     if (fiscalMemoryFull())
         flags |= 128;
