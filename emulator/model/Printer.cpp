@@ -453,6 +453,8 @@ Result Printer::useUnitForNextItem(std::string_view unit)
 void Printer::cancelItemLines(Item& item)
 {
     item.cancelled = true;
+    if (state_.coupon->tableRate == 0)
+        state_.coupon->tableAdjustment = 0; // a table check's amount was for all its items
     salesOf(item.taxKey).cancellations += item.net();
     bookItem(item, -1);
     sheet_.amount("CANCELAMENTO DO ITEM " + digits(item.number, 3), -item.net());

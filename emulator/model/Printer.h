@@ -230,6 +230,8 @@ private:
     Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
     void rememberOnMenu(const ItemSale& item);
+    Cents tableAdjustmentOf(const Coupon& coupon) const;
+    Cents stillDue(const Coupon& coupon) const;
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
     // The sale's rate and value as an item takes them, or the refusal.

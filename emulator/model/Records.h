@@ -181,6 +181,7 @@ template <class A> void fields(A& a, Coupon& c)
     list(a, "linked", c.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
     choice(a, "kind", c.kind, 0, 2);
     a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
+    a("tableRate", c.tableRate);
 }
 
 template <class A> void fields(A& a, OpenDocument& d)
@@ -238,6 +239,7 @@ template <class A> void fields(A& a, Table& t)
     if (a.rows)
         list(a, "items", t.items, kMaxTableItems, [](A& ar, ItemSale& i) { fields(ar, i); });
     a("adjustment", t.adjustment);
+    a("adjustmentRate", t.adjustmentRate);
 }
 
 template <class A> void fields(A& a, PrinterSettings& s)

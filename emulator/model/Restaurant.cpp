@@ -27,13 +27,6 @@ template <class Wanted> std::optional<size_t> lastWhere(const RowList<ItemSale>&
 
 std::string tableName(int number) { return "MESA " + digits(number, 4); }
 
-// What is left to pay of a coupon once its closing starts, with the table
-// check's increase or discount if it has not started yet.
-Cents stillDue(const Coupon& coupon)
-{
-    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
-    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
-}
 
 } // namespace
 
@@ -232,6 +225,7 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     if (adjustment == Adjustment::Discount && amount >= total)
         return Result::refused(0, 0, "o desconto não é menor que o total da mesa");
     table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
+    table->adjustmentRate = kind == AmountKind::Percent ? value : 0;
     openDayIfNeeded();
     beginNonFiscal("CONFERÊNCIA DE MESA");
     printTable(*table);
@@ -275,14 +269,35 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
         sellItem(item);
     state_.coupon->table = taken.number;
     state_.coupon->tableAdjustment = taken.adjustment;
+    state_.coupon->tableRate = taken.adjustmentRate;
     return Result::ok();
+}
+
+// The table check's increase or discount as the coupon's closing takes it:
+// a percentage follows the items the coupon has then (an item cancelled
+// takes its share of a service charge with it); an amount stays as checked
+// while every checked item does.
+Cents Printer::tableAdjustmentOf(const Coupon& coupon) const
+{
+    if (coupon.tableRate == 0)
+        return coupon.tableAdjustment;
+    const Cents amount = scaleDown(coupon.itemsTotal() * coupon.tableRate, 10000, state_.settings.truncate);
+    return coupon.tableAdjustment < 0 ? -amount : amount;
+}
+
+// What is left to pay of a coupon once its closing starts, with the table
+// check's increase or discount if it has not started yet.
+Cents Printer::stillDue(const Coupon& coupon) const
+{
+    const Cents adjustment = coupon.phase == CouponPhase::Selling ? tableAdjustmentOf(coupon) : 0;
+    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
 }
 
 Result Printer::startClosingWithTableAdjustment()
 {
     if (state_.coupon->phase != CouponPhase::Selling)
         return Result::ok();
-    const Cents adjustment = state_.coupon->tableAdjustment;
+    const Cents adjustment = tableAdjustmentOf(*state_.coupon);
     return startClosing(adjustment < 0 ? Adjustment::Discount : Adjustment::Increase, AmountKind::Value, adjustment < 0 ? -adjustment : adjustment);
 }
 

@@ -99,6 +99,7 @@ struct Coupon {
     bool paidAtEnd = false;      // a ticket prints the amount paid after its payments
     int table = 0;               // a restaurant coupon's table
     Cents tableAdjustment = 0;   // the table check's increase (> 0) or discount (< 0)
+    int64_t tableRate = 0;       // that check's percentage (hundredths), which follows the items; 0: by value
 
 
     Cents itemsTotal() const;
@@ -231,6 +232,7 @@ struct Table {
     int number = 0;
     RowList<ItemSale> items;
     Cents adjustment = 0; // of its check: increase (> 0) or discount (< 0); any change of items drops it
+    int64_t adjustmentRate = 0; // the check's percentage (hundredths); 0: by value
 };
 
 // An item of the menu: every item registered to a table, by its code.

@@ -88,6 +88,7 @@ public:
         within(c.changeForm, -1, static_cast<int64_t>(s_.paymentForms.size()) - 1, "a forma do troco");
         within(c.table, 0, kMostShortCounter, "a mesa de um cupom");
         amount(c.tableAdjustment, "o acréscimo ou desconto de uma mesa");
+        within(c.tableRate, 0, 9999, "o percentual da conferência de uma mesa");
     }
     void day(const DayTotals& d)
     {
@@ -183,6 +184,7 @@ void documents(Check& c, const PrinterState& s)
     for (const Table& table : s.tables) {
         c.within(table.number, 1, kMostShortCounter, "o número de uma mesa");
         c.amount(table.adjustment, "o acréscimo ou desconto de uma mesa");
+        c.within(table.adjustmentRate, 0, 9999, "o percentual da conferência de uma mesa");
         for (const ItemSale& item : table.items)
             c.sale(item);
     }

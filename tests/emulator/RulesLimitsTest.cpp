@@ -154,6 +154,28 @@ TEST(TablePart, APartOrItsRemainderOfNoValueIsRefused)
     ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(1, ""); }).executed()) << "the table stays billable";
 }
 
+// A table of 10,00 and 5,00 checked with a service charge; the 10,00 item
+// then cancelled in its coupon.
+TEST(TableCheck, ItsChargeFollowsTheItemsThatRemain)
+{
+    const std::tuple<const char*, AmountKind, int64_t, Cents> cases[] = {
+        {"10 % of what remains", AmountKind::Percent, 1000, 550},
+        {"an amount for all the items, dropped", AmountKind::Value, 300, 500},
+    };
+    for (const auto& [what, kind, value, total] : cases) {
+        Bench bench;
+        ItemSale dish = itemSale("FF", 1000, 10000);
+        dish.code = "2";
+        bench.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 5000)); });
+        bench.run([&](Printer& p) { return p.registerTableSale(1, dish); });
+        ASSERT_TRUE(bench.run([&, kind = kind, value = value](Printer& p) { return p.checkTable(1, Adjustment::Increase, kind, value); }).executed());
+        ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(1, ""); }).executed());
+        ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelItem(2); }).executed());
+        ASSERT_TRUE(bench.run([](Printer& p) { return p.closeInSummary("Dinheiro", ""); }).executed());
+        EXPECT_EQ(bench.state.lastCoupon->total(), total) << what;
+    }
+}
+
 // ---- split bills ------------------------------------------------------------------------
 
 TEST(SplitBill, NoShareOfNothingAndOneBuyerACoupon)
