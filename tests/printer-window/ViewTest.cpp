@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace ondrixal::view;
+using ondrixal::recordOfCall;
 
 namespace {
 

@@ -30,6 +30,8 @@
 #include <unistd.h>
 
 using namespace ondrixal::view;
+using ondrixal::loggedArguments;
+using ondrixal::recordOfCall;
 
 namespace {
 
