@@ -45,6 +45,7 @@
 #include "gui/Events.h"
 
 TPrincipal* Principal = nullptr;
+TResultado* Resultado = nullptr;
 
 namespace {
 
@@ -107,6 +108,7 @@ TPrincipal::TPrincipal()
     setupUi(this);
     nameMenuItems();
     connectMenu();
+    Resultado = this;
 }
 
 // Every menu item carries its designed name: a menu's item is named after
