@@ -3,8 +3,8 @@
 #include "CallRecord.h"
 #include "Files.h"
 #include "Memory.h"
-#include "StateFile.h"
-#include "Text.h"
+#include "emulator/model/StateFile.h"
+#include "emulator/model/Text.h"
 
 #include <cstring>
 #include <memory>

@@ -14,7 +14,7 @@
 //   roll as they were.
 #pragma once
 
-#include "Printer.h"
+#include "emulator/model/Printer.h"
 #include "Settings.h"
 
 #include <cstdint>

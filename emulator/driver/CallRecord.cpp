@@ -1,6 +1,6 @@
 #include "CallRecord.h"
 
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 #include <chrono>
 #include <unistd.h>

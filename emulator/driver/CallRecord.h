@@ -2,7 +2,7 @@
 // making: the driver builds a call's record when the call finishes.
 #pragma once
 
-#include "Result.h"
+#include "emulator/model/Result.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "CallLog.h"
 
-#include "Files.h"
+#include "emulator/driver/Files.h"
 
 namespace ondrixal::view {
 

@@ -3,8 +3,8 @@
 // a call finishes (CallRecord.h); where records are kept is a CallLog of its own.
 #pragma once
 
-#include "CallRecord.h"
-#include "Memory.h"
+#include "emulator/driver/CallRecord.h"
+#include "emulator/driver/Memory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 // never takes the driver's lock and the driver never waits for it.
 #pragma once
 
-#include "Money.h"
+#include "emulator/model/Money.h"
 #include "PaperRoll.h"
-#include "Settings.h"
+#include "emulator/driver/Settings.h"
 
 #include <cstdint>
 #include <memory>
