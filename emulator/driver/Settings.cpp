@@ -386,8 +386,10 @@ std::string installedIniDirOfThisCode()
     Dl_info program{};
     const bool inProgram =
         dladdr(reinterpret_cast<void*>(getauxval(AT_ENTRY)), &program) != 0 && program.dli_fbase == code.dli_fbase;
-    return inProgram ? programDir() + "/" + ONDRIXAL_INI_FROM_BINDIR
-                     : directoryOf(code.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+    const std::string dir = inProgram ? programDir() + "/" + ONDRIXAL_INI_FROM_BINDIR
+                                      : directoryOf(code.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+    char canonical[PATH_MAX];
+    return realpath(dir.c_str(), canonical) ? canonical : dir;
 }
 
 const std::string& installedIniDir()
