@@ -159,9 +159,9 @@ Integer integerIn(const std::string& typed, const Parameter& parameter, size_t p
     const auto [stop, error] = std::from_chars(typed.data(), end, value);
     if (typed.empty() || error != std::errc() || stop != end || value < std::numeric_limits<Integer>::min() ||
         value > std::numeric_limits<Integer>::max())
-        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", é um " + parameter.kindText() +
+        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " + parameter.kindText() +
                          " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
-                         std::to_string(std::numeric_limits<Integer>::max()) + "): \"" + typed + "\" não é");
+                         std::to_string(std::numeric_limits<Integer>::max()) + "), não \"" + typed + "\"");
     return static_cast<Integer>(value);
 }
 
@@ -272,8 +272,6 @@ DriverLibrary::DriverLibrary() : handle_(dlopen("libOndrixal.so", RTLD_NOW | RTL
     if (!handle_)
         throw std::runtime_error(std::string("não foi possível carregar a libOndrixal.so: ") + dlerror());
 }
-
-DriverLibrary::~DriverLibrary() { dlclose(handle_); }
 
 int32_t DriverLibrary::call(const DriverFunction& function, std::vector<Place>& places) const
 {

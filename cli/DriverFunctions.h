@@ -77,13 +77,11 @@ std::vector<Place> placesFor(const DriverFunction& function, const std::vector<s
 std::string answerText(const Parameter& parameter, const Place& place);
 
 // libOndrixal.so as the loader finds it by name: through LD_LIBRARY_PATH,
-// then the program's RUNPATH.
+// then the program's RUNPATH. Loaded until the program ends, as a library
+// the program were bound to.
 class DriverLibrary {
 public:
     DriverLibrary(); // throws std::runtime_error when it cannot be loaded
-    ~DriverLibrary();
-    DriverLibrary(const DriverLibrary&) = delete;
-    DriverLibrary& operator=(const DriverLibrary&) = delete;
 
     int32_t call(const DriverFunction& function, std::vector<Place>& places) const;
 
