@@ -1,10 +1,10 @@
 // ondrixal chamar: one driver function called by its name, as a program
 // calls it, and everything it answered.
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 #include "Commands.h"
 #include "DriverFunctions.h"
-#include "Files.h"
-#include "Settings.h"
+#include "emulator/driver/Files.h"
+#include "emulator/driver/Settings.h"
 #include "Texts.h"
 
 #include <iostream>

@@ -1,8 +1,8 @@
 // ondrixal chamadas: the printer's call log, and the calls as they come.
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 #include "Commands.h"
 #include "DriverFunctions.h"
-#include "Settings.h"
+#include "emulator/driver/Settings.h"
 #include "Texts.h"
 
 #include <charconv>

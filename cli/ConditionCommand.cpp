@@ -3,8 +3,8 @@
 #include "Commands.h"
 #include "Conditions.h"
 #include "DriverFunctions.h"
-#include "IniConditions.h"
-#include "Settings.h"
+#include "emulator/view/IniConditions.h"
+#include "emulator/driver/Settings.h"
 
 #include <charconv>
 #include <iostream>

@@ -2,7 +2,7 @@
 // what `estado` shows and what `condicao` writes to Ondrixal.ini.
 #pragma once
 
-#include "PrinterView.h"
+#include "emulator/view/PrinterView.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "DriverFunctions.h"
 
-#include "Text.h"
+#include "emulator/model/Text.h"
 #include "driver/Ondrixal.h"
 #include "driver/OndrixalAnswers.h"
 

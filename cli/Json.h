@@ -2,7 +2,7 @@
 // escaped, amounts of money as exact decimal texts.
 #pragma once
 
-#include "Money.h"
+#include "emulator/model/Money.h"
 
 #include <cstdint>
 #include <string>

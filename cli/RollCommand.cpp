@@ -2,9 +2,9 @@
 // document, and what it prints next.
 #include "Commands.h"
 #include "DriverFunctions.h"
-#include "Files.h"
-#include "PaperRoll.h"
-#include "Settings.h"
+#include "emulator/driver/Files.h"
+#include "emulator/view/PaperRoll.h"
+#include "emulator/driver/Settings.h"
 
 #include <charconv>
 #include <fstream>

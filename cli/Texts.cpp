@@ -1,7 +1,7 @@
 #include "Texts.h"
 
 #include "Json.h"
-#include "Result.h"
+#include "emulator/model/Result.h"
 
 #include <ctime>
 

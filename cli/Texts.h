@@ -2,8 +2,8 @@
 // texts people read and the JSON a script reads (docs/cli.md).
 #pragma once
 
-#include "CallLog.h"
-#include "PrinterView.h"
+#include "emulator/view/CallLog.h"
+#include "emulator/view/PrinterView.h"
 
 #include <cstdint>
 #include <string>

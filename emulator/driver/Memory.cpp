@@ -1,6 +1,6 @@
 #include "Memory.h"
 
-#include "Validation.h"
+#include "emulator/model/Validation.h"
 
 #include <sqlite3.h>
 #include <algorithm>

@@ -11,9 +11,9 @@
 #include "CallRecord.h"
 #include "Database.h"
 #include "Files.h"
-#include "FiscalMemory.h"
-#include "Records.h"
-#include "StateFile.h"
+#include "emulator/model/FiscalMemory.h"
+#include "emulator/model/Records.h"
+#include "emulator/model/StateFile.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 // runs, and parsed again only when the file changed.
 #pragma once
 
-#include "Printer.h"
+#include "emulator/model/Printer.h"
 
 #include <cstdint>
 #include <map>

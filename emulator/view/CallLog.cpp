@@ -1,10 +1,6 @@
 #include "CallLog.h"
 
-#include "Files.h"
-#include "Text.h"
-
-#include <chrono>
-#include <unistd.h>
+#include "emulator/driver/Files.h"
 
 namespace ondrixal::view {
 
@@ -13,31 +9,6 @@ Outcome outcomeOf(const CallRecord& record)
     if (record.returnCode != code::kExecuted)
         return Outcome::Failed;
     return record.ack == kNak || (record.st2 & st2::kNotExecuted) != 0 ? Outcome::Refused : Outcome::Executed;
-}
-
-std::string loggedArgument(const char* text) { return text ? "\"" + utf8FromCp1252(text) + "\"" : "NULL"; }
-
-std::string loggedArgument(int64_t number) { return std::to_string(number); }
-
-CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
-                        const std::string& answer)
-{
-    CallRecord record;
-    record.timeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    record.processId = getpid();
-    record.function = function;
-    record.arguments = std::move(arguments);
-    record.returnCode = result.code;
-    if (result.code == code::kExecuted) {
-        record.ack = result.ack;
-        record.st1 = result.st1;
-        record.st2 = result.st2;
-    }
-    record.reason = result.reason;
-    record.answer = answer;
-    return record;
 }
 
 void MemoryCallLog::append(CallRecord record)

@@ -1,9 +1,9 @@
 #include "PrinterView.h"
 
-#include "Clock.h"
-#include "Files.h"
-#include "Memory.h"
-#include "Printer.h"
+#include "emulator/model/Clock.h"
+#include "emulator/driver/Files.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/Printer.h"
 
 #include <cstdio>
 #include <ctime>

@@ -6,12 +6,12 @@
 // never takes the driver's lock and the driver never waits for it.
 #pragma once
 
-#include "CallRecord.h"
-#include "Clock.h"
-#include "Money.h"
+#include "emulator/driver/CallRecord.h"
+#include "emulator/driver/Settings.h"
+#include "emulator/model/Clock.h"
+#include "emulator/model/Money.h"
+#include "emulator/model/State.h"
 #include "PaperRoll.h"
-#include "Settings.h"
-#include "State.h"
 
 #include <cstdint>
 #include <memory>
