@@ -4,7 +4,7 @@
 // fiscal memory full, vouchers for receipts, the grand total of a reading's
 // period, and the counters within their widths.
 #include "Bench.h"
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 #include <gtest/gtest.h>
 

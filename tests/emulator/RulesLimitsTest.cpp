@@ -2,7 +2,7 @@
 // the others refuse what would pass them), and the rules of a restaurant's
 // table parts, split bills, the pending description, and cheques.
 #include "Bench.h"
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 #include <gtest/gtest.h>
 
