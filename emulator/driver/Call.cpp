@@ -497,8 +497,7 @@ Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printe
     PrinterState state = memory.load();
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
-    printer.catchUp();
-    const Result result = command(printer);
+    const Result result = printer.perform(command);
     memory.save(std::move(state));
     paper += printer.printed();
     answer_ += printer.serialOutput();
