@@ -72,6 +72,21 @@ struct RecordOut {
     static constexpr bool reading = false;
 };
 
+// A record's fields as bytes, to tell whether it changed: the walk of its
+// text, each number as its 8 bytes, each text after its length, without the
+// text's escaping and digits; equal bytes, equal records.
+struct RecordBytes {
+    std::string& bytes;
+    bool rows = false;
+    void operator()(const char*, const std::string& v) { number(static_cast<int64_t>(v.size())); bytes += v; }
+    void operator()(const char*, int64_t v) { number(v); }
+    void operator()(const char*, int32_t v) { number(v); }
+    void operator()(const char*, bool v) { bytes += v ? '\1' : '\0'; }
+    size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
+    void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    static constexpr bool reading = false;
+};
+
 struct RecordIn {
     RecordReader& r;
     bool rows = true;
@@ -313,6 +328,19 @@ PrinterState stateOf(const StateImage& image);
 
 // The small sections' texts alone, by name, as in StateImage.
 std::map<std::string, std::string> sectionTextsOf(const PrinterState& state);
+
+// The small sections one by one, each known by its index (0 to
+// sectionCount() - 1) and its name.
+size_t sectionCount();
+const char* sectionName(size_t index);
+// Each section's bytes (RecordBytes), by index, into `bytes`, whose strings
+// keep their room from one call to the next.
+void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes);
+std::string sectionTextOf(const PrinterState& state, size_t index);
+// The sections of `texts` (by name) read onto `state`, each from its
+// defaults, as stateOf() reads them; its long lists are left to the caller.
+// Throws RecordError for a text this build does not read.
+void readSections(PrinterState& state, const std::map<std::string, std::string>& texts);
 
 // Whose rows a long list is: the open coupon's, the last coupon's, a
 // table's (by its number) or the menu's.
