@@ -10,6 +10,7 @@ ONDRIXAL_PACKAGES=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     libsqlite3-dev
+    jq
     fonts-wine fonts-liberation
     xvfb xauth
 )
