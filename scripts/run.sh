@@ -63,8 +63,8 @@ available_area() {
     echo "$area"
 }
 
-# What a window manager's frame adds to a window: "width height", once it
-# has framed the window; "0 0" without a window manager.
+# What a window manager's frame adds to a window, once it has framed it:
+# "width height left-border"; "0 0 0" without a window manager.
 decorations_of() {
     local window=$1 extents="" tries
     if xprop -root -notype _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS; then
@@ -91,16 +91,27 @@ window_of() {
     timeout 30 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -1
 }
 
+# The printer's window closes with the program.
+printer_window=
+trap 'kill $printer_window 2>/dev/null || true' EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    # Wayland alone: the compositor places the windows.
+    "$build/printer-window/ondrixal-impressora" &
+    printer_window=$!
+    "$build/ondrixal-exemplo"
+    exit
+fi
+
 # Side by side within the available area: the program at its left edge in
-# its designed size, the printer's window filling the rest, at its right;
-# the printer's window closes with the program. Qt puts a window's frame
-# where -geometry says and gives its inside the size it says; the printer's
-# window is first sized for a frame like the program's, then for its own
-# once it has one. On Wayland the compositor places the windows.
+# its designed size, the printer's window filling the rest, at its right.
+# X11 windows (through XWayland in a Wayland session), which a program may
+# place. Qt puts a window's frame where -geometry says and gives its inside
+# the size it says; the printer's window is first sized for a frame like the
+# program's, then for its own once it has one.
+export QT_QPA_PLATFORM=xcb
 read -r area_x area_y area_width area_height < <(available_area)
 "$build/ondrixal-exemplo" -geometry "+$area_x+$area_y" &
 program=$!
-printer_window=
 trap 'kill "$program" $printer_window 2>/dev/null || true' EXIT
 placement=()
 if window=$(window_of "$program") && [ -n "$window" ]; then
