@@ -155,6 +155,7 @@ template <class Visit> void eachSection(PrinterState& s, Visit visit)
     visit("day", [&](auto& a) { fields(a, s.day); });
     visit("coupon", [&](auto& a) { optional(a, "coupon", s.coupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
     visit("lastCoupon", [&](auto& a) { optional(a, "lastCoupon", s.lastCoupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
+    visit("lastReceipt", [&](auto& a) { optional(a, "lastReceipt", s.lastReceipt, [](auto& ar, PaidReceipt& r) { fields(ar, r); }); });
     visit("document", [&](auto& a) { optional(a, "document", s.document, [](auto& ar, OpenDocument& d) { fields(ar, d); }); });
     visit("cheque", [&](auto& a) { optional(a, "cheque", s.cheque, [](auto& ar, Cheque& c) { fields(ar, c); }); });
     visit("tables", [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });

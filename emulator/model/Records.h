@@ -196,6 +196,7 @@ template <class A> void fields(A& a, Coupon& c)
     list(a, "linked", c.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
     choice(a, "kind", c.kind, 0, 2);
     a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
+    a("tableRate", c.tableRate);
 }
 
 template <class A> void fields(A& a, OpenDocument& d)
@@ -206,14 +207,17 @@ template <class A> void fields(A& a, OpenDocument& d)
 
 template <class A> void fields(A& a, DayTotals& d)
 {
-    a("gross", d.gross); a("cancellations", d.cancellations); a("discounts", d.discounts);
-    a("increases", d.increases); a("cancelledCoupons", d.cancelledCoupons);
+    a("gross", d.icms.gross); a("cancellations", d.icms.cancellations); a("discounts", d.icms.discounts);
+    a("increases", d.icms.increases); a("cancelledCoupons", d.cancelledCoupons);
     a("supplies", d.supplies); a("withdrawals", d.withdrawals);
     std::vector<std::pair<std::string, Cents>> keyed(d.byTaxKey.begin(), d.byTaxKey.end());
     list(a, "taxTotals", keyed, 64, [](A& ar, std::pair<std::string, Cents>& p) { ar("key", p.first); ar("total", p.second); });
     if constexpr (A::reading)
         d.byTaxKey = std::map<std::string, Cents>(keyed.begin(), keyed.end());
     a("receipts", d.receipts);
+    // ISS apart; a day saved before kept it with the ICMS.
+    a("issGross", d.iss.gross); a("issCancellations", d.iss.cancellations); a("issDiscounts", d.iss.discounts);
+    a("issIncreases", d.iss.increases);
 }
 
 template <class A> void fields(A& a, ZRecord& z)
@@ -250,6 +254,7 @@ template <class A> void fields(A& a, Table& t)
     if (a.rows)
         list(a, "items", t.items, kMaxTableItems, [](A& ar, ItemSale& i) { fields(ar, i); });
     a("adjustment", t.adjustment);
+    a("adjustmentRate", t.adjustmentRate);
 }
 
 template <class A> void fields(A& a, PrinterSettings& s)
@@ -269,6 +274,14 @@ template <class A> void counters(A& a, PrinterState& s)
     a("drawerOpenedAt", s.drawerOpenedAt);
     a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
     a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
+    a("lastDocumentAt", s.lastDocumentAt);
+    a("awaitedOwner", s.awaitedOwner); a("awaitedCnpj", s.awaitedCnpj); a("awaitedIe", s.awaitedIe);
+}
+
+template <class A> void fields(A& a, PaidReceipt& r)
+{
+    a("coo", r.coo); fields(a, r.payment);
+    list(a, "linked", r.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
 }
 
 template <class T> std::string encodeRecord(const T& value)

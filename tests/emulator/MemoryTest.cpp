@@ -4,8 +4,8 @@
 #include "Bench.h"
 #include "DriverFixture.h"
 
-#include "Memory.h"
-#include "StateFile.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/StateFile.h"
 
 #include <fcntl.h>
 #include <sched.h>
@@ -471,7 +471,10 @@ std::string stateWithCouponOf(size_t items)
 
 TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
 {
-    writeIni("[Printer]\nClockOffsetDays=0\n");
+    // The printer's clock on the coupon's day (22/12/2026, midday): a day
+    // left open past its date takes no items.
+    const int64_t offset = *secondsOf(LocalTime{20261222, 120000}) - static_cast<int64_t>(std::time(nullptr));
+    writeIni("[Printer]\nClockOffsetSeconds=" + std::to_string(offset) + "\n");
     write("state/estado.dat", stateWithCouponOf(998));
     const auto sell = [] { return Tarvonix_FI_VendeItem("7", "Bala", "II", "I", "1", 2, "0,10", "$", "0,00"); };
     ASSERT_EQ(sell(), 1);
