@@ -168,26 +168,33 @@ int64_t bytesWritten()
 }
 
 // A call's durable I/O cannot be less than its bytes written with the
-// flushes it needs: for a printing call the roll's, before the memory's
-// commit; for any call the commit's.
+// flushes it needs: for a printing call the roll's, appended, before the
+// memory's commit; for any call the commit's, written over a journal
+// already as long as the memory's gets (SQLite writes its journal from the
+// start again after each checkpoint, so a commit seldom makes it longer).
 void DurableFloor(benchmark::State& state, const CallBytes* bytes, bool printing)
 {
     ScratchPrinter printer;
     const std::string rollBytes(static_cast<size_t>(bytes->roll), 'r'), otherBytes(static_cast<size_t>(bytes->other), 'm');
+    constexpr off_t kJournal = 4 << 20;
     const int roll = open(printer.path("state/Bobina.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const int memory = open(printer.path("state/memoria.db-wal").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const auto append = [&](int fd, const std::string& text) {
-        if (write(fd, text.data(), text.size()) < 0 || fdatasync(fd) != 0)
-            state.SkipWithError("cannot write");
-    };
+    const int journal = open(printer.path("state/memoria.db-wal").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string zeros(static_cast<size_t>(kJournal), '\0');
+    if (roll < 0 || journal < 0 || write(journal, zeros.data(), zeros.size()) != kJournal || fsync(journal) != 0)
+        throw std::runtime_error("no floor's files");
     sync();
+    off_t at = 0;
     for (auto _ : state) {
-        if (printing)
-            append(roll, rollBytes);
-        append(memory, otherBytes);
+        if (printing && (write(roll, rollBytes.data(), rollBytes.size()) < 0 || fdatasync(roll) != 0))
+            state.SkipWithError("cannot write the roll");
+        if (at + static_cast<off_t>(otherBytes.size()) > kJournal)
+            at = 0;
+        if (pwrite(journal, otherBytes.data(), otherBytes.size(), at) < 0 || fdatasync(journal) != 0)
+            state.SkipWithError("cannot write the journal");
+        at += static_cast<off_t>(otherBytes.size());
     }
     close(roll);
-    close(memory);
+    close(journal);
 }
 
 // ---- the calls --------------------------------------------------------------------
