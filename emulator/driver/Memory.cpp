@@ -319,13 +319,15 @@ bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || stampOf(p
 
 bool PrinterMemory::begin()
 {
-    db_.execute("BEGIN IMMEDIATE");
+    db_.statement("BEGIN IMMEDIATE").run(); // prepared once, as every statement of a call
     inTransaction_ = true;
     fiscalMemory_->forget();
     changeOnCommit_.reset();
     const int64_t version = db_.integer("PRAGMA data_version").value_or(0);
     const bool othersCommitted = version != dataVersion_;
     dataVersion_ = version;
+    if (othersCommitted)
+        roll_.reset();
     if (!othersCommitted && formatKnown_)
         return false; // as this connection's last commit left it, tables and format checked
     if (!holdsNamed(db_, "meta")) {
@@ -351,7 +353,7 @@ bool PrinterMemory::begin()
 
 void PrinterMemory::commit()
 {
-    db_.execute("COMMIT");
+    db_.statement("COMMIT").run();
     inTransaction_ = false;
     if (saving_) {
         committed_ = std::move(saving_);
@@ -377,7 +379,8 @@ void PrinterMemory::rollback()
         forgetState();
     changeOnCommit_.reset();
     formatKnown_ = false; // its tables or their upgrade may be undone
-    db_.execute("ROLLBACK");
+    roll_.reset();
+    db_.statement("ROLLBACK").run();
 }
 
 void PrinterMemory::forgetState()
@@ -536,15 +539,11 @@ void PrinterMemory::save(PrinterState state)
     // the state is lent until the commit, so the next load() reads again.
     const int64_t change = change_ + 1;
     bool wrote = false;
-    sectionBytesOf(state, bytesNow_);
-    sectionBytes_.resize(bytesNow_.size());
-    for (size_t i = 0; i < bytesNow_.size(); ++i) {
-        if (bytesNow_[i] == sectionBytes_[i])
-            continue;
+    changedSections(state, sectionBytes_, changedSections_);
+    for (const size_t i : changedSections_) {
         db_.statement("INSERT OR REPLACE INTO section(name, data, change_number) VALUES(?1, ?2, ?3)")
             .bind(1, std::string(sectionName(i))).bind(2, sectionTextOf(state, i)).bind(3, change)
             .run();
-        sectionBytes_[i].swap(bytesNow_[i]);
         wrote = true;
     }
     std::map<RowOwner, StoredRows> rows;
@@ -608,18 +607,20 @@ void PrinterMemory::dropRows(const RowOwner& owner, size_t from)
 
 std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
 {
-    const std::optional<std::string> at = meta("rollPath");
-    const std::optional<std::string> length = meta("rollLength");
-    if (!at || *at != path || !length)
-        return std::nullopt;
-    return numberIn(*length, "o comprimento da bobina");
+    if (!roll_) {
+        const std::optional<std::string> at = meta("rollPath");
+        const std::optional<std::string> length = meta("rollLength");
+        roll_ = RecordedRoll{at.value_or(""), length ? std::optional(numberIn(*length, "o comprimento da bobina")) : std::nullopt};
+    }
+    return roll_->path == path ? roll_->length : std::nullopt;
 }
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 {
-    if (meta("rollPath") != path)
+    if (!roll_ || roll_->path != path)
         setMeta("rollPath", path);
     setMeta("rollLength", std::to_string(length));
+    roll_ = RecordedRoll{path, length};
 }
 
 void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
