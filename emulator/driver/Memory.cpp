@@ -141,18 +141,21 @@ ZRecord zRecordOf(const std::string& text)
 struct RowTable {
     const char* upsert;   // ?1 owner, ?2 position, ?3 text, ?4 change number
     const char* dropFrom; // ?1 owner, ?2 first position to drop
-    const char* changed;  // ?1 owner, ?2 change number: position and text of the rows changed after it
+    // ?1 owner, ?2 change number: position and text of the rows changed
+    // after it, found by the number (not by the owner's rows in order,
+    // which the planner prefers to spare a sort of the few found)
+    const char* changed;
 };
 
 const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
                             "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2",
-                            "SELECT position, data FROM coupon_item WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
+                            "SELECT position, data FROM coupon_item INDEXED BY coupon_item_by_change WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
 const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
                            "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2",
-                           "SELECT position, data FROM table_item WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
+                           "SELECT position, data FROM table_item INDEXED BY table_item_by_change WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
 const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data, change_number) VALUES(?2, ?3, ?4)",
                           "DELETE FROM menu_item WHERE position >= ?2",
-                          "SELECT position, data FROM menu_item WHERE change_number > ?2 ORDER BY position"};
+                          "SELECT position, data FROM menu_item INDEXED BY menu_item_by_change WHERE change_number > ?2 ORDER BY position"};
 
 // The owner's statements, with its value for ?1 bound.
 Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTable::*which)
