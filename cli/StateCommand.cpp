@@ -14,21 +14,6 @@ namespace {
 using view::DayState;
 using view::PrinterFacts;
 
-std::string dayText(const PrinterFacts& f)
-{
-    switch (f.day) {
-    case DayState::Open:
-        return "Aberto (movimento de " + dateText(f.movementDate) + ")";
-    case DayState::ReductionDone:
-        return "Redução Z feita hoje";
-    case DayState::ReductionDue:
-        return "Redução Z pendente (dia " + dateText(f.movementDate) + " ainda aberto)";
-    case DayState::NotOpened:
-        break;
-    }
-    return "Não aberto";
-}
-
 std::string dayKey(DayState day)
 {
     switch (day) {
@@ -58,19 +43,6 @@ std::string itemLine(const Item& item)
            (item.cancelled ? " (cancelado)" : "");
 }
 
-std::string documentText(const view::DocumentInProgress& d)
-{
-    std::string text = d.kind;
-    if (d.coo != 0)
-        text += " COO " + counterText(d.coo);
-    if (d.sale)
-        text += ": " + std::to_string(d.items) + (d.items == 1 ? " item" : " itens") + ", total " + moneyText(d.total) +
-                ", a pagar " + moneyText(d.due);
-    else if (d.total != 0)
-        text += ": " + moneyText(d.total);
-    return text;
-}
-
 void printText(const PrinterFacts& f)
 {
     std::cout << "Configuração: " << (f.iniPath.empty() ? "Ondrixal.ini não encontrado" : f.iniPath) << "\n";
@@ -80,10 +52,9 @@ void printText(const PrinterFacts& f)
     }
     std::cout << "Impressora: " << (f.conditions.powerOff ? "Desligada" : "Ligada") << "\n"
               << "Relógio da impressora: " << dateText(f.printerClock.date) << " " << timeText(f.printerClock.time) << "\n"
-              << "Papel: " << (f.conditions.paper == Paper::Out ? "Sem papel" : f.conditions.paper == Paper::Low ? "Pouco papel" : "Normal")
-              << "\n"
-              << "Dia fiscal: " << dayText(f) << "\n"
-              << "Documento aberto: " << (f.document ? documentText(*f.document) : "Nenhum") << "\n";
+              << "Papel: " << view::paperText(f.conditions.paper) << "\n"
+              << "Dia fiscal: " << view::dayText(f) << "\n"
+              << "Documento aberto: " << (f.document ? view::documentText(*f.document) : "Nenhum") << "\n";
     if (f.document)
         for (const Item& item : f.document->itemList)
             std::cout << "  " << itemLine(item) << "\n";

@@ -35,13 +35,6 @@ view::StatusTriple tripleOf(const CallRecord& record) { return {record.ack, reco
 
 } // namespace
 
-std::string moneyText(Cents cents) { return "R$ " + formatMoney(cents); }
-
-std::string dateText(int32_t yyyymmdd)
-{
-    return twoDigits(yyyymmdd % 100) + "/" + twoDigits(yyyymmdd / 100 % 100) + "/" + std::to_string(yyyymmdd / 10000);
-}
-
 std::string isoDate(int32_t yyyymmdd)
 {
     return std::to_string(yyyymmdd / 10000) + "-" + twoDigits(yyyymmdd / 100 % 100) + "-" + twoDigits(yyyymmdd % 100);
@@ -51,8 +44,6 @@ std::string timeText(int32_t hhmmss)
 {
     return twoDigits(hhmmss / 10000) + ":" + twoDigits(hhmmss / 100 % 100) + ":" + twoDigits(hhmmss % 100);
 }
-
-std::string counterText(int64_t value) { return digits(value, 6); }
 
 std::string outcomeText(view::Outcome outcome)
 {
@@ -80,15 +71,6 @@ view::Outcome outcomeOf(int32_t returnCode, const view::StatusTriple& triple)
     record.st1 = triple.st1;
     record.st2 = triple.st2;
     return view::outcomeOf(record);
-}
-
-std::string statusText(const view::StatusTriple& triple)
-{
-    const std::string numbers = std::to_string(triple.ack) + "," + std::to_string(triple.st1) + "," + std::to_string(triple.st2);
-    if (triple.ack == kNak)
-        return numbers + ": comando recusado (ACK 21)";
-    const std::vector<std::string> messages = view::statusMessages(triple);
-    return numbers + ": " + (messages.empty() ? std::string("sem erros") : joined(messages, "; "));
 }
 
 std::string callLine(const CallRecord& record)
