@@ -41,12 +41,13 @@ const DriverFunction& functionNamed(const std::string& name)
 }
 
 // The status triple as the program reads it after a return code of 1.
-view::StatusTriple statusAfter(const DriverLibrary& driver, const DriverFunction& function, std::vector<Place>& places)
+view::StatusTriple statusAfter(const DriverFunction& function, std::vector<Place>& places)
 {
     if (function.name == kStatusQuery)
         return {places[0].int32, places[1].int32, places[2].int32};
-    std::vector<Place> status = placesFor(*findFunction(kStatusQuery), {});
-    driver.call(*findFunction(kStatusQuery), status);
+    const DriverFunction& query = *findFunction(kStatusQuery);
+    std::vector<Place> status = placesFor(query, {});
+    query.call(status);
     return {status[0].int32, status[1].int32, status[2].int32};
 }
 
@@ -107,12 +108,11 @@ int callCommand(const Arguments& arguments)
     const DriverFunction& function = functionNamed(arguments[0]);
     std::vector<Place> places = placesFor(function, Arguments(arguments.begin() + 1, arguments.end()));
 
-    const DriverLibrary driver;
     const CallReasons reasons;
-    const int32_t returnCode = driver.call(function, places);
+    const int32_t returnCode = function.call(places);
     std::optional<view::StatusTriple> triple;
     if (returnCode == code::kExecuted)
-        triple = statusAfter(driver, function, places);
+        triple = statusAfter(function, places);
     const std::string reason = reasons.of(function.name);
 
     std::cout << "Função: " << function.name << "\n";

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <dlfcn.h>
 #include <limits>
 #include <utility>
 
@@ -34,15 +33,14 @@ template <typename F> struct Signature;
 template <typename... P> struct Signature<int32_t (*)(P...)> {
     static std::vector<Kind> kinds() { return {KindOf<P>::value...}; }
 
-    static int32_t invoke(void* symbol, std::vector<Place>& places)
+    template <int32_t (*function)(P...)> static int32_t call(std::vector<Place>& places)
     {
-        return invokeWith(symbol, places, std::index_sequence_for<P...>{});
+        return callWith<function>(places, std::index_sequence_for<P...>{});
     }
 
-    template <size_t... I>
-    static int32_t invokeWith(void* symbol, [[maybe_unused]] std::vector<Place>& places, std::index_sequence<I...>)
+    template <int32_t (*function)(P...), size_t... I>
+    static int32_t callWith([[maybe_unused]] std::vector<Place>& places, std::index_sequence<I...>)
     {
-        const auto function = reinterpret_cast<int32_t (*)(P...)>(symbol);
         return function(places[I].template as<P>()...);
     }
 };
@@ -51,7 +49,7 @@ struct Row {
     const char* name;
     const char* arguments; // "(codigo, descricao, ...)", as the table names them
     std::vector<Kind> kinds;
-    int32_t (*invoke)(void*, std::vector<Place>&);
+    int32_t (*call)(std::vector<Place>&);
 };
 
 struct AnswerSize {
@@ -61,7 +59,7 @@ struct AnswerSize {
 };
 
 #define ONDRIXAL_CLI_ROW(name, params, args) \
-    Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::invoke},
+    Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::call<&::name>},
 #define ONDRIXAL_CLI_SIZE(function, parameter, size) AnswerSize{#function, #parameter, size},
 
 const AnswerSize kAnswerSizes[] = {ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_CLI_SIZE)};
@@ -97,7 +95,7 @@ size_t answerSize(const std::string& function, const std::string& parameter)
 
 DriverFunction functionOf(const Row& row)
 {
-    DriverFunction function{row.name, {}, row.invoke};
+    DriverFunction function{row.name, {}, row.call};
     const std::vector<std::string> names = namesIn(row.arguments);
     if (names.size() != row.kinds.size())
         throw std::logic_error(function.name + ": os nomes dos parâmetros não batem com a declaração");
@@ -265,20 +263,6 @@ std::string answerText(const Parameter& parameter, const Place& place)
     default:
         return {};
     }
-}
-
-DriverLibrary::DriverLibrary() : handle_(dlopen("libOndrixal.so", RTLD_NOW | RTLD_LOCAL))
-{
-    if (!handle_)
-        throw std::runtime_error(std::string("não foi possível carregar a libOndrixal.so: ") + dlerror());
-}
-
-int32_t DriverLibrary::call(const DriverFunction& function, std::vector<Place>& places) const
-{
-    void* symbol = dlsym(handle_, function.name.c_str());
-    if (!symbol)
-        throw std::runtime_error("a libOndrixal.so carregada não tem a função " + function.name);
-    return function.invoke(symbol, places);
 }
 
 } // namespace ondrixal::cli

@@ -1,7 +1,8 @@
 // The driver's 88 functions as the command line calls them: each one's
 // parameters with their kinds and answer sizes, taken from the driver's own
-// tables (OndrixalFunctions.h, OndrixalAnswers.h), and a call through
-// whichever libOndrixal.so the loader finds.
+// tables (OndrixalFunctions.h, OndrixalAnswers.h), and its call. The tool is
+// bound to libOndrixal.so by name when it loads, as the program is: RUNPATH
+// finds the build's or the installed library, LD_LIBRARY_PATH another first.
 #pragma once
 
 #include <cstddef>
@@ -45,8 +46,8 @@ struct Place {
 struct DriverFunction {
     std::string name;
     std::vector<Parameter> parameters;
-    // Calls the function at `symbol` with `places`, one per parameter.
-    int32_t (*invoke)(void* symbol, std::vector<Place>& places) = nullptr;
+    // Calls the function with `places`, one per parameter.
+    int32_t (*call)(std::vector<Place>& places) = nullptr;
 
     size_t inputCount() const;
     // "Tarvonix_FI_VendeItem(codigo: texto, ..., casasDecimais: inteiro de 16 bits, ...)"
@@ -75,18 +76,5 @@ std::vector<Place> placesFor(const DriverFunction& function, const std::vector<s
 // What the driver answered in an answer place: a text decoded from
 // Windows-1252, up to its terminator or its place's end, or a number.
 std::string answerText(const Parameter& parameter, const Place& place);
-
-// libOndrixal.so as the loader finds it by name: through LD_LIBRARY_PATH,
-// then the program's RUNPATH. Loaded until the program ends, as a library
-// the program were bound to.
-class DriverLibrary {
-public:
-    DriverLibrary(); // throws std::runtime_error when it cannot be loaded
-
-    int32_t call(const DriverFunction& function, std::vector<Place>& places) const;
-
-private:
-    void* handle_ = nullptr;
-};
 
 } // namespace ondrixal::cli
