@@ -4,8 +4,8 @@
 #include "DriverFixture.h"
 #include "FailingDisk.h"
 
-#include "Memory.h"
-#include "Result.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/Result.h"
 
 #include <csignal>
 #include <fcntl.h>
