@@ -1,6 +1,6 @@
 # Sourced by the command line's tests: the tool, a scratch printer of the
 # test's own, and the checks they share.
-# Arguments of every test: ONDRIXAL SHIPPED_INI FILLING_DRIVER_DIR
+# Arguments of every test: ONDRIXAL SHIPPED_INI FILLING_DRIVER_DIR BUILD_DIR
 set -euo pipefail
 ondrixal=$1
 shipped_ini=$2
