@@ -46,9 +46,11 @@ std::string selected(const std::string& roll, const Options& options)
         return roll;
     const std::vector<view::PaperDocument> documents = view::documentsOf(roll);
     if (!coo) {
-        if (documents.empty())
-            throw std::runtime_error("a bobina não tem documento");
-        return documentText(documents.back());
+        if (!documents.empty())
+            return documentText(documents.back());
+        if (options.has("--seguir"))
+            return {}; // the first document is the one to come
+        throw std::runtime_error("a bobina não tem documento");
     }
     const int64_t wanted = cooIn(*coo);
     for (const view::PaperDocument& document : documents)
