@@ -6,7 +6,6 @@
 #include "emulator/view/IniConditions.h"
 #include "emulator/driver/Settings.h"
 
-#include <charconv>
 #include <iostream>
 
 namespace ondrixal::cli {
@@ -28,11 +27,10 @@ std::string namesOf(const Condition& condition)
 std::string iniValueOf(const Condition& condition, const std::string& typed)
 {
     if (condition.values.empty()) {
-        int64_t days = 0;
-        const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), days);
-        if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || days < -kMostDays || days > kMostDays)
+        const std::optional<int64_t> days = integerWithin(typed, -kMostDays, kMostDays);
+        if (!days)
             throw UsageError(std::string(condition.name) + " pede um número de dias de -36500 a 36500: \"" + typed + "\" não é");
-        return std::to_string(days);
+        return std::to_string(*days);
     }
     const std::string word = typed == "nao" ? "não" : typed;
     for (const ConditionValue& value : condition.values)

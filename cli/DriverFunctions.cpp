@@ -152,15 +152,12 @@ const DriverFunction* lookUp(const std::string& name, bool anyCase)
 template <typename Integer>
 Integer integerIn(const std::string& typed, const Parameter& parameter, size_t position)
 {
-    int64_t value = 0;
-    const char* end = typed.data() + typed.size();
-    const auto [stop, error] = std::from_chars(typed.data(), end, value);
-    if (typed.empty() || error != std::errc() || stop != end || value < std::numeric_limits<Integer>::min() ||
-        value > std::numeric_limits<Integer>::max())
+    const std::optional<int64_t> value = integerWithin(typed, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    if (!value)
         throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " + parameter.kindText() +
                          " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
                          std::to_string(std::numeric_limits<Integer>::max()) + "), não \"" + typed + "\"");
-    return static_cast<Integer>(value);
+    return static_cast<Integer>(*value);
 }
 
 std::string cp1252TextIn(const std::string& typed, const Parameter& parameter, size_t position)
@@ -191,6 +188,16 @@ std::string Parameter::kindText() const
         return "resposta inteira de 16 bits";
     }
     return {};
+}
+
+std::optional<int64_t> integerWithin(const std::string& typed, int64_t least, int64_t most)
+{
+    int64_t value = 0;
+    const char* end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, value);
+    if (typed.empty() || error != std::errc() || stop != end || value < least || value > most)
+        return std::nullopt;
+    return value;
 }
 
 size_t DriverFunction::inputCount() const

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ const DriverFunction* functionInOtherCase(const std::string& name);
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A whole number typed in decimal, from `least` to `most`; none for any
+// other text.
+std::optional<int64_t> integerWithin(const std::string& typed, int64_t least, int64_t most);
 
 // The places of a call of `function` with the inputs typed (UTF-8): texts
 // in Windows-1252, numbers read whole and within their kind, answers

@@ -6,7 +6,7 @@
 #include "emulator/view/PaperRoll.h"
 #include "emulator/driver/Settings.h"
 
-#include <charconv>
+#include <limits>
 #include <fstream>
 #include <iostream>
 
@@ -32,11 +32,10 @@ std::string documentText(const view::PaperDocument& document)
 
 int64_t cooIn(const std::string& typed)
 {
-    int64_t coo = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), coo);
-    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || coo <= 0)
+    const std::optional<int64_t> coo = integerWithin(typed, 1, std::numeric_limits<int64_t>::max());
+    if (!coo)
         throw UsageError("--documento pede o COO de um documento, um número maior que zero: \"" + typed + "\" não é");
-    return coo;
+    return *coo;
 }
 
 std::string selected(const std::string& roll, const Options& options)
