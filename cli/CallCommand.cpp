@@ -1,11 +1,12 @@
 // ondrixal chamar: one driver function called by its name, as a program
 // calls it, and everything it answered.
-#include "emulator/view/CallLog.h"
 #include "Commands.h"
 #include "DriverFunctions.h"
+#include "Texts.h"
+
 #include "emulator/driver/Files.h"
 #include "emulator/driver/Settings.h"
-#include "Texts.h"
+#include "emulator/view/CallLog.h"
 
 #include <iostream>
 #include <unistd.h>

@@ -1,9 +1,10 @@
 // ondrixal chamadas: the printer's call log, and the calls as they come.
-#include "emulator/view/CallLog.h"
 #include "Commands.h"
 #include "DriverFunctions.h"
-#include "emulator/driver/Settings.h"
 #include "Texts.h"
+
+#include "emulator/driver/Settings.h"
+#include "emulator/view/CallLog.h"
 
 #include <limits>
 #include <iostream>

@@ -3,8 +3,9 @@
 #include "Commands.h"
 #include "Conditions.h"
 #include "DriverFunctions.h"
-#include "emulator/view/IniConditions.h"
+
 #include "emulator/driver/Settings.h"
+#include "emulator/view/IniConditions.h"
 
 #include <iostream>
 

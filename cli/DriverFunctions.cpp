@@ -1,8 +1,8 @@
 #include "DriverFunctions.h"
 
-#include "emulator/model/Text.h"
 #include "driver/Ondrixal.h"
 #include "driver/OndrixalAnswers.h"
+#include "emulator/model/Text.h"
 
 #include <charconv>
 #include <cstring>

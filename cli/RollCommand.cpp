@@ -2,9 +2,10 @@
 // document, and what it prints next.
 #include "Commands.h"
 #include "DriverFunctions.h"
+
 #include "emulator/driver/Files.h"
-#include "emulator/view/PaperRoll.h"
 #include "emulator/driver/Settings.h"
+#include "emulator/view/PaperRoll.h"
 
 #include <limits>
 #include <fstream>

@@ -1,6 +1,7 @@
 #include "Texts.h"
 
 #include "Json.h"
+
 #include "emulator/model/Result.h"
 
 #include <ctime>
