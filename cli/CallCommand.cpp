@@ -125,8 +125,11 @@ int callCommand(const Arguments& arguments)
         std::cout << "Motivo: " << reason << "\n";
     for (size_t i = 0; i < function.parameters.size(); ++i)
         if (function.parameters[i].isAnswer())
-            std::cout << "Resposta " << function.parameters[i].name << ": " << answerText(function.parameters[i], places[i]) << "\n";
-    return outcome == view::Outcome::Executed ? kExitDone : outcome == view::Outcome::Refused ? kExitRefused : kExitFailed;
+            std::cout << "Resposta " << function.parameters[i].name << ": "
+                      << answerText(function.parameters[i], places[i]) << "\n";
+    return outcome == view::Outcome::Executed ? kExitDone
+        : outcome == view::Outcome::Refused   ? kExitRefused
+                                              : kExitFailed;
 }
 
 } // namespace ondrixal::cli

@@ -110,7 +110,10 @@ const std::vector<Command>& commands()
     return table;
 }
 
-bool Options::has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+bool Options::has(const std::string& flag) const
+{
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
 
 const std::string* Options::value(const std::string& option) const
 {
@@ -143,6 +146,9 @@ Options optionsOf(const Arguments& arguments, const std::vector<std::string>& fl
     return options;
 }
 
-void pauseBeforeNextLook() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+void pauseBeforeNextLook()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
 
 } // namespace ondrixal::cli

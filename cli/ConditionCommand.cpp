@@ -30,7 +30,8 @@ std::string iniValueOf(const Condition& condition, const std::string& typed)
     if (condition.values.empty()) {
         const std::optional<int64_t> days = integerWithin(typed, -kMostDays, kMostDays);
         if (!days)
-            throw UsageError(std::string(condition.name) + " pede um número de dias de -36500 a 36500: \"" + typed + "\" não é");
+            throw UsageError(std::string(condition.name) + " pede um número de dias de -36500 a 36500: \"" + typed +
+                             "\" não é");
         return std::to_string(*days);
     }
     const std::string word = typed == "nao" ? "não" : typed;
@@ -62,7 +63,8 @@ int conditionCommand(const Arguments& arguments)
     if (!settings)
         throw std::runtime_error("O arquivo Ondrixal.ini não foi encontrado");
     view::writeIniValue(settings->iniPath, condition->section, condition->key, value);
-    std::cout << "Gravado em " << settings->iniPath << ": [" << condition->section << "] " << condition->key << "=" << value << "\n";
+    std::cout << "Gravado em " << settings->iniPath << ": [" << condition->section << "] " << condition->key << "="
+              << value << "\n";
     return kExitDone;
 }
 

@@ -7,33 +7,63 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace ondrixal::cli {
 
-template <> const char* Place::as<const char*>() { return text.c_str(); }
-template <> char* Place::as<char*>() { return answer.data(); }
-template <> int32_t Place::as<int32_t>() { return int32; }
-template <> int16_t Place::as<int16_t>() { return int16; }
-template <> int32_t* Place::as<int32_t*>() { return &int32; }
-template <> int16_t* Place::as<int16_t*>() { return &int16; }
+namespace {
+
+template <typename T>
+constexpr Kind kindOf()
+{
+    if constexpr (std::is_same_v<T, const char*>)
+        return Kind::Text;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return Kind::Int32;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return Kind::Int16;
+    else if constexpr (std::is_same_v<T, char*>)
+        return Kind::TextAnswer;
+    else if constexpr (std::is_same_v<T, int32_t*>)
+        return Kind::Int32Answer;
+    else if constexpr (std::is_same_v<T, int16_t*>)
+        return Kind::Int16Answer;
+    else
+        static_assert(sizeof(T) == 0, "a parameter of a kind the driver's functions do not have");
+}
+
+} // namespace
+
+template <typename P>
+P Place::as()
+{
+    constexpr Kind kind = kindOf<P>();
+    if constexpr (kind == Kind::Text)
+        return text.c_str();
+    else if constexpr (kind == Kind::TextAnswer)
+        return answer.data();
+    else if constexpr (kind == Kind::Int32)
+        return int32;
+    else if constexpr (kind == Kind::Int16)
+        return int16;
+    else if constexpr (kind == Kind::Int32Answer)
+        return &int32;
+    else
+        return &int16;
+}
 
 namespace {
 
-template <typename T> struct KindOf;
-template <> struct KindOf<const char*> { static constexpr Kind value = Kind::Text; };
-template <> struct KindOf<int32_t> { static constexpr Kind value = Kind::Int32; };
-template <> struct KindOf<int16_t> { static constexpr Kind value = Kind::Int16; };
-template <> struct KindOf<char*> { static constexpr Kind value = Kind::TextAnswer; };
-template <> struct KindOf<int32_t*> { static constexpr Kind value = Kind::Int32Answer; };
-template <> struct KindOf<int16_t*> { static constexpr Kind value = Kind::Int16Answer; };
-
 // A driver function's type, as its declaration in Ondrixal.h gives it.
-template <typename F> struct Signature;
-template <typename... P> struct Signature<int32_t (*)(P...)> {
-    static std::vector<Kind> kinds() { return {KindOf<P>::value...}; }
+template <typename F>
+struct Signature;
+template <typename... P>
+struct Signature<int32_t (*)(P...)> {
+    static std::vector<Kind> kinds() { return {kindOf<P>()...}; }
 
-    template <int32_t (*function)(P...)> static int32_t call(std::vector<Place>& places)
+    template <int32_t (*function)(P...)>
+    static int32_t call(std::vector<Place>& places)
     {
         return callWith<function>(places, std::index_sequence_for<P...>{});
     }
@@ -58,7 +88,7 @@ struct AnswerSize {
     size_t size;
 };
 
-#define ONDRIXAL_CLI_ROW(name, params, args) \
+#define ONDRIXAL_CLI_ROW(name, params, args)                                                                           \
     Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::call<&::name>},
 #define ONDRIXAL_CLI_SIZE(function, parameter, size) AnswerSize{#function, #parameter, size},
 
@@ -152,10 +182,11 @@ const DriverFunction* lookUp(const std::string& name, bool anyCase)
 template <typename Integer>
 Integer integerIn(const std::string& typed, const Parameter& parameter, size_t position)
 {
-    const std::optional<int64_t> value = integerWithin(typed, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    const std::optional<int64_t> value =
+        integerWithin(typed, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
     if (!value)
-        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " + parameter.kindText() +
-                         " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
+        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " +
+                         parameter.kindText() + " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
                          std::to_string(std::numeric_limits<Integer>::max()) + "), não \"" + typed + "\"");
     return static_cast<Integer>(*value);
 }
@@ -222,16 +253,23 @@ const std::vector<DriverFunction>& driverFunctions()
     return functions;
 }
 
-const DriverFunction* findFunction(const std::string& name) { return lookUp(name, false); }
+const DriverFunction* findFunction(const std::string& name)
+{
+    return lookUp(name, false);
+}
 
-const DriverFunction* functionInOtherCase(const std::string& name) { return lookUp(name, true); }
+const DriverFunction* functionInOtherCase(const std::string& name)
+{
+    return lookUp(name, true);
+}
 
 std::vector<Place> placesFor(const DriverFunction& function, const std::vector<std::string>& inputs)
 {
     if (inputs.size() != function.inputCount()) {
         const size_t expected = function.inputCount();
-        throw UsageError(function.name + " recebe " + std::to_string(expected) + (expected == 1 ? " argumento" : " argumentos") +
-                         ", não " + std::to_string(inputs.size()) + ": " + function.signature() +
+        throw UsageError(function.name + " recebe " + std::to_string(expected) +
+                         (expected == 1 ? " argumento" : " argumentos") + ", não " + std::to_string(inputs.size()) +
+                         ": " + function.signature() +
                          (expected < function.parameters.size() ? " (as respostas não se digitam)" : ""));
     }
     std::vector<Place> places(function.parameters.size());

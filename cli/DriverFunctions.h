@@ -15,10 +15,10 @@
 namespace ondrixal::cli {
 
 enum class Kind {
-    Text,        // const char*: a text the driver reads
-    Int32,       // int32_t by value
-    Int16,       // int16_t by value
-    TextAnswer,  // char*: a place the driver fills with a text
+    Text, // const char*: a text the driver reads
+    Int32, // int32_t by value
+    Int16, // int16_t by value
+    TextAnswer, // char*: a place the driver fills with a text
     Int32Answer, // int32_t*
     Int16Answer, // int16_t*
 };
@@ -41,7 +41,8 @@ struct Place {
     int32_t int32 = 0;
     int16_t int16 = 0;
 
-    template <typename P> P as();
+    template <typename P>
+    P as();
 };
 
 struct DriverFunction {

@@ -64,7 +64,7 @@ std::string selected(const std::string& roll, const Options& options)
 // on from its new end, a new roll in its place from its start.
 class RollFollower {
 public:
-    RollFollower(std::string path, int64_t from) : path_(std::move(path)), offset_(from), stamp_(stampOf(path_)) {}
+    RollFollower(std::string path, int64_t from) : path_(std::move(path)), offset_(from), stamp_(stampOf(path_)) { }
 
     std::string newText()
     {

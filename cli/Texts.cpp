@@ -10,7 +10,10 @@ namespace ondrixal::cli {
 
 namespace {
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 // When a call finished, in local time to the millisecond.
 std::string momentText(int64_t timeMs, bool iso)
@@ -32,7 +35,10 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return text;
 }
 
-view::StatusTriple tripleOf(const CallRecord& record) { return {record.ack, record.st1, record.st2}; }
+view::StatusTriple tripleOf(const CallRecord& record)
+{
+    return {record.ack, record.st1, record.st2};
+}
 
 } // namespace
 
@@ -77,8 +83,8 @@ view::Outcome outcomeOf(int32_t returnCode, const view::StatusTriple& triple)
 std::string callLine(const CallRecord& record)
 {
     std::string line = "#" + std::to_string(record.id) + " " + momentText(record.timeMs, false) + " processo " +
-                       std::to_string(record.processId) + " " + record.function + "(" + joined(record.arguments, ", ") +
-                       ") -> " + std::to_string(record.returnCode);
+        std::to_string(record.processId) + " " + record.function + "(" + joined(record.arguments, ", ") + ") -> " +
+        std::to_string(record.returnCode);
     if (record.returnCode == code::kExecuted)
         line += ", status " + statusText(tripleOf(record));
     line += " (" + outcomeText(view::outcomeOf(record)) + ")";

@@ -17,7 +17,7 @@ using view::moneyText;
 using view::statusText;
 
 std::string isoDate(int32_t yyyymmdd); // "2027-01-03"
-std::string timeText(int32_t hhmmss);  // "15:04:05"
+std::string timeText(int32_t hhmmss); // "15:04:05"
 
 // "executada", "recusada pela impressora", "falha do driver"
 std::string outcomeText(view::Outcome outcome);

@@ -6,18 +6,27 @@ namespace ondrixal::view {
 
 namespace {
 
-std::string twoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int32_t value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 } // namespace
 
-std::string moneyText(Cents cents) { return "R$ " + formatMoney(cents); }
+std::string moneyText(Cents cents)
+{
+    return "R$ " + formatMoney(cents);
+}
 
 std::string dateText(int32_t yyyymmdd)
 {
     return twoDigits(yyyymmdd % 100) + "/" + twoDigits(yyyymmdd / 100 % 100) + "/" + std::to_string(yyyymmdd / 10000);
 }
 
-std::string counterText(int64_t value) { return digits(value, 6); }
+std::string counterText(int64_t value)
+{
+    return digits(value, 6);
+}
 
 std::string paperText(Paper paper)
 {
@@ -46,7 +55,7 @@ std::string documentText(const DocumentInProgress& d)
         text += " COO " + counterText(d.coo);
     if (d.sale)
         text += ": " + std::to_string(d.items) + (d.items == 1 ? " item" : " itens") + ", total " + moneyText(d.total) +
-                ", a pagar " + moneyText(d.due);
+            ", a pagar " + moneyText(d.due);
     else if (d.total != 0)
         text += ": " + moneyText(d.total);
     return text;
@@ -54,7 +63,8 @@ std::string documentText(const DocumentInProgress& d)
 
 std::string statusText(const StatusTriple& triple)
 {
-    const std::string numbers = std::to_string(triple.ack) + "," + std::to_string(triple.st1) + "," + std::to_string(triple.st2);
+    const std::string numbers =
+        std::to_string(triple.ack) + "," + std::to_string(triple.st1) + "," + std::to_string(triple.st2);
     if (triple.ack == kNak)
         return numbers + ": comando recusado (ACK 21)";
     std::string messages;
