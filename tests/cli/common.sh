@@ -4,6 +4,7 @@
 set -euo pipefail
 ondrixal=$1
 shipped_ini=$2
+# shellcheck disable=SC2034 # for the tests that source this
 filling_driver=$3
 
 scratch=$(mktemp -d)

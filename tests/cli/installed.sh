@@ -4,6 +4,7 @@
 # reading through it, and writes a condition to that user's own Ondrixal.ini,
 # made from the installed one, which is left as it was; its manual page is
 # installed beside the others.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 build=$4
 

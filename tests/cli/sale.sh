@@ -1,6 +1,7 @@
 # A coupon sold through `ondrixal chamar`, read back through `estado --json`
 # (the counters, the totals per rate and the grand total to the cent, the
 # open coupon's items) and `bobina`.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 
