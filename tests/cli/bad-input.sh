@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A wrong use of the command line says what is wrong, naming the function's
 # parameters, and calls nothing: neither another driver found through
 # LD_LIBRARY_PATH nor the emulated printer, whose memory is never made.

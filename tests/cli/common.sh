@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the command line's tests: the tool, a scratch printer of the
 # test's own, and the checks they share.
 # Arguments of every test: ONDRIXAL SHIPPED_INI FILLING_DRIVER_DIR BUILD_DIR

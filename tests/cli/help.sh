@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Every command explains itself, and `chamar --help` names every one of the
 # driver's 88 functions with its parameters and its answers' sizes.
 # shellcheck source=tests/cli/common.sh

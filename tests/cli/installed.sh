@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The installed tool: `cmake --install` into a temporary prefix, then, for a
 # user with nothing of their own yet, from a folder with no settings, the
 # installed `ondrixal` runs on the installed library (its RUNPATH), prints a

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A coupon sold through `ondrixal chamar`, read back through `estado --json`
 # (the counters, the totals per rate and the grand total to the cent, the
 # open coupon's items) and `bobina`.
