@@ -41,10 +41,12 @@ void reportNoIni(const char* function)
     if (!makeDirectories(dir))
         return;
     const std::string replyFile = dir + "/Retorno.txt";
+    std::string temporary;
     try {
-        renameOver(writeTemporaryBeside(replyFile, reply), replyFile);
+        temporary = writeTemporaryBeside(replyFile, reply);
+        renameOver(temporary, replyFile);
     } catch (const std::exception&) {
-        removeTemporariesBeside(replyFile); // nowhere to say it: the return code alone tells
+        removeTemporary(temporary); // nowhere to say it: the return code alone tells
     }
 }
 
@@ -213,8 +215,8 @@ public:
     {
         if (placed_)
             return;
-        removeTemporariesBeside(statusFile_);
-        removeTemporariesBeside(replyFile_);
+        removeTemporary(status_);
+        removeTemporary(reply_);
     }
     StagedAnswers(const StagedAnswers&) = delete;
     StagedAnswers& operator=(const StagedAnswers&) = delete;
@@ -419,8 +421,8 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     requireRegularOrMissing(s.paperRoll);
     requireRegularOrMissing(memoryFileIn(s));
-    removeTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
-    removeTemporariesBeside(replyFileIn(s));
+    removeLeftoverTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
+    removeLeftoverTemporariesBeside(replyFileIn(s));
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -243,30 +246,66 @@ std::string temporaryPrefix(const std::string& path)
 
 std::string writeTemporaryBeside(const std::string& path, const std::string& text)
 {
+    // The process id keeps two processes apart, the serial two calls of one;
+    // a name taken all the same (a planted file, a process of another pid
+    // namespace) is passed over for the next serial.
     static std::atomic<unsigned> serial{0};
-    const std::string name = parentOf(path) + "/" + temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(++serial);
-    Fd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kSafeOpen, 0644));
-    if (!fd.valid())
-        throw openFailure(name, "não foi possível criar");
-    try {
-        writeAll(fd.get(), text, name);
-    } catch (const FileError&) {
-        unlink(name.c_str());
-        throw;
+    const std::string start = parentOf(path) + "/" + temporaryPrefix(path) + std::to_string(getpid()) + "-";
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = start + std::to_string(++serial);
+        Fd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kSafeOpen, 0644));
+        if (!fd.valid()) {
+            if (errno == EEXIST && attempt < 100)
+                continue;
+            throw openFailure(name, "não foi possível criar");
+        }
+        try {
+            writeAll(fd.get(), text, name);
+        } catch (const FileError&) {
+            unlink(name.c_str());
+            throw;
+        }
+        return name;
     }
-    return name;
 }
 
-void removeTemporariesBeside(const std::string& path)
+void removeTemporary(const std::string& temporary)
+{
+    if (!temporary.empty())
+        unlink(temporary.c_str());
+}
+
+namespace {
+
+// Whether the process of `pid` has ended: a process of another user still
+// runs (EPERM).
+bool processEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+// The process that wrote the temporary named `name` (after its prefix:
+// `<pid>-<n>`), 0 when the name is not one writeTemporaryBeside gives.
+pid_t writerOf(const char* name)
+{
+    char* end = nullptr;
+    const long pid = std::strtol(name, &end, 10);
+    return end != name && *end == '-' && pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+} // namespace
+
+void removeLeftoverTemporariesBeside(const std::string& path)
 {
     const std::string dir = parentOf(path);
     const std::string prefix = temporaryPrefix(path);
     DIR* listing = opendir(dir.c_str());
     if (!listing)
         return;
-    while (const dirent* entry = readdir(listing))
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+    while (const dirent* entry = readdir(listing)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        const pid_t writer = writerOf(entry->d_name + prefix.size());
+        if (writer != 0 && writer != getpid() && processEnded(writer))
             unlink((dir + "/" + entry->d_name).c_str());
+    }
     closedir(listing);
 }
 

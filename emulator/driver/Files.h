@@ -60,11 +60,17 @@ std::optional<FileStamp> stampOf(const std::string& path);
 void appendDurably(const std::string& path, const std::string& text);
 // Cuts the regular file to `length` bytes and flushes it.
 void truncateTo(const std::string& path, int64_t length);
-// Writes `text` to a new file beside `path`, uniquely named (never an
-// existing file or link), and answers its name; FileError when it cannot.
+// Writes `text` to a new file beside `path`, named for this call alone
+// (`.<name>.tmp-<pid>-<n>`, created only where no file or link had that
+// name), and answers its name; FileError when it cannot.
 std::string writeTemporaryBeside(const std::string& path, const std::string& text);
-// Removes what writeTemporaryBeside(path, ...) left behind.
-void removeTemporariesBeside(const std::string& path);
+// Removes a temporary that writeTemporaryBeside answered this process (none
+// when `temporary` is empty).
+void removeTemporary(const std::string& temporary);
+// Removes the temporaries beside `path` that a process killed before it
+// renamed them left behind: those of a process that no longer runs. Another
+// program's call writing its own at the same moment keeps them.
+void removeLeftoverTemporariesBeside(const std::string& path);
 // Renames `from` over `to`, refused when something other than a regular
 // file is at `to`.
 void renameOver(const std::string& from, const std::string& to);
