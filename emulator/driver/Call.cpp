@@ -161,6 +161,13 @@ Result damagedMemory(const Settings& s, const char* why)
     return Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + why + "); ela fica como está");
 }
 
+// The memory's disk has no room for what the call writes: nothing of it
+// is kept, and the printer goes on once there is room again.
+Result memoryDiskFull(const Settings& s)
+{
+    return Result::failed(code::kExecution, "nada foi feito: o disco da memória da impressora " + memoryFileIn(s) + " está cheio");
+}
+
 // Any other failure of the call's transaction.
 Result nothingDone(const char* why) { return Result::failed(code::kExecution, std::string("nada foi feito: ") + why); }
 
@@ -396,6 +403,8 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
             return finish(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")"));
         if (e.kind == DatabaseError::Kind::Damaged)
             return finish(damagedMemory(s, e.what()));
+        if (e.kind == DatabaseError::Kind::DiskFull)
+            return finish(memoryDiskFull(s));
         return finish(nothingDone(e.what()));
     } catch (const StateFileError& e) {
         return finish(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está"));

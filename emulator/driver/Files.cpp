@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -20,7 +21,8 @@ namespace {
 
 std::string failure(const char* what, const std::string& path)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(errno);
+    const bool full = errno == ENOSPC || errno == EDQUOT;
+    return std::string(what) + " " + path + ": " + (full ? "o disco está cheio" : std::strerror(errno));
 }
 
 // Owns a file descriptor.
@@ -58,9 +60,29 @@ void writeAll(int fd, const std::string& text, const std::string& path)
 // place is refused, never followed (another local user may plant one in a
 // shared folder), and a FIFO or device never blocks the call, because the
 // file is opened without waiting and refused unless it is a regular file.
-constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// A terminal there never becomes the calling program's own (O_NOCTTY).
+constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-FileError notRegular(const std::string& path) { return FileError(path + " não é um arquivo comum: recusado"); }
+// What is at a place where a regular file should be, as a reason names it.
+const char* kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "um FIFO";
+    if (S_ISSOCK(mode))
+        return "um socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "um dispositivo";
+    if (S_ISDIR(mode))
+        return "uma pasta";
+    if (S_ISLNK(mode))
+        return "um link simbólico";
+    return "um arquivo especial";
+}
+
+FileError notRegular(const std::string& path, mode_t mode)
+{
+    return FileError(path + " não é um arquivo comum (é " + kindOf(mode) + "): recusado");
+}
 
 FileError openFailure(const std::string& path, const char* what)
 {
@@ -73,7 +95,7 @@ void requireRegular(int fd, const std::string& path)
     if (fstat(fd, &info) != 0)
         throw FileError(failure("não foi possível examinar", path));
     if (!S_ISREG(info.st_mode))
-        throw notRegular(path);
+        throw notRegular(path, info.st_mode);
 }
 
 // A regular file opened for writing, created when missing, never truncated
@@ -163,7 +185,7 @@ void commitFile(const std::string& path, const std::string& text)
     struct stat target {};
     const bool exists = lstat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode))
-        throw notRegular(path);
+        throw notRegular(path, target.st_mode);
     // A name of its own for each writer, created only if it did not exist,
     // so two writers never share a temporary and nothing planted is reused.
     std::string temporary = path + ".XXXXXX";
@@ -330,7 +352,7 @@ void requireRegularOrMissing(const std::string& path)
 {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw notRegular(path);
+        throw notRegular(path, info.st_mode);
 }
 
 namespace {
@@ -364,6 +386,23 @@ FileLock::~FileLock()
 {
     if (fd_ >= 0)
         close(fd_);
+}
+
+bool reserveMappedPages(void* start, size_t length)
+{
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = reinterpret_cast<uintptr_t>(start) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + length + page - 1) & ~(page - 1);
+    // Each page faulted in for writing now, as a write would: a page whose
+    // blocks the file system cannot give fails here (EFAULT) instead of
+    // raising SIGBUS at that write.
+    while (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0) {
+        if (errno == EFAULT)
+            return false;
+        if (errno != EINTR && errno != EAGAIN)
+            return true; // a read-only mapping (EINVAL), or a system that cannot populate one
+    }
+    return true;
 }
 
 } // namespace ondrixal

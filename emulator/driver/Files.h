@@ -3,6 +3,7 @@
 // answer files' temporaries, and the stamp that tells a file was changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -79,6 +80,12 @@ void renameOver(const std::string& from, const std::string& to);
 bool writable(const std::string& path);
 // Throws FileError when something other than a regular file is at `path`.
 void requireRegularOrMissing(const std::string& path);
+
+// Makes the pages of a shared mapping of a file writable at once, their
+// blocks taken from the file system, so that no later write to them can
+// fault (SIGBUS) for a full disk: false when the disk cannot give them. A
+// read-only mapping, or a system that cannot do it, is left as it is (true).
+bool reserveMappedPages(void* start, size_t length);
 
 // An exclusive lock, held for the object's life, on a lock file (created
 // when missing) or on a folder itself, so that writers of one file in it take
