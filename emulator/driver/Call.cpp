@@ -1,10 +1,10 @@
 #include "Call.h"
 
-#include "CallLog.h"
+#include "CallRecord.h"
 #include "Files.h"
 #include "Memory.h"
-#include "StateFile.h"
-#include "Text.h"
+#include "emulator/model/StateFile.h"
+#include "emulator/model/Text.h"
 
 #include <cstring>
 #include <memory>
@@ -334,7 +334,7 @@ void Call::logWithoutPrinter(const Result& result) const
         const Transaction transaction(memory);
         if (memory.begin())
             return;
-        memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+        memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
         memory.commit();
     } catch (const std::exception&) {
         closeMemory();
@@ -454,7 +454,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     if (roll.recorded != rollAfter)
         memory.setRollLength(s.paperRoll, rollAfter);
     const Answers answers = answersFor(result);
-    memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+    memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
     StagedAnswers staged(statusFileIn(s), replyFileIn(s));
     if (!staged.write(answers.status, answers.reply))
         return code::kStatusFiles;

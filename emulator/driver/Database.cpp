@@ -1,6 +1,6 @@
 #include "Database.h"
 
-#include "MemoryVfs.h"
+#include "emulator/driver/MemoryVfs.h"
 
 #include <sqlite3.h>
 #include <cerrno>

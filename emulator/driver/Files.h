@@ -65,6 +65,11 @@ void truncateTo(const std::string& path, int64_t length);
 // (`.<name>.tmp-<pid>-<n>`, created only where no file or link had that
 // name), and answers its name; FileError when it cannot.
 std::string writeTemporaryBeside(const std::string& path, const std::string& text);
+// Creates `path` holding `text` when nothing is at it, as one step: a
+// temporary beside it is written and then linked to the name, so a reader
+// never sees a part of it and of two creators one wins. False when something
+// already was at `path`; FileError when it cannot be created.
+bool createOnce(const std::string& path, const std::string& text);
 // Removes a temporary that writeTemporaryBeside answered this process (none
 // when `temporary` is empty).
 void removeTemporary(const std::string& temporary);

@@ -1,6 +1,6 @@
 #include "MemoryVfs.h"
 
-#include "Files.h"
+#include "emulator/driver/Files.h"
 
 #include <sqlite3.h>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // What libOndrixal.so exports, read from its dynamic symbol table: the 88
 // driver functions and nothing else, so that none of the emulator's own
 // names meets a name of the program that loads it.
-#include "OndrixalFunctions.h"
+#include "driver/OndrixalFunctions.h"
 
 #include <gtest/gtest.h>
 
