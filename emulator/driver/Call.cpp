@@ -171,6 +171,35 @@ Result memoryDiskFull(const Settings& s)
 // Any other failure of the call's transaction.
 Result nothingDone(const char* why) { return Result::failed(code::kExecution, std::string("nada foi feito: ") + why); }
 
+// The files a call opens while it holds the printer: the memory, the side
+// files SQLite keeps beside it, and the paper roll. Something other than a
+// regular file at one of them is refused (FileError) before the lock is
+// taken, so that no call waits on a FIFO there while every other program's
+// call waits for it.
+void requireRegularPrinterFiles(const Settings& s)
+{
+    const std::string memory = memoryFileIn(s);
+    for (const std::string& file : {memory, memory + "-wal", memory + "-shm", memory + "-journal", s.paperRoll})
+        requireRegularOrMissing(file);
+}
+
+// The refusal of a call whose lock file or printer's files are not regular
+// files; nothing when they are.
+std::optional<Result> unusableFiles(const Settings& s)
+{
+    try {
+        requireRegularOrMissing(lockFileIn(s));
+    } catch (const FileError& e) {
+        return Result::failed(code::kPort, std::string("não foi possível travar a memória da impressora: ") + e.what());
+    }
+    try {
+        requireRegularPrinterFiles(s);
+    } catch (const FileError& e) {
+        return nothingDone(e.what());
+    }
+    return std::nullopt;
+}
+
 // Rolls back what the call left uncommitted.
 class Transaction {
 public:
@@ -326,10 +355,9 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
 void Call::logWithoutPrinter(const Result& result) const
 {
     const Settings& s = *settings_;
-    if (!exists(memoryFileIn(s)))
+    if (!exists(memoryFileIn(s)) || unusableFiles(s))
         return; // a new printer's memory is made, and programmed, by its first command
     try {
-        requireRegularOrMissing(memoryFileIn(s));
         PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
         const Transaction transaction(memory);
         if (memory.begin())
@@ -390,6 +418,8 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
         return finish(Result::failed(code::kPrinterOff, "a impressora está desligada"));
     if (!isDirectory(s.stateDir))
         return finish(Result::failed(code::kPort, "a pasta de estado " + s.stateDir + " não existe"));
+    if (const std::optional<Result> refused = unusableFiles(s))
+        return finish(*refused);
     // Held until the answer files are in place, past the commit, so that
     // they always describe the last call.
     const FileLock lock(lockFileIn(s), s.lockTimeoutMs);
@@ -428,8 +458,6 @@ struct Call::Answers {
 int32_t Call::transact(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
-    requireRegularOrMissing(s.paperRoll);
-    requireRegularOrMissing(memoryFileIn(s));
     removeLeftoverTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
     removeLeftoverTemporariesBeside(replyFileIn(s));
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);

@@ -387,10 +387,23 @@ int lockedWithin(int fd, int64_t timeoutMs)
 
 } // namespace
 
+namespace {
+
+// The lock file, created when missing; -1 when it cannot be opened or is
+// not a regular file.
+int openLockFile(const std::string& path)
+{
+    try {
+        return openRegularForWriting(path, 0);
+    } catch (const FileError&) {
+        return -1;
+    }
+}
+
+} // namespace
+
 FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
-    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                        : open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644),
-                       timeoutMs))
+    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(path), timeoutMs))
 {
 }
 

@@ -18,17 +18,27 @@ std::optional<std::string>& refusal()
     return reason;
 }
 
-// SQLITE_OK when nothing but a regular file is at `path` (or nothing at
-// all); else `code`, the reason kept for the error that follows.
-int regularOrMissing(const std::string& path, int code)
+// Why what is at `path` is no regular file; nothing when it is one, or
+// nothing is there.
+std::optional<std::string> notRegularFile(const std::string& path)
 {
     try {
         requireRegularOrMissing(path);
-        return SQLITE_OK;
+        return std::nullopt;
     } catch (const FileError& e) {
-        refusal() = e.what();
-        return code;
+        return std::string(e.what());
     }
+}
+
+// SQLITE_OK when nothing but a regular file is at `path` (or nothing at
+// all); else `code`, the reason kept for the error that follows.
+int refusedUnlessRegular(const std::string& path, int code)
+{
+    std::optional<std::string> why = notRegularFile(path);
+    if (!why)
+        return SQLITE_OK;
+    refusal() = std::move(why);
+    return code;
 }
 
 sqlite3_vfs* systemVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
@@ -49,7 +59,7 @@ const sqlite3_io_methods& systemMethods(sqlite3_file* file) { return *systemFile
 int mapShared(sqlite3_file* file, int region, int regionSize, int extend, void volatile** at)
 {
     const std::string shm = std::string(reinterpret_cast<DatabaseFile*>(file)->name) + "-shm";
-    if (const int refused = regularOrMissing(shm, SQLITE_IOERR_SHMOPEN))
+    if (const int refused = refusedUnlessRegular(shm, SQLITE_IOERR_SHMOPEN))
         return refused;
     const int result = systemMethods(file).xShmMap(systemFile(file), region, regionSize, extend, at);
     if (result != SQLITE_OK || !*at)
@@ -84,7 +94,10 @@ const sqlite3_io_methods& databaseMethods()
         m.xShmMap = mapShared;
         m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) { return systemMethods(f).xShmLock(systemFile(f), offset, n, flags); };
         m.xShmBarrier = [](sqlite3_file* f) { systemMethods(f).xShmBarrier(systemFile(f)); };
-        m.xShmUnmap = [](sqlite3_file* f, int remove) { return systemMethods(f).xShmUnmap(systemFile(f), remove); };
+        m.xShmUnmap = [](sqlite3_file* f, int remove) {
+            const bool regular = !notRegularFile(std::string(reinterpret_cast<DatabaseFile*>(f)->name) + "-shm");
+            return systemMethods(f).xShmUnmap(systemFile(f), remove && regular); // what another put there stays
+        };
         m.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return systemMethods(f).xFetch(systemFile(f), at, n, out); };
         m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) { return systemMethods(f).xUnfetch(systemFile(f), at, p); };
         return m;
@@ -99,7 +112,7 @@ int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int fl
 {
     file->pMethods = nullptr;
     if (name)
-        if (const int refused = regularOrMissing(name, SQLITE_CANTOPEN))
+        if (const int refused = refusedUnlessRegular(name, SQLITE_CANTOPEN))
             return refused;
     sqlite3_vfs* system = systemVfs(vfs);
     if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
@@ -128,7 +141,11 @@ sqlite3_vfs makeVfs(sqlite3_vfs* system, const char* name)
     vfs.zName = name;
     vfs.pAppData = system;
     vfs.xOpen = openFile;
-    vfs.xDelete = [](sqlite3_vfs* v, const char* path, int syncDir) { return systemVfs(v)->xDelete(systemVfs(v), path, syncDir); };
+    vfs.xDelete = [](sqlite3_vfs* v, const char* path, int syncDir) {
+        if (notRegularFile(path))
+            return SQLITE_IOERR_DELETE; // what another put at a side file's place stays
+        return systemVfs(v)->xDelete(systemVfs(v), path, syncDir);
+    };
     vfs.xAccess = [](sqlite3_vfs* v, const char* path, int flags, int* out) { return systemVfs(v)->xAccess(systemVfs(v), path, flags, out); };
     vfs.xFullPathname = [](sqlite3_vfs* v, const char* path, int size, char* out) {
         return systemVfs(v)->xFullPathname(systemVfs(v), path, size, out);
