@@ -1,8 +1,10 @@
 #include "Call.h"
 
 #include "CallRecord.h"
+#include "Database.h"
 #include "Files.h"
 #include "Memory.h"
+#include "emulator/model/Layout.h"
 #include "emulator/model/StateFile.h"
 #include "emulator/model/Text.h"
 
@@ -57,6 +59,21 @@ struct RollLength {
     std::optional<int64_t> recorded;
 };
 
+// A printout after the length the memory's last commit recorded is what a
+// call killed before its commit left, one call's: at most one document
+// begins in it. A roll with more has documents the memory does not know,
+// printed after the memory's last commit and answered: the memory is older
+// than the roll (put back to a copy, its -wal deleted), and the printer
+// refuses to go on from it and reuse their COO numbers (DatabaseError).
+void requireOneCallBeyondMemory(const std::string& roll, int64_t recorded)
+{
+    const size_t documents = documentsBegunIn(readFrom(roll, recorded));
+    if (documents > 1)
+        throw DatabaseError(DatabaseError::Kind::Damaged,
+                            "mais antiga que a bobina " + roll + ": há " + std::to_string(documents) +
+                                " documentos impressos depois do último que ela registrou");
+}
+
 // The paper roll as the memory agrees it is: cut back to the length the
 // last commit recorded when a crash left a printout after it; a roll found
 // shorter (cut or replaced by hand), or one the memory has not known at this
@@ -67,6 +84,7 @@ RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll)
     const std::optional<int64_t> recorded = memory.rollLength(roll);
     if (!recorded || length <= *recorded)
         return {length, recorded};
+    requireOneCallBeyondMemory(roll, *recorded);
     truncateTo(roll, *recorded);
     return {*recorded, recorded};
 }
@@ -124,12 +142,38 @@ void closeMemory()
     open.memory.reset();
 }
 
+// A new memory is made under a name of its own and linked into place once
+// SQLite has written its first page, in WAL mode: a memory found empty was
+// then cut to nothing, never made so, and is refused rather than begun
+// anew beside a roll that holds its documents.
+void makeMemoryFile(const std::string& path)
+{
+    removeLeftoverTemporariesBeside(path); // of a making a kill cut off
+    const std::string temporary = writeTemporaryBeside(path, "");
+    try {
+        Database(temporary, 0, Database::Open::Existing).execute("PRAGMA journal_mode=WAL");
+        placeOnce(temporary, path);
+    } catch (...) {
+        removeTemporary(temporary);
+        throw;
+    }
+}
+
+void requireMemoryFile(const std::string& path)
+{
+    if (!exists(path))
+        makeMemoryFile(path);
+    else if (sizeOf(path) == 0)
+        throw DatabaseError(DatabaseError::Kind::Damaged, "o arquivo está vazio");
+}
+
 PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
 {
     OpenMemory& open = openMemory();
     if (open.memory && (open.process != getpid() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
         closeMemory();
     if (!open.memory) {
+        requireMemoryFile(path);
         open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
         open.process = getpid();
         open.path = path;

@@ -180,6 +180,27 @@ std::optional<std::string> readWhole(const std::string& path, Links links)
     }
 }
 
+std::string readFrom(const std::string& path, int64_t offset)
+{
+    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
+    if (!fd.valid())
+        throw openFailure(path, "não foi possível ler");
+    requireRegular(fd.get(), path);
+    std::string text;
+    char buffer[65536];
+    for (off_t at = static_cast<off_t>(offset);;) {
+        const ssize_t n = pread(fd.get(), buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileError(failure("não foi possível ler", path));
+        if (n == 0)
+            return text;
+        text.append(buffer, static_cast<size_t>(n));
+        at += n;
+    }
+}
+
 void commitFile(const std::string& path, const std::string& text)
 {
     struct stat target {};
@@ -291,9 +312,10 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
     }
 }
 
-bool createOnce(const std::string& path, const std::string& text)
+bool createOnce(const std::string& path, const std::string& text) { return placeOnce(writeTemporaryBeside(path, text), path); }
+
+bool placeOnce(const std::string& temporary, const std::string& path)
 {
-    const std::string temporary = writeTemporaryBeside(path, text);
     const bool created = link(temporary.c_str(), path.c_str()) == 0;
     const int cause = errno;
     unlink(temporary.c_str());

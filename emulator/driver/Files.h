@@ -30,6 +30,10 @@ enum class Links { Refuse, Follow };
 // cannot be read or is not a regular file.
 std::optional<std::string> readWhole(const std::string& path, Links links = Links::Refuse);
 
+// The regular file's bytes from `offset` to its end (FileError when it
+// cannot be read).
+std::string readFrom(const std::string& path, int64_t offset);
+
 // Replaces `path` as one step: a temporary file beside it, of a unique name,
 // is written and flushed to disk, renamed over it, and the directory is
 // flushed, so a crash at any instant leaves either the old or the new text,
@@ -70,6 +74,9 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
 // never sees a part of it and of two creators one wins. False when something
 // already was at `path`; FileError when it cannot be created.
 bool createOnce(const std::string& path, const std::string& text);
+// The same with a temporary written already (writeTemporaryBeside), which
+// is removed: false when something already was at `path`.
+bool placeOnce(const std::string& temporary, const std::string& path);
 // Removes a temporary that writeTemporaryBeside answered this process (none
 // when `temporary` is empty).
 void removeTemporary(const std::string& temporary);

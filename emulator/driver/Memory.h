@@ -34,7 +34,8 @@ public:
     PrinterMemory& operator=(const PrinterMemory&) = delete;
 
     // False when the database file is no longer the one this object last
-    // committed to (replaced or rewritten by someone else): open it anew.
+    // committed to (replaced or rewritten by someone else), or its -wal or
+    // -shm is not the one it writes (deleted under it): open it anew.
     bool fileUnchanged() const;
 
     // BEGIN IMMEDIATE: the call has the memory to itself until commit().
@@ -89,7 +90,7 @@ private:
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    std::optional<FileStamp> committedFile_;
+    std::optional<FileStamp> committedFile_, walFile_, shmFile_;
     // The state as the memory holds it, lent by load() to the command while
     // no other connection committed since (a load() with nothing lent reads
     // the memory), and what save() compares with: the sections' texts and
