@@ -43,71 +43,72 @@ TEST(MappedPages, APageTheFileCannotBackIsAnsweredNotFaulted)
     close(fd);
 }
 
-using FullDisk = DriverTest;
-
-constexpr int kCannotMount = 77;
-
-// Fills the file system of `dir` to its last block.
-void fillUp(const std::string& file)
-{
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    static const std::string block(1024, '\0');
-    for (size_t chunk = 64 * 1024; chunk >= block.size(); chunk /= 2) {
-        const std::string text(chunk, '\0');
-        while (write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
-        }
+// A small ext4 with 1 KiB blocks (as any file system under 512 MiB is
+// made) at `disk`, in a mount namespace of this process's own, so that it
+// is this test's alone.
+class SmallDisk : public DriverTest {
+protected:
+    void SetUp() override
+    {
+        DriverTest::SetUp();
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the small disk is not tested";
+        ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
+        const std::string image = path("disk.img");
+        const std::string make = "truncate -s 8M '" + image + "' && mkfs.ext4 -q -b 1024 -m 0 '" + image + "' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0 || std::system(("mount -o loop '" + image + "' '" + path("disk") + "' 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "no ext4 of 1 KiB blocks can be made and mounted here: the small disk is not tested";
+        mounted_ = true;
     }
-    fsync(fd);
-    close(fd);
-}
-
-// A small ext4 with 1 KiB blocks (as any file system under 512 MiB is made),
-// mounted at `mountPoint` in a mount namespace of this process's own, so
-// that it goes with the process. False where the machine does not allow it.
-bool mountSmallDisk(const std::string& image, const std::string& mountPoint)
-{
-    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return false;
-    const std::string make = "truncate -s 8M '" + image + "' && mkfs.ext4 -q -b 1024 -m 0 '" + image + "' >/dev/null 2>&1";
-    const std::string mountIt = "mount -o loop '" + image + "' '" + mountPoint + "' >/dev/null 2>&1";
-    return mkdir(mountPoint.c_str(), 0755) == 0 && std::system(make.c_str()) == 0 && std::system(mountIt.c_str()) == 0;
-}
-
-TEST_F(FullDisk, CallsAnswerMinusOneAndTheProgramLivesUntilThereIsRoomAgain)
-{
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!mountSmallDisk(path("disk.img"), path("disk")))
-            _exit(kCannotMount);
-        mkdir(path("disk/state").c_str(), 0755);
-        mkdir(path("out").c_str(), 0755);
-        writeIni("[Paths]\nStateDir=disk/state\nOutputDir=out\n");
-        int failures = Tarvonix_FI_Suprimento("1,00", "Dinheiro") == 1 ? 0 : 1; // the memory made, and kept open
-        fillUp(path("disk/filler"));
-        for (int i = 0; i < 40; ++i) {
-            char coo[7] = {};
-            const int32_t answered = i % 2 ? Tarvonix_FI_NumeroCupom(coo) : Tarvonix_FI_Suprimento("1,00", "Dinheiro");
-            failures += answered == -1 && read("out/Retorno.txt").find("está cheio") != std::string::npos ? 0 : 1;
-        }
-        const pid_t fresh = fork(); // a program that starts while the disk is full
-        if (fresh == 0)
-            _exit(Tarvonix_FI_LeituraX() == -1 ? 0 : 1);
-        int status = 0;
-        waitpid(fresh, &status, 0);
-        failures += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 100;
-        unlink(path("disk/filler").c_str());
-        failures += Tarvonix_FI_Suprimento("1,00", "Dinheiro") == 1 ? 0 : 1000;
-        failures += couponNumber() == "000002" ? 0 : 1000;
-        _exit(std::min(failures, 250));
+    void TearDown() override
+    {
+        if (mounted_)
+            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
+        DriverTest::TearDown();
     }
+    void useTheDisk() { writeIni("[Paths]\nStateDir=disk/state\nOutputDir=out\n"); }
+    // Fills the disk to its last block.
+    void fill()
+    {
+        const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        for (size_t chunk = 64 * 1024; chunk >= 1024; chunk /= 2) {
+            const std::string text(chunk, 'x');
+            while (::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+            }
+        }
+        close(fd);
+    }
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_F(SmallDisk, FullItAnswersMinusOneAndTheProgramLivesUntilThereIsRoomAgain)
+{
+    ASSERT_EQ(mkdir(path("disk/state").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(path("out").c_str(), 0755), 0);
+    useTheDisk();
+    ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1); // the memory made, and kept open
+    fill();
+    for (int i = 0; i < 40; ++i) {
+        char coo[7] = {};
+        EXPECT_EQ(i % 2 ? Tarvonix_FI_NumeroCupom(coo) : Tarvonix_FI_Suprimento("1,00", "Dinheiro"), -1);
+        EXPECT_NE(read("out/Retorno.txt").find("está cheio"), std::string::npos) << read("out/Retorno.txt");
+    }
+    closeThePrintersMemory(); // a program that starts while the disk is full
+    useTheDisk();
+    const pid_t fresh = fork();
+    ASSERT_GE(fresh, 0);
+    if (fresh == 0)
+        _exit(Tarvonix_FI_LeituraX() == -1 ? 0 : 1);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount)
-        GTEST_SKIP() << "this machine does not let a test mount a small file system";
-    ASSERT_FALSE(WIFSIGNALED(status)) << "the calling program was killed by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "under 100: calls on the full disk that did not answer -1 with the reason; "
-                                         "100: a fresh program did not; 1000: the printer did not go on";
+    ASSERT_EQ(waitpid(fresh, &status, 0), fresh);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(unlink(path("disk/filler").c_str()), 0);
+    EXPECT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
+    EXPECT_EQ(couponNumber(), "000002");
 }
 
 } // namespace
