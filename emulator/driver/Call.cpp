@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 namespace ondrixal {
@@ -327,6 +328,18 @@ private:
     bool placed_ = false;
 };
 
+// The answer files' temporaries that a call killed before its answers were
+// in place left behind, looked for once a process in each folder: a call
+// that fails removes its own.
+void removeLeftoverAnswers(const Settings& s)
+{
+    static std::set<std::pair<pid_t, std::string>> cleared;
+    if (!cleared.insert({getpid(), s.outputDir}).second)
+        return;
+    removeLeftoverTemporariesBeside(statusFileIn(s));
+    removeLeftoverTemporariesBeside(replyFileIn(s));
+}
+
 const PassedArguments*& passedNow()
 {
     thread_local const PassedArguments* passed = nullptr;
@@ -502,8 +515,7 @@ struct Call::Answers {
 int32_t Call::transact(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
-    removeLeftoverTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
-    removeLeftoverTemporariesBeside(replyFileIn(s));
+    removeLeftoverAnswers(s);
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();
@@ -568,8 +580,7 @@ Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printe
     PrinterState state = memory.load();
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
-    printer.catchUp();
-    const Result result = command(printer);
+    const Result result = printer.perform(command);
     memory.save(std::move(state));
     paper += printer.printed();
     answer_ += printer.serialOutput();

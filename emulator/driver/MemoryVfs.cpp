@@ -5,8 +5,9 @@
 #include <sqlite3.h>
 #include <cstddef>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <new>
 
 namespace ondrixal {
 
@@ -166,19 +167,27 @@ sqlite3_vfs makeVfs(sqlite3_vfs* system, const char* name)
 
 const char* memoryVfs()
 {
-    // A name of this copy's own: a program that links the memory's code
-    // twice (this library and a test beside it) registers two, each with
-    // the functions of its own copy.
-    static char name[48];
-    static sqlite3_vfs vfs;
-    static std::once_flag registered;
-    std::call_once(registered, [] {
-        std::snprintf(name, sizeof name, "ondrixal-%p", static_cast<void*>(&vfs));
-        sqlite3_vfs* system = sqlite3_vfs_find("unix"); // the system's own, whatever the calling program made the default
-        vfs = makeVfs(system ? system : sqlite3_vfs_find(nullptr), name);
-        sqlite3_vfs_register(&vfs, 0);
-    });
-    return name;
+    // One over each default VFS SQLite has had when a memory was opened (a
+    // program or a test may put a layer of its own in front): a file is
+    // then opened by the layer its object's size was taken from. Each has a
+    // name of its own copy's too: a program that links the memory's code
+    // twice (this library and a test beside it) has each copy's functions.
+    struct Over {
+        sqlite3_vfs vfs;
+        char name[48];
+    };
+    static std::mutex guard;
+    static std::map<sqlite3_vfs*, std::unique_ptr<Over>> made;
+    const std::lock_guard<std::mutex> lock(guard);
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    std::unique_ptr<Over>& over = made[system];
+    if (!over) {
+        over = std::make_unique<Over>();
+        std::snprintf(over->name, sizeof over->name, "ondrixal-%p", static_cast<void*>(over.get()));
+        over->vfs = makeVfs(system, over->name);
+        sqlite3_vfs_register(&over->vfs, 0);
+    }
+    return over->name;
 }
 
 std::optional<std::string> takeMemoryVfsRefusal()

@@ -1,5 +1,5 @@
-// The way every connection to the printer's memory reaches its files: the
-// system's own SQLite VFS, with two guards in front of it.
+// The way every connection to the printer's memory reaches its files:
+// SQLite's default VFS, with two guards in front of it.
 //  - A file SQLite opens (the database, its -wal and -journal) or maps (its
 //    -shm) that is there but is not a regular file (a FIFO, socket, device,
 //    directory or link) is refused before SQLite opens it, so that no call
@@ -15,7 +15,8 @@
 
 namespace ondrixal {
 
-// The VFS's name, for sqlite3_open_v2; registered on first use.
+// The VFS's name, for sqlite3_open_v2; registered on first use over the
+// default VFS of the moment.
 const char* memoryVfs();
 
 // Why a guard refused a file since the last answer, on this thread: the

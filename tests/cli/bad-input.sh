@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # A wrong use of the command line says what is wrong, naming the function's
 # parameters, and calls nothing: neither another driver found through
 # LD_LIBRARY_PATH nor the emulated printer, whose memory is never made.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 calls=$scratch/filling-calls

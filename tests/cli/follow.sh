@@ -1,5 +1,7 @@
+#!/usr/bin/env bash
 # `--seguir` shows what other processes do as they do it: the call log and
 # the paper roll, each first as it is, then a call made after it started.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 
