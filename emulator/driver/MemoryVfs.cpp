@@ -176,8 +176,10 @@ const char* memoryVfs()
         sqlite3_vfs vfs;
         char name[48];
     };
+    // Never destroyed: SQLite holds the VFS registered, and a memory still
+    // open when the process ends (another static's) closes through it then.
     static std::mutex guard;
-    static std::map<sqlite3_vfs*, std::unique_ptr<Over>> made;
+    static auto& made = *new std::map<sqlite3_vfs*, std::unique_ptr<Over>>;
     const std::lock_guard<std::mutex> lock(guard);
     sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
     std::unique_ptr<Over>& over = made[system];
