@@ -6,6 +6,7 @@
 #include "SaveText.h"
 #include "ui_PrinterWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -20,6 +21,14 @@ QString textOf(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString statusText(const std::optional<StatusTriple>& triple)
 {
     return triple ? textOf(view::statusText(*triple)) : QStringLiteral("Nenhuma chamada ainda");
+}
+
+// A file as its user names it: under the home folder, from "~".
+QString shownPath(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString home = QDir::homePath();
+    return file.startsWith(home + QLatin1Char('/')) ? QStringLiteral("~") + file.mid(home.size()) : file;
 }
 
 const char* const kPaperValues[] = {"ok", "low", "out"};
@@ -97,7 +106,7 @@ void PrinterWindow::follow()
 void PrinterWindow::showFacts(const PrinterFacts& f)
 {
     iniPath_ = QString::fromStdString(f.iniPath);
-    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : QFileInfo(iniPath_).absoluteFilePath());
+    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : shownPath(iniPath_));
     if (!f.problem.empty()) {
         for (QLabel* value : {ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->cooValue, ui_->crzValue, ui_->croValue,
                               ui_->ccfValue, ui_->gnfValue, ui_->grandTotalValue, ui_->drawerValue, ui_->statusValue})

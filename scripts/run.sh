@@ -52,6 +52,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 build_all
+# Without a session (root, su, xvfb-run) there is no runtime folder, and Qt
+# says so on the console before making one: made here as Qt would.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/runtime-$(id -un)"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+fi
 # The ini is looked for first in the working directory: started in the user's
 # settings folder, the user's ini is the first found, whatever the
 # repository or the folder run.sh was called from hold.
@@ -60,9 +66,6 @@ case "${1:-}" in
     --impressora) exec "$build/printer-window/ondrixal-impressora" ;;
     --programa) exec "$build/ondrixal-exemplo" ;;
 esac
-# Side by side: the program at the left, the printer's window at its right;
-# the printer's window closes with the program.
-"$build/printer-window/ondrixal-impressora" -geometry 940x780+780+0 &
-printer_window=$!
-trap 'kill "$printer_window" 2>/dev/null || true' EXIT
-"$build/ondrixal-exemplo"
+
+# The two windows side by side; the printer's window closes with the program.
+exec "$ONDRIXAL_ROOT/scripts/side-by-side.sh" "$build/ondrixal-exemplo" "$build/printer-window/ondrixal-impressora"

@@ -8,9 +8,11 @@
 #include "emulator/model/StateFile.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -227,6 +229,34 @@ TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
     }
 }
 
+// What another program changed while this process holds the state is
+// checked as it is read onto it: a row or a section past the printer's
+// limits is damage, refused, the memory left as it is.
+TEST_F(Memory, AChangeOfAnotherProgramPastThePrintersLimitsIsRefusedAsItIsRead)
+{
+    const std::function<void(PrinterState&)> damages[] = {
+        [](PrinterState& s) { s.coupon->items.change(0).quantity = 100000000; }, // 100.000,000: one digit too many
+        [](PrinterState& s) { s.coo = 1000000; },
+    };
+    for (const auto& damage : damages) {
+        ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+        ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00"), 1);
+        {
+            PrinterMemory other(path("state/memoria.db"), 1000);
+            other.begin();
+            PrinterState state = other.load();
+            damage(state);
+            other.save(std::move(state));
+            other.commit();
+        }
+        EXPECT_EQ(Tarvonix_FI_SubTotal(nullptr), -1);
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+        closeThePrintersMemory();
+        std::filesystem::remove(path("state/memoria.db"));
+        std::filesystem::remove(path("state/Bobina.txt"));
+    }
+}
+
 // A number of the memory's own records that is not one: damage, told as
 // such, the memory left as it is.
 TEST_F(Memory, ADamagedNumberInTheMemorysRecordsIsTheDamagedMemorysReason)
@@ -314,7 +344,7 @@ TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
 TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 {
     const char* const withoutChangeNumbers =
-        "DROP TABLE row_list; DROP INDEX section_by_change; DROP INDEX coupon_item_by_change; "
+        "DROP TABLE row_list; DROP INDEX coupon_item_by_change; "
         "DROP INDEX table_item_by_change; DROP INDEX menu_item_by_change; "
         "ALTER TABLE section DROP COLUMN change_number; ALTER TABLE coupon_item DROP COLUMN change_number; "
         "ALTER TABLE table_item DROP COLUMN change_number; ALTER TABLE menu_item DROP COLUMN change_number; "
@@ -428,14 +458,22 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
 }
 
 // A call killed before its answers were in place left their temporaries:
-// they are cleared by this process's first call there.
+// they are cleared by this process's first call there. Those of a process
+// that still runs (pid 1 here) are another program's call's own, and stay.
 TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
 {
-    write("state/.Status.txt.tmp-1-1", "6,0,0\n");
-    write("state/.Retorno.txt.tmp-1-2", "Funcao: ...\n");
+    const pid_t killed = fork();
+    if (killed == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    const std::string ended = std::to_string(killed);
+    write("state/.Status.txt.tmp-" + ended + "-1", "6,0,0\n");
+    write("state/.Retorno.txt.tmp-" + ended + "-2", "Funcao: ...\n");
+    write("state/.Retorno.txt.tmp-1-3", "Funcao: ...\n");
     EXPECT_EQ(couponNumber(), "000000");
-    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-1-1")));
-    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-1-2")));
+    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-" + ended + "-1")));
+    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-" + ended + "-2")));
+    EXPECT_TRUE(exists(path("state/.Retorno.txt.tmp-1-3")));
 }
 
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
