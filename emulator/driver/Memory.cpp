@@ -318,7 +318,24 @@ PrinterMemory::~PrinterMemory()
 
 FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
 
-bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || stampOf(path_) == committedFile_; }
+namespace {
+
+// Whether both are there and one file, whatever its size and time (another
+// process's commit grows the -wal it shares).
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+{
+    return a && b && a->device == b->device && a->inode == b->inode;
+}
+
+} // namespace
+
+bool PrinterMemory::fileUnchanged() const
+{
+    if (dataVersion_ < 0)
+        return true;
+    return stampOf(path_) == committedFile_ &&
+           (!walFile_ || (sameFile(stampOf(path_ + "-wal"), walFile_) && sameFile(stampOf(path_ + "-shm"), shmFile_)));
+}
 
 bool PrinterMemory::begin()
 {
@@ -367,6 +384,10 @@ void PrinterMemory::commit()
     changeOnCommit_.reset();
     formatKnown_ = true;
     committedFile_ = stampOf(path_);
+    if (!walFile_) { // they stay for the connection's life
+        walFile_ = stampOf(path_ + "-wal");
+        shmFile_ = stampOf(path_ + "-shm");
+    }
 }
 
 // The state this transaction loaded, changed or saved is not the memory's:

@@ -37,7 +37,8 @@ public:
     PrinterMemory& operator=(const PrinterMemory&) = delete;
 
     // False when the database file is no longer the one this object last
-    // committed to (replaced or rewritten by someone else): open it anew.
+    // committed to (replaced or rewritten by someone else), or its -wal or
+    // -shm is not the one it writes (deleted under it): open it anew.
     bool fileUnchanged() const;
 
     // BEGIN IMMEDIATE: the call has the memory to itself until commit().
@@ -96,7 +97,7 @@ private:
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    std::optional<FileStamp> committedFile_;
+    std::optional<FileStamp> committedFile_, walFile_, shmFile_;
     // The state as the memory holds it as of its change number change_,
     // lent by load() to the command (a load() with nothing lent reads the
     // memory whole, one after another connection's change reads what

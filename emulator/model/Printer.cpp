@@ -215,7 +215,7 @@ void Printer::beginDocument(const char* title, const std::string& counters)
     sheet_.rule();
     const LocalTime moment = now();
     state_.lastDocumentAt = orderOf(moment);
-    sheet_.line(spread(dateText(moment.date) + " " + timeText(moment.time), "COO: " + digits(state_.coo, 6), kPaperColumns));
+    sheet_.line(documentHeading(moment.date, moment.time, state_.coo));
     if (!counters.empty())
         sheet_.line(padLeft(counters, kPaperColumns));
     sheet_.centre(title);

@@ -12,6 +12,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -457,14 +458,22 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
 }
 
 // A call killed before its answers were in place left their temporaries:
-// they are cleared by this process's first call there.
+// they are cleared by this process's first call there. Those of a process
+// that still runs (pid 1 here) are another program's call's own, and stay.
 TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
 {
-    write("state/.Status.txt.tmp-1-1", "6,0,0\n");
-    write("state/.Retorno.txt.tmp-1-2", "Funcao: ...\n");
+    const pid_t killed = fork();
+    if (killed == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    const std::string ended = std::to_string(killed);
+    write("state/.Status.txt.tmp-" + ended + "-1", "6,0,0\n");
+    write("state/.Retorno.txt.tmp-" + ended + "-2", "Funcao: ...\n");
+    write("state/.Retorno.txt.tmp-1-3", "Funcao: ...\n");
     EXPECT_EQ(couponNumber(), "000000");
-    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-1-1")));
-    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-1-2")));
+    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-" + ended + "-1")));
+    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-" + ended + "-2")));
+    EXPECT_TRUE(exists(path("state/.Retorno.txt.tmp-1-3")));
 }
 
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
