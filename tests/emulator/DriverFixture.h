@@ -24,6 +24,13 @@ std::ostream& operator<<(std::ostream& out, const Triple& t);
 // The text's lines, without their line breaks.
 std::vector<std::string> linesOf(const std::string& text);
 
+// A small tmpfs of `size` ("64k", "1m") made at the new folder `dir`, in a
+// mount namespace of this process's own; false when the machine gives none
+// (unshare needs root).
+bool mountSmallDisk(const std::string& dir, const char* size);
+// Writes `file` until its disk refuses more: the disk is then full.
+void fillTheDiskWith(const std::string& file);
+
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override;

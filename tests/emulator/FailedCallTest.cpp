@@ -8,12 +8,9 @@
 #include "emulator/model/Result.h"
 
 #include <csignal>
-#include <fcntl.h>
-#include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ondrixal::test {
@@ -44,27 +41,15 @@ protected:
         DriverTest::TearDown();
     }
 
-    // The answer files on a small disk of their own, made full; false when
-    // this machine gives no mount namespace of its own.
-    bool answersOnAFullDisk()
+    // The answer files on a small disk of their own; false when this
+    // machine gives no mount namespace of our own.
+    bool answersOnASmallDisk()
     {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return false;
-        if (mkdir(path("answers").c_str(), 0755) != 0 || mount("tmpfs", path("answers").c_str(), "tmpfs", 0, "size=64k") != 0)
+        if (!mountSmallDisk(path("answers"), "64k"))
             return false;
         mounted_ = true;
         writeIni("[Paths]\nOutputDir=answers\n");
         return true;
-    }
-    void fillTheAnswersDisk()
-    {
-        write("answers/Retorno.txt", "-"); // so that the failing call has it to write
-        const int fd = open(path("answers/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        close(fd);
     }
 
     // Sells item 002 with the failure planted, and answers its code.
@@ -72,7 +57,8 @@ protected:
     {
         switch (failure) {
         case Failure::AnswerFilesUnwritable: {
-            fillTheAnswersDisk();
+            write("answers/Retorno.txt", "-"); // so that the failing call has it to write
+            fillTheDiskWith(path("answers/filler"));
             const int32_t answered = sell("7,50");
             unlink(path("answers/filler").c_str());
             return answered;
@@ -130,7 +116,7 @@ private:
 TEST_P(FailedCall, LeavesTheMemoryAndEveryViewOfItAsTheyWereWhateverCallComesNext)
 {
     const Case c = GetParam();
-    if (c.failure == Failure::AnswerFilesUnwritable && !answersOnAFullDisk())
+    if (c.failure == Failure::AnswerFilesUnwritable && !answersOnASmallDisk())
         GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
     const std::string answers = c.failure == Failure::AnswerFilesUnwritable ? "answers" : "state";
     ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);

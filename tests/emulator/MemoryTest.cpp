@@ -544,12 +544,8 @@ protected:
     void SetUp() override
     {
         DriverTest::SetUp();
-        // A private mount namespace: the small disk is this process's alone.
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        if (!mountSmallDisk(path("disk"), "1m"))
             GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-        ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
-        if (mount("tmpfs", path("disk").c_str(), "tmpfs", 0, "size=1m") != 0)
-            GTEST_SKIP() << "a tmpfs cannot be mounted here: the full disk is not tested";
         mounted_ = true;
     }
     void TearDown() override
@@ -559,15 +555,7 @@ protected:
         DriverTest::TearDown();
     }
     // Fills the disk, leaving nothing free.
-    void fill()
-    {
-        const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        close(fd);
-    }
+    void fill() { fillTheDiskWith(path("disk/filler")); }
     void freeBytes(off_t bytes)
     {
         struct stat info {};
