@@ -115,7 +115,6 @@ struct Case {
     uint8_t st2;
 };
 
-constexpr uint8_t kNo = st2::kNotExecuted;
 
 class StateOperation : public ::testing::TestWithParam<Case> {};
 

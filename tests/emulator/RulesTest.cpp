@@ -13,8 +13,6 @@ namespace {
 
 using Command = std::function<Result(Printer&)>;
 
-constexpr uint8_t kNo = st2::kNotExecuted;
-
 Command zSettingClock(int32_t date, int32_t time)
 {
     return [=](Printer& p) { return p.reductionZ(LocalTime{date, time}); };
@@ -139,8 +137,8 @@ TEST_F(ServedTable, AnItemTheCouponWouldRefuseKeepsTheWholeTable)
 
 // ---- the day's rules for every printed document ------------------------------------
 
-void reducedToday(Bench& b) { b.saleOf(1000); b.run([](Printer& p) { return p.reductionZ(); }); }
-void dayLeftOpen(Bench& b) { b.saleOf(1000); b.clock.at += kDay; }
+void reducedAfterASale(Bench& b) { b.saleOf(1000); b.run([](Printer& p) { return p.reductionZ(); }); }
+void leftOpenAfterASale(Bench& b) { b.saleOf(1000); b.clock.at += kDay; }
 
 struct DayCase {
     const char* situation;
@@ -170,19 +168,19 @@ const Command kOpenTables = [](Printer& p) { return p.openTablesReport(true, fal
 const Command kMenu = [](Printer& p) { return p.printMenu(false); };
 
 INSTANTIATE_TEST_SUITE_P(Day, DayRules, ::testing::Values(
-    DayCase{"after today's Z", reducedToday, "the table check", kCheck},
-    DayCase{"after today's Z", reducedToday, "the open tables report", kOpenTables},
-    DayCase{"after today's Z", reducedToday, "the menu", kMenu},
-    DayCase{"with yesterday's Z due", dayLeftOpen, "the table check", kCheck},
-    DayCase{"with yesterday's Z due", dayLeftOpen, "the open tables report", kOpenTables},
-    DayCase{"with yesterday's Z due", dayLeftOpen, "the menu", kMenu}));
+    DayCase{"after today's Z", reducedAfterASale, "the table check", kCheck},
+    DayCase{"after today's Z", reducedAfterASale, "the open tables report", kOpenTables},
+    DayCase{"after today's Z", reducedAfterASale, "the menu", kMenu},
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the table check", kCheck},
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the open tables report", kOpenTables},
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the menu", kMenu}));
 
 TEST(Rules, TableReportsByTheSerialLineTakeNoDocumentAndAPrintedOneOpensTheDay)
 {
     Bench bench;
     bench.programRates();
     bench.run([](Printer& p) { return p.registerTableSale(1, tableItem("2", "Pao", 1000, 500, 0)); });
-    reducedToday(bench);
+    reducedAfterASale(bench);
     EXPECT_TRUE(bench.run([](Printer& p) { return p.openTablesReport(true, true); }).executed());
     EXPECT_TRUE(bench.run([](Printer& p) { return p.printMenu(true); }).executed());
     bench.clock.at += kDay;
