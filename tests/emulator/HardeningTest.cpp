@@ -2,6 +2,7 @@
 // of Ondrixal.ini at once, links and FIFOs planted at the printer's files,
 // numbers out of range in the ini and in a loaded state, and the order of a
 // durable commit.
+#include "CaseName.h"
 #include "CallWatch.h"
 #include "DriverFixture.h"
 #include "emulator/driver/Memory.h"
@@ -98,7 +99,8 @@ TEST_P(IniWriters, AtOnceLoseNoLineAndLeaveOneWritersPair)
         EXPECT_EQ(name.rfind("Ondrixal.ini.", 0), std::string::npos) << "a temporary left behind: " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Processes, IniWriters, ::testing::Values(2, 4, 8));
+INSTANTIATE_TEST_SUITE_P(Processes, IniWriters, ::testing::Values(2, 4, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_writers"; });
 
 TEST_F(Hardening, TheIniUpdateWritesThroughALinkAndKeepsModeAndOwner)
 {
@@ -170,6 +172,8 @@ struct Plant {
     int32_t expected;
 };
 
+void PrintTo(const Plant& p, std::ostream* out) { *out << (p.fifo ? "a FIFO as " : "a link as ") << p.file; }
+
 class PlantedFile : public Hardening, public ::testing::WithParamInterface<Plant> {};
 
 // A link or FIFO at one of the printer's files is refused, never followed,
@@ -200,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PlantedFile,
                                            Plant{"state/Status.txt", true, -8}, Plant{"state/Retorno.txt", true, -8},
                                            Plant{"state/Bobina.txt", false, -1}, Plant{"state/Bobina.txt", true, -1},
                                            Plant{"state/memoria.db", false, -1}, Plant{"state/memoria.db", true, -1},
-                                           Plant{"Ondrixal.ini.tmp", false, 1}));
+                                           Plant{"Ondrixal.ini.tmp", false, 1}),
+                         ByCase());
 
 TEST_F(Hardening, AFifoAsTheIniIsNoIni)
 {
@@ -215,6 +220,8 @@ struct BadNumber {
     const char* lines;
     const char* key; // named in Retorno.txt
 };
+
+void PrintTo(const BadNumber& b, std::ostream* out) { *out << b.lines; }
 
 class IniNumber : public Hardening, public ::testing::WithParamInterface<BadNumber> {};
 
@@ -242,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumber{"[Printer]\nCallLogSize=0\n", "CallLogSize"},
                       BadNumber{"[Printer]\nDrawerOpenSeconds=ten\n", "DrawerOpenSeconds"},
                       BadNumber{"[Setup]\nRate1=100,00 ICMS\n", "rate1"},
-                      BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}));
+                      BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}),
+    ByCase());
 
 // The farthest clock offsets the ini takes still print four-digit years
 // within the paper's 48 columns, and the cheque's date within the cheque's

@@ -164,7 +164,8 @@ TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
     EXPECT_EQ(state.ccf, closed + (state.coupon ? 1 : 0)); // a coupon left open has its number too
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8));
+INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_programs"; });
 
 // Sells table after table and prints a management report after each, and
 // reports each coupon's number and the grand total through `report` once

@@ -3,6 +3,7 @@
 // the cheque at its bank's columns, past days under the rates of their day,
 // the counters on their documents, the fiscal memory's records, and the
 // payment forms.
+#include "CaseName.h"
 #include "Bench.h"
 #include "emulator/model/Text.h"
 
@@ -28,6 +29,8 @@ struct ClockCase {
     int32_t time;
     bool executed;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.situation; }
 
 class ClockAfterZ : public ::testing::TestWithParam<ClockCase> {};
 
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockAfterZ, ::testing::Values(
     ClockCase{"a minute on", 20261221, 100100, true},
     ClockCase{"to the next morning", 20261222, 80000, true},
     ClockCase{"a second before the Z", 20261221, 95959, false},
-    ClockCase{"years back", 20200101, 100000, false}));
+    ClockCase{"years back", 20200101, 100000, false}), ByCase());
 
 TEST(Rules, FiscalMemoryDatesNeverGoBackwards)
 {
@@ -147,6 +150,8 @@ struct DayCase {
     Command command;
 };
 
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.document << " " << c.situation; }
+
 class DayRules : public ::testing::TestWithParam<DayCase> {};
 
 TEST_P(DayRules, TableDocumentsAreRefusedWhenACouponWouldBe)
@@ -173,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Day, DayRules, ::testing::Values(
     DayCase{"after today's Z", reducedAfterASale, "the menu", kMenu},
     DayCase{"with yesterday's Z due", leftOpenAfterASale, "the table check", kCheck},
     DayCase{"with yesterday's Z due", leftOpenAfterASale, "the open tables report", kOpenTables},
-    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the menu", kMenu}));
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the menu", kMenu}), ByCase());
 
 TEST(Rules, TableReportsByTheSerialLineTakeNoDocumentAndAPrintedOneOpensTheDay)
 {
@@ -194,6 +199,8 @@ struct BankCase {
     const char* bank;
     ChequeLayout layout;
 };
+
+void PrintTo(const BankCase& c, std::ostream* out) { *out << "bank " << c.bank; }
 
 class ChequeAtBank : public ::testing::TestWithParam<BankCase> {};
 
@@ -230,7 +237,7 @@ TEST_P(ChequeAtBank, EachFieldIsOnOneLineAtItsColumn)
 // The layouts of the banks Ondrixal.ini ships.
 INSTANTIATE_TEST_SUITE_P(Banks, ChequeAtBank, ::testing::Values(
     BankCase{"001", {36, 1, 5, 20}}, BankCase{"104", {34, 3, 3, 18}},
-    BankCase{"237", {36, 2, 4, 22}}, BankCase{"341", {35, 1, 3, 20}}));
+    BankCase{"237", {36, 2, 4, 22}}, BankCase{"341", {35, 1, 3, 20}}), ByCase());
 
 TEST(Rules, AChequeFieldBeyondTheChequesEdgeIsRefused)
 {
