@@ -28,21 +28,39 @@ std::vector<CallRecord> MemoryCallLog::after(int64_t id) const
     return newer;
 }
 
+MemoryReader* DatabaseCallLog::reader() const
+{
+    if (!reader_) {
+        if (!exists(path_))
+            return nullptr;
+        requireRegularOrMissing(path_);
+        if (MemoryReader::stillBeingMade(path_))
+            return nullptr;
+        reader_ = std::make_unique<MemoryReader>(path_);
+    }
+    return reader_.get();
+}
+
 std::vector<CallRecord> DatabaseCallLog::after(int64_t id) const
 {
     try {
-        if (!reader_) {
-            if (!exists(path_))
-                return {};
-            requireRegularOrMissing(path_);
-            if (MemoryReader::stillBeingMade(path_))
-                return {};
-            reader_ = std::make_unique<MemoryReader>(path_);
-        }
-        return reader_->callsAfter(id);
+        MemoryReader* memory = reader();
+        return memory ? memory->callsAfter(id) : std::vector<CallRecord>{};
     } catch (const std::exception&) {
         reader_.reset(); // a file being replaced, or not a memory: tried again at the next look
         return {};
+    }
+}
+
+int64_t DatabaseCallLog::lastId() const
+{
+    try {
+        MemoryReader* memory = reader();
+        const std::optional<CallRecord> last = memory ? memory->lastCall() : std::nullopt;
+        return last ? last->id : 0;
+    } catch (const std::exception&) {
+        reader_.reset();
+        return 0;
     }
 }
 

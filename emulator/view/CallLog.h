@@ -54,8 +54,13 @@ class DatabaseCallLog : public CallLog {
 public:
     explicit DatabaseCallLog(std::string path) : path_(std::move(path)) {}
     std::vector<CallRecord> after(int64_t id) const override;
+    // The newest record's id; 0 while there is none.
+    int64_t lastId() const;
 
 private:
+    // Null while there is no memory to read, or it cannot be read now.
+    MemoryReader* reader() const;
+
     std::string path_;
     mutable std::unique_ptr<MemoryReader> reader_;
 };
