@@ -8,7 +8,7 @@ ONDRIXAL_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     dpkg-dev file desktop-file-utils
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     libsqlite3-dev
     jq
     fonts-wine fonts-liberation
