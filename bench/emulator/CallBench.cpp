@@ -103,7 +103,7 @@ std::string stateOfReductions(int reductions)
         z.movementDate = z.date = dayAfterStart(crz - 1);
         z.time = 220000;
         z.grandTotal = 100000LL * crz;
-        z.totals.gross = 100000;
+        z.totals.icms.gross = 100000;
         z.totals.byTaxKey = {{"01", 60000}, {"02", 20000}, {"FF", 15000}, {"II", 5000}};
         z.nonFiscal = {{"01 Conta de luz", 4550, 2}};
         file.fiscalMemory.push_back(z);

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 namespace ondrixal {
@@ -245,6 +246,18 @@ private:
     bool placed_ = false;
 };
 
+// The answer files' temporaries that a call killed before its answers were
+// in place left behind, looked for once a process in each folder: a call
+// that fails removes its own.
+void removeLeftoverAnswers(const Settings& s)
+{
+    static std::set<std::pair<pid_t, std::string>> cleared;
+    if (!cleared.insert({getpid(), s.outputDir}).second)
+        return;
+    removeTemporariesBeside(statusFileIn(s));
+    removeTemporariesBeside(replyFileIn(s));
+}
+
 const PassedArguments*& passedNow()
 {
     thread_local const PassedArguments* passed = nullptr;
@@ -419,8 +432,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     requireRegularOrMissing(s.paperRoll);
     requireRegularOrMissing(memoryFileIn(s));
-    removeTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
-    removeTemporariesBeside(replyFileIn(s));
+    removeLeftoverAnswers(s);
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();
@@ -485,8 +497,7 @@ Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printe
     PrinterState state = memory.load();
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
-    printer.catchUp();
-    const Result result = command(printer);
+    const Result result = printer.perform(command);
     memory.save(std::move(state));
     paper += printer.printed();
     answer_ += printer.serialOutput();
