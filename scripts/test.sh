@@ -26,7 +26,7 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
 
 # The fuzz target's bounded run (about a minute, fixed seed; see scripts/fuzz.sh),
-# built above with the sanitizers, with the whole suite only.
-if [ "$#" -eq 0 ] && [ "$sanitize" = ON ]; then
+# built in the sanitizer build, with the whole suite only.
+if [ "$#" -eq 0 ]; then
     "$ONDRIXAL_ROOT/scripts/fuzz.sh"
 fi
