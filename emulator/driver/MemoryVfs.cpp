@@ -3,6 +3,7 @@
 #include "emulator/driver/Files.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -13,10 +14,20 @@ namespace ondrixal {
 
 namespace {
 
-std::optional<std::string>& refusal()
+// The refusal of this thread, kept in storage that needs no destruction: a
+// connection closed as the program ends may still go through a guard.
+struct Refusal {
+    char text[4352]; // a path of PATH_MAX bytes and the words around it
+    bool held;
+};
+thread_local Refusal refused{};
+
+void refuse(const std::string& why)
 {
-    thread_local std::optional<std::string> reason;
-    return reason;
+    const size_t length = std::min(why.size(), sizeof refused.text - 1);
+    why.copy(refused.text, length);
+    refused.text[length] = '\0';
+    refused.held = true;
 }
 
 // Why what is at `path` is no regular file; nothing when it is one, or
@@ -38,7 +49,7 @@ int refusedUnlessRegular(const std::string& path, int code)
     std::optional<std::string> why = notRegularFile(path);
     if (!why)
         return SQLITE_OK;
-    refusal() = std::move(why);
+    refuse(*why);
     return code;
 }
 
@@ -67,7 +78,7 @@ int mapShared(sqlite3_file* file, int region, int regionSize, int extend, void v
         return result;
     if (!reserveMappedPages(const_cast<void*>(*at), static_cast<size_t>(regionSize))) {
         *at = nullptr;
-        refusal() = "o disco de " + shm + " está cheio";
+        refuse("o disco de " + shm + " está cheio");
         return SQLITE_FULL;
     }
     return SQLITE_OK;
@@ -176,8 +187,10 @@ const char* memoryVfs()
         sqlite3_vfs vfs;
         char name[48];
     };
-    static std::mutex guard;
-    static std::map<sqlite3_vfs*, std::unique_ptr<Over>> made;
+    // Never destroyed: a connection closed as the program ends, after this
+    // file's statics are gone, still goes through its VFS.
+    static std::mutex& guard = *new std::mutex;
+    static auto& made = *new std::map<sqlite3_vfs*, std::unique_ptr<Over>>;
     const std::lock_guard<std::mutex> lock(guard);
     sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
     std::unique_ptr<Over>& over = made[system];
@@ -192,9 +205,12 @@ const char* memoryVfs()
 
 std::optional<std::string> takeMemoryVfsRefusal()
 {
-    std::optional<std::string> reason = std::move(refusal());
-    refusal().reset();
-    return reason;
+    if (!refused.held)
+        return std::nullopt;
+    refused.held = false;
+    return std::string(refused.text);
 }
+
+void clearMemoryVfsRefusal() { refused.held = false; }
 
 } // namespace ondrixal
