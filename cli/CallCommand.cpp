@@ -36,8 +36,10 @@ const DriverFunction& functionNamed(const std::string& name)
 {
     if (const DriverFunction* function = findFunction(name))
         return *function;
-    const DriverFunction* other = functionInOtherCase(name);
-    throw UsageError("função desconhecida: " + name + (other ? " (seria " + other->name + "?)" : "") +
+    std::string like;
+    for (const std::string& other : functionsLike(name))
+        like += (like.empty() ? " (seria " : ", ") + other;
+    throw UsageError("função desconhecida: " + name + (like.empty() ? "" : like + "?)") +
                      "; ondrixal chamar --help lista as 88 funções");
 }
 

@@ -4,6 +4,8 @@
 #include "driver/OndrixalAnswers.h"
 #include "emulator/model/Text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -156,27 +158,22 @@ std::vector<DriverFunction> buildTable()
 #undef ONDRIXAL_CLI_ROW
 #undef ONDRIXAL_CLI_SIZE
 
-constexpr const char* kPrefixes[] = {"Tarvonix_FI_", "Tarvonix_FIR_"};
+constexpr const char* kPrefixes[] = {"Tarvonix_FIR_", "Tarvonix_FI_"};
 
-bool sameName(const std::string& typed, const std::string& name, bool anyCase)
+// The name without its prefix: "VendeItem" of "Tarvonix_FI_VendeItem".
+std::string shortName(const std::string& name)
 {
-    const auto equal = [anyCase](const std::string& a, const std::string& b) {
-        return anyCase ? strcasecmp(a.c_str(), b.c_str()) == 0 : a == b;
-    };
-    if (equal(typed, name))
-        return true;
     for (const char* prefix : kPrefixes)
-        if (name.rfind(prefix, 0) == 0 && equal(typed, name.substr(std::strlen(prefix))))
-            return true;
-    return false;
+        if (name.rfind(prefix, 0) == 0)
+            return name.substr(std::strlen(prefix));
+    return name;
 }
 
-const DriverFunction* lookUp(const std::string& name, bool anyCase)
+std::string lowered(std::string text)
 {
-    for (const DriverFunction& function : driverFunctions())
-        if (sameName(name, function.name, anyCase))
-            return &function;
-    return nullptr;
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 template <typename Integer>
@@ -255,12 +252,27 @@ const std::vector<DriverFunction>& driverFunctions()
 
 const DriverFunction* findFunction(const std::string& name)
 {
-    return lookUp(name, false);
+    for (const DriverFunction& function : driverFunctions())
+        if (name == function.name || name == shortName(function.name))
+            return &function;
+    return nullptr;
 }
 
-const DriverFunction* functionInOtherCase(const std::string& name)
+std::vector<std::string> functionsLike(const std::string& name)
 {
-    return lookUp(name, true);
+    constexpr size_t kMost = 5;
+    const std::string wanted = lowered(shortName(name));
+    std::vector<std::string> same, holding;
+    for (const DriverFunction& function : driverFunctions()) {
+        const std::string other = lowered(shortName(function.name));
+        if (other == wanted)
+            same.push_back(function.name);
+        else if (!wanted.empty() && other.find(wanted) != std::string::npos)
+            holding.push_back(function.name);
+    }
+    same.insert(same.end(), holding.begin(), holding.end());
+    same.resize(std::min(same.size(), kMost));
+    return same;
 }
 
 std::vector<Place> placesFor(const DriverFunction& function, const std::vector<std::string>& inputs)

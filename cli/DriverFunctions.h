@@ -61,8 +61,9 @@ const std::vector<DriverFunction>& driverFunctions();
 // By its name, with or without the Tarvonix_FI_ or Tarvonix_FIR_ prefix, in
 // the table's case; null when there is none.
 const DriverFunction* findFunction(const std::string& name);
-// The function whose name differs from `name` only in case; null if none.
-const DriverFunction* functionInOtherCase(const std::string& name);
+// The names of the functions `name` may have meant: the same in another
+// case first, then those whose name holds it; at most five.
+std::vector<std::string> functionsLike(const std::string& name);
 
 // A wrong use of the command line: nothing was called.
 struct UsageError : std::runtime_error {

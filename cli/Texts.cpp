@@ -4,6 +4,7 @@
 
 #include "emulator/model/Result.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace ondrixal::cli {
@@ -38,6 +39,23 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 view::StatusTriple tripleOf(const CallRecord& record)
 {
     return {record.ack, record.st1, record.st2};
+}
+
+// A text of another process on one line of a terminal: its control
+// characters (a line break, an escape sequence's start) written as \xNN.
+std::string oneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+            line += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        line += escaped;
+    }
+    return line;
 }
 
 } // namespace
@@ -90,7 +108,7 @@ std::string callLine(const CallRecord& record)
     line += " (" + outcomeText(view::outcomeOf(record)) + ")";
     if (!record.reason.empty())
         line += ": " + record.reason;
-    return line;
+    return oneLine(line);
 }
 
 std::string callJson(const CallRecord& record)

@@ -7,6 +7,7 @@
 #include "emulator/driver/Memory.h"
 #include "emulator/model/StateFile.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -225,6 +226,34 @@ TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
     }
 }
 
+// What another program changed while this process holds the state is
+// checked as it is read onto it: a row or a section past the printer's
+// limits is damage, refused, the memory left as it is.
+TEST_F(Memory, AChangeOfAnotherProgramPastThePrintersLimitsIsRefusedAsItIsRead)
+{
+    const std::function<void(PrinterState&)> damages[] = {
+        [](PrinterState& s) { s.coupon->items.change(0).quantity = 100000000; }, // 100.000,000: one digit too many
+        [](PrinterState& s) { s.coo = 1000000; },
+    };
+    for (const auto& damage : damages) {
+        ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+        ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00"), 1);
+        {
+            PrinterMemory other(path("state/memoria.db"), 1000);
+            other.begin();
+            PrinterState state = other.load();
+            damage(state);
+            other.save(std::move(state));
+            other.commit();
+        }
+        EXPECT_EQ(Tarvonix_FI_SubTotal(nullptr), -1);
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+        closeThePrintersMemory();
+        std::filesystem::remove(path("state/memoria.db"));
+        std::filesystem::remove(path("state/Bobina.txt"));
+    }
+}
+
 // A number of the memory's own records that is not one: damage, told as
 // such, the memory left as it is.
 TEST_F(Memory, ADamagedNumberInTheMemorysRecordsIsTheDamagedMemorysReason)
@@ -312,7 +341,7 @@ TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
 TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 {
     const char* const withoutChangeNumbers =
-        "DROP TABLE row_list; DROP INDEX section_by_change; DROP INDEX coupon_item_by_change; "
+        "DROP TABLE row_list; DROP INDEX coupon_item_by_change; "
         "DROP INDEX table_item_by_change; DROP INDEX menu_item_by_change; "
         "ALTER TABLE section DROP COLUMN change_number; ALTER TABLE coupon_item DROP COLUMN change_number; "
         "ALTER TABLE table_item DROP COLUMN change_number; ALTER TABLE menu_item DROP COLUMN change_number; "

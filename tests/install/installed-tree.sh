@@ -50,6 +50,9 @@ if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$scratch"
     chown 65534:65534 "$HOME" "$scratch/elsewhere"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # Where nobody can read it, whatever folder the build is in.
+    cp "$click_power" "$scratch/"
+    click_power=$scratch/$(basename "$click_power")
 fi
 "${as_user[@]}" sh -c ": >>'$ini'" 2>/dev/null && fail "the window's user could write the installed $ini"
 installed_settings=$(sha256sum <"$ini")
