@@ -71,8 +71,8 @@ const sqlite3_io_methods& systemMethods(sqlite3_file* file) { return *systemFile
 int mapShared(sqlite3_file* file, int region, int regionSize, int extend, void volatile** at)
 {
     const std::string shm = std::string(reinterpret_cast<DatabaseFile*>(file)->name) + "-shm";
-    if (const int refused = refusedUnlessRegular(shm, SQLITE_IOERR_SHMOPEN))
-        return refused;
+    if (const int refusal = refusedUnlessRegular(shm, SQLITE_IOERR_SHMOPEN))
+        return refusal;
     const int result = systemMethods(file).xShmMap(systemFile(file), region, regionSize, extend, at);
     if (result != SQLITE_OK || !*at)
         return result;
@@ -123,9 +123,8 @@ constexpr size_t kSystemFileAt = (sizeof(DatabaseFile) + alignof(std::max_align_
 int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     file->pMethods = nullptr;
-    if (name)
-        if (const int refused = refusedUnlessRegular(name, SQLITE_CANTOPEN))
-            return refused;
+    if (const int refusal = name ? refusedUnlessRegular(name, SQLITE_CANTOPEN) : SQLITE_OK)
+        return refusal;
     sqlite3_vfs* system = systemVfs(vfs);
     if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
         return system->xOpen(system, name, file, flags, outFlags); // nothing of it is guarded past its opening
