@@ -412,8 +412,10 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
 void Call::logWithoutPrinter(const Result& result) const
 {
     const Settings& s = *settings_;
+    // A new printer's memory is made, and programmed, by its first command;
+    // one beside a file that is no regular file is left alone.
     if (!exists(memoryFileIn(s)) || unusableFiles(s))
-        return; // a new printer's memory is made, and programmed, by its first command
+        return;
     try {
         PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
         const Transaction transaction(memory);

@@ -156,35 +156,11 @@ bool makeDirectories(const std::string& path)
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
-std::optional<std::string> readWhole(const std::string& path, Links links)
-{
-    const int follow = links == Links::Follow ? 0 : O_NOFOLLOW;
-    Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | follow));
-    if (!fd.valid()) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw openFailure(path, "não foi possível ler");
-    }
-    requireRegular(fd.get(), path);
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw FileError(failure("não foi possível ler", path));
-        if (n == 0)
-            return text;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-}
+namespace {
 
-std::string readFrom(const std::string& path, int64_t offset)
+// What is left to read of the regular file open as `fd` from `offset`.
+std::string readRest(const Fd& fd, const std::string& path, int64_t offset)
 {
-    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
-    if (!fd.valid())
-        throw openFailure(path, "não foi possível ler");
     requireRegular(fd.get(), path);
     std::string text;
     char buffer[65536];
@@ -199,6 +175,28 @@ std::string readFrom(const std::string& path, int64_t offset)
         text.append(buffer, static_cast<size_t>(n));
         at += n;
     }
+}
+
+} // namespace
+
+std::optional<std::string> readWhole(const std::string& path, Links links)
+{
+    const int follow = links == Links::Follow ? 0 : O_NOFOLLOW;
+    Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | follow));
+    if (!fd.valid()) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw openFailure(path, "não foi possível ler");
+    }
+    return readRest(fd, path, 0);
+}
+
+std::string readFrom(const std::string& path, int64_t offset)
+{
+    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
+    if (!fd.valid())
+        throw openFailure(path, "não foi possível ler");
+    return readRest(fd, path, offset);
 }
 
 void commitFile(const std::string& path, const std::string& text)

@@ -7,10 +7,7 @@
 #include "emulator/driver/Memory.h"
 #include "emulator/model/StateFile.h"
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -539,44 +536,15 @@ TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
 
 enum class OnFullDisk { Memory, Roll, Answers };
 
-class FullDisk : public DriverTest, public ::testing::WithParamInterface<OnFullDisk> {
+class FullDisk : public SmallDiskTest, public ::testing::WithParamInterface<OnFullDisk> {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        // A private mount namespace: the small disk is this process's alone.
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-        ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
-        if (mount("tmpfs", path("disk").c_str(), "tmpfs", 0, "size=1m") != 0)
-            GTEST_SKIP() << "a tmpfs cannot be mounted here: the full disk is not tested";
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
-        DriverTest::TearDown();
-    }
-    // Fills the disk, leaving nothing free.
-    void fill()
-    {
-        const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        close(fd);
-    }
+    FullDisk() : SmallDiskTest(Kind::Tmpfs) {}
     void freeBytes(off_t bytes)
     {
         struct stat info {};
         ASSERT_EQ(stat(path("disk/filler").c_str(), &info), 0);
         ASSERT_EQ(truncate(path("disk/filler").c_str(), std::max<off_t>(0, info.st_size - bytes)), 0);
     }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOtherChangedNothing)
@@ -587,7 +555,7 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
              "\nPaperRoll=" + (where == OnFullDisk::Roll ? "disk" : "state") + "/Bobina.txt\n");
     const std::string rollFile = (where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt");
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
-    fill();
+    fillDisk();
     // Space comes back slower than the roll takes it, and slower at first
     // than a commit of the memory needs.
     const int roundsToAPage = where == OnFullDisk::Roll ? 12 : 2;
