@@ -77,7 +77,7 @@ namespace {
 
 bool sameOwner(const OwnerRecord& r, const Identity& id) { return r.owner == id.owner && r.cnpj == id.cnpj && r.ie == id.ie; }
 
-// Whether an ISS rate is the totaliser's: the fixed ones are ICMS.
+// Whether the totaliser is an ISS rate: the fixed ones (FF, II, NN) are ICMS.
 bool isIss(const PrinterState& state, const std::string& taxKey)
 {
     return isAllDigits(taxKey) && state.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)].iss;
@@ -273,7 +273,7 @@ void Printer::beginDocument(const char* title, const std::string& counters)
     sheet_.rule();
     const LocalTime moment = now();
     state_.lastDocumentAt = orderOf(moment);
-    sheet_.line(spread(dateText(moment.date) + " " + timeText(moment.time), "COO: " + digits(state_.coo, 6), kPaperColumns));
+    sheet_.line(documentHeading(moment.date, moment.time, state_.coo));
     if (!counters.empty())
         sheet_.line(padLeft(counters, kPaperColumns));
     sheet_.centre(title);
@@ -414,7 +414,7 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
         return rate;
     if (sale.department > 0 && state_.departments[static_cast<size_t>(sale.department - 1)].count >= kMaxDayCount)
         return Result::refused(0, 0, "o departamento " + digits(sale.department, 2) + " já tem " + std::to_string(kMaxDayCount) +
-                                         " itens no dia, o que o seu contador comporta");
+                                         " itens no dia, o máximo que o seu contador comporta");
     if (Result priced = priceItem(sale, item); !priced.executed())
         return priced;
     return salesFit(item.gross + item.increase);
@@ -518,7 +518,7 @@ Result Printer::cancelCoupon()
         if (Result pending = reductionPending(); !pending.executed())
             return pending;
     if (state_.day.cancelledCoupons >= kMaxDayCount)
-        return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o que o seu contador comporta");
+        return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o máximo que o seu contador comporta");
     if (state_.coupon) {
         reverseCoupon(state_, *state_.coupon);
         sheet_.rule();
