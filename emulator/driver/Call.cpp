@@ -6,9 +6,10 @@
 #include "StateFile.h"
 #include "Text.h"
 
+#include "System.h"
+
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace ondrixal {
 
@@ -102,7 +103,7 @@ void commitNewMemory(PrinterMemory& memory, const std::string& roll)
 // opened anew for another file or timeout, when its file was changed
 // behind it, and after any error of the database.
 struct OpenMemory {
-    pid_t process = 0;
+    int64_t process = 0;
     std::string path;
     int64_t timeoutMs = 0;
     std::unique_ptr<PrinterMemory> memory;
@@ -117,7 +118,7 @@ OpenMemory& openMemory()
 void closeMemory()
 {
     OpenMemory& open = openMemory();
-    if (open.process != getpid())
+    if (open.process != processId())
         (void)open.memory.release(); // a forked child leaves its parent's connection alone
     open.memory.reset();
 }
@@ -125,11 +126,11 @@ void closeMemory()
 PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
 {
     OpenMemory& open = openMemory();
-    if (open.memory && (open.process != getpid() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
+    if (open.memory && (open.process != processId() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
         closeMemory();
     if (!open.memory) {
         open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
-        open.process = getpid();
+        open.process = processId();
         open.path = path;
         open.timeoutMs = timeoutMs;
     }

@@ -3,22 +3,14 @@
 #include "Arguments.h"
 #include "Files.h"
 
+#include "System.h"
+
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
-
-// The installed default Ondrixal.ini's directory relative to the installed
-// library's, set by the build from the install layout.
-#ifndef ONDRIXAL_INI_FROM_LIBDIR
-#error "ONDRIXAL_INI_FROM_LIBDIR must name the installed ini's directory relative to the library's"
-#endif
 
 namespace ondrixal {
 
@@ -145,69 +137,10 @@ private:
     std::string problem_;
 };
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string home() { return environment("HOME"); }
-
-std::string xdgDataHome()
-{
-    const std::string value = environment("XDG_DATA_HOME");
-    return value.empty() ? home() + "/.local/share" : value;
-}
-
-std::string xdgConfigHome()
-{
-    const std::string value = environment("XDG_CONFIG_HOME");
-    return value.empty() ? home() + "/.config" : value;
-}
-
-std::vector<std::string> xdgConfigDirs()
-{
-    std::string value = environment("XDG_CONFIG_DIRS");
-    if (value.empty())
-        value = "/etc/xdg";
-    std::vector<std::string> dirs;
-    std::istringstream parts(value);
-    for (std::string dir; std::getline(parts, dir, ':');)
-        if (!dir.empty())
-            dirs.push_back(dir);
-    return dirs;
-}
-
-std::string programDirFromProc()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    const std::string exe(path, static_cast<size_t>(length));
-    return exe.substr(0, exe.rfind('/'));
-}
-
-// Looked up once: the program's directory and this library's stay where they
-// are for the process's life, and the ini is looked for on every call.
-const std::string& programDir()
-{
-    static const std::string dir = programDirFromProc();
-    return dir;
-}
-
-std::string directoryOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 std::string resolved(const std::string& path, const std::string& base)
 {
-    return path.empty() || path[0] == '/' ? path : base + "/" + path;
+    return path.empty() || isAbsolutePath(path) ? path : joinPath(base, path);
 }
-
-bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 Conditions conditionsOf(const Values& v)
 {
@@ -358,7 +291,7 @@ std::optional<IniStamp> iniStampOf(const std::string& path)
     const std::optional<FileStamp> file = stampOf(path);
     if (!file)
         return std::nullopt;
-    return IniStamp{path, xdgDataHome(), *file};
+    return IniStamp{path, defaultStateDirectory(), *file};
 }
 
 std::string joinedLines(const std::vector<IniLine>& lines)
@@ -369,41 +302,15 @@ std::string joinedLines(const std::vector<IniLine>& lines)
     return out;
 }
 
-// The installed default's directory, taken from where this library itself
-// was loaded, so an install to any prefix finds its own default.
-std::string installedIniDirOfLibrary()
-{
-    static const char anchor = 0;
-    Dl_info library;
-    if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
-        return {};
-    return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
-}
-
-const std::string& installedIniDir()
-{
-    static const std::string dir = installedIniDirOfLibrary();
-    return dir;
-}
-
-// Named in full, so the list of searched places says which folder it was.
-std::string inWorkingDir(const std::string& name)
-{
-    char dir[4096];
-    return getcwd(dir, sizeof dir) ? std::string(dir) + "/" + name : name;
-}
-
 } // namespace
 
 std::vector<std::string> iniCandidates()
 {
-    std::vector<std::string> candidates = {inWorkingDir(kIniName), programDir() + "/" + kIniName,
-                                           xdgConfigHome() + "/ondrixal/" + kIniName};
-    for (const std::string& dir : xdgConfigDirs())
-        candidates.push_back(dir + "/ondrixal/" + kIniName);
-    const std::string installed = installedIniDir();
-    if (!installed.empty())
-        candidates.push_back(installed + "/" + kIniName);
+    std::vector<std::string> candidates = {joinPath(workingDirectory(), kIniName)};
+    if (!programDirectory().empty())
+        candidates.push_back(joinPath(programDirectory(), kIniName));
+    for (const std::string& dir : settingsDirectories())
+        candidates.push_back(joinPath(dir, kIniName));
     return candidates;
 }
 
@@ -415,7 +322,7 @@ std::optional<std::string> findIni()
     return std::nullopt;
 }
 
-std::string defaultStateDir() { return xdgDataHome() + "/ondrixal"; }
+std::string defaultStateDir() { return defaultStateDirectory(); }
 
 namespace {
 
@@ -432,7 +339,7 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
         s.outputDir = s.stateDir;
     s.paperRoll = resolved(v.text("Paths", "PaperRoll"), iniDir);
     if (s.paperRoll.empty())
-        s.paperRoll = s.stateDir + "/Bobina.txt";
+        s.paperRoll = joinPath(s.stateDir, "Bobina.txt");
     s.lockTimeoutMs = v.number("Printer", "LockTimeoutMs", s.lockTimeoutMs, 0, kMostLockTimeoutMs);
     s.callLogSize = v.number("Printer", "CallLogSize", s.callLogSize, 1, kMostCallLogSize);
     s.clockOffsetSeconds = clockOffsetOf(v);
@@ -476,23 +383,23 @@ std::string withIniValue(const std::string& iniText, const std::string& section,
 
 void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs)
 {
-    char target[PATH_MAX];
-    if (!realpath(iniPath.c_str(), target))
-        throw FileError("não foi possível encontrar " + iniPath + ": " + std::strerror(errno));
-    const FileLock lock(directoryOf(target), lockTimeoutMs, FileLock::On::Folder);
+    const std::optional<std::string> target = canonicalPath(iniPath);
+    if (!target)
+        throw FileError("não foi possível encontrar " + iniPath);
+    const FileLock lock(directoryOf(*target), lockTimeoutMs, FileLock::On::Folder);
     if (!lock.locked())
-        throw FileError("outro programa está gravando em " + std::string(target) + ", ou sua pasta não pode ser travada");
-    std::string text = readWhole(target).value_or("");
+        throw FileError("outro programa está gravando em " + *target + ", ou sua pasta não pode ser travada");
+    std::string text = readWhole(*target).value_or("");
     for (const IniValue& v : values)
         text = withIniValue(text, v.section, v.key, v.value);
-    commitFile(target, text);
+    commitFile(*target, text);
 }
 
-std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
-std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
-std::string lockFileIn(const Settings& s) { return s.stateDir + "/estado.lock"; }
-std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
-std::string replyFileIn(const Settings& s) { return s.outputDir + "/Retorno.txt"; }
+std::string memoryFileIn(const Settings& s) { return joinPath(s.stateDir, "memoria.db"); }
+std::string stateFileIn(const Settings& s) { return joinPath(s.stateDir, "estado.dat"); }
+std::string lockFileIn(const Settings& s) { return joinPath(s.stateDir, "estado.lock"); }
+std::string statusFileIn(const Settings& s) { return joinPath(s.outputDir, "Status.txt"); }
+std::string replyFileIn(const Settings& s) { return joinPath(s.outputDir, "Retorno.txt"); }
 
 // The last settings read, parsed again only when the file changed.
 std::optional<Settings> loadSettings()

@@ -1,10 +1,10 @@
 #include "CallLog.h"
 
 #include "Files.h"
+#include "System.h"
 #include "Text.h"
 
 #include <chrono>
-#include <unistd.h>
 
 namespace ondrixal::view {
 
@@ -26,7 +26,7 @@ CallRecord recordOfCall(const std::string& function, std::vector<std::string> ar
     record.timeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    record.processId = getpid();
+    record.processId = processId();
     record.function = function;
     record.arguments = std::move(arguments);
     record.returnCode = result.code;

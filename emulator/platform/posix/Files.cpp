@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "System.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -89,11 +91,7 @@ int openRegularForWriting(const std::string& path, int flags)
     return fd;
 }
 
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
+std::string parentOf(const std::string& path) { return directoryOf(path); }
 
 } // namespace
 
@@ -153,6 +151,26 @@ std::optional<std::string> readWhole(const std::string& path, Links links)
             return text;
         text.append(buffer, static_cast<size_t>(n));
     }
+}
+
+std::optional<std::string> readStart(const std::string& path, size_t bytes)
+{
+    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
+    struct stat info {};
+    if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::string start(bytes, '\0');
+    const ssize_t got = pread(fd.get(), start.data(), bytes, 0);
+    if (got < 0)
+        return std::nullopt;
+    start.resize(static_cast<size_t>(got));
+    return start;
+}
+
+std::string identityOf(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
 }
 
 void commitFile(const std::string& path, const std::string& text)
