@@ -83,7 +83,9 @@ void requireRegularOrMissing(const std::string& path);
 
 // An exclusive lock, held for the object's life, on a lock file (created
 // when missing) or on a folder itself, so that writers of one file in it take
-// turns without a lock file of their own.
+// turns without a lock file of their own. A lock file's lock is one that
+// both systems see: a Windows program under Wine and a Linux one take turns
+// on the same printer.
 class FileLock {
 public:
     enum class On { LockFile, Folder };
@@ -92,10 +94,12 @@ public:
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return handle_ != kNone; }
 
 private:
-    int fd_ = -1;
+    static constexpr intptr_t kNone = -1;
+    intptr_t handle_ = kNone; // a file descriptor, or a Windows handle
+    [[maybe_unused]] On on_; // a Windows folder lock is a named mutex, not a file
 };
 
 } // namespace ondrixal

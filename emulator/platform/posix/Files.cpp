@@ -314,13 +314,32 @@ void requireRegularOrMissing(const std::string& path)
 
 namespace {
 
+// A lock file is locked twice: with flock(), which other Linux programs of
+// the printer take, and with an open file description's record lock, which
+// is what Wine turns a Windows program's LockFileEx into (the two kinds do
+// not see each other). A folder takes flock() alone.
+bool tryLock(int fd, FileLock::On on)
+{
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    if (on == FileLock::On::Folder)
+        return true;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_SETLK, &whole) == 0)
+        return true;
+    flock(fd, LOCK_UN);
+    return false;
+}
+
 // Takes `fd`'s lock within `timeoutMs`; closes it and answers -1 otherwise.
-int lockedWithin(int fd, int64_t timeoutMs)
+int lockedWithin(int fd, FileLock::On on, int64_t timeoutMs)
 {
     if (fd < 0)
         return -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (!tryLock(fd, on)) {
         if (std::chrono::steady_clock::now() >= deadline) {
             close(fd);
             return -1;
@@ -333,16 +352,17 @@ int lockedWithin(int fd, int64_t timeoutMs)
 } // namespace
 
 FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
-    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                        : open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644),
-                       timeoutMs))
+    : handle_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                            : open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644),
+                           on, timeoutMs)),
+      on_(on)
 {
 }
 
 FileLock::~FileLock()
 {
-    if (fd_ >= 0)
-        close(fd_);
+    if (handle_ != kNone)
+        close(static_cast<int>(handle_));
 }
 
 } // namespace ondrixal
