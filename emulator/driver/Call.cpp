@@ -28,6 +28,13 @@ std::optional<Triple>& lastTriple()
     return triple;
 }
 
+// An answer file's text as the system's programs read it: Windows-1252
+// with CRLF on Windows.
+std::string answerFileText(const std::string& utf8)
+{
+    return encodedText(utf8, kSystemTextFiles.windows1252, kSystemTextFiles.crlf);
+}
+
 std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2); }
 
 // With no ini there is no output directory: Retorno.txt goes to the default
@@ -41,9 +48,9 @@ void reportNoIni(const char* function)
     const std::string dir = defaultStateDir();
     if (!makeDirectories(dir))
         return;
-    const std::string replyFile = dir + "/Retorno.txt";
+    const std::string replyFile = joinPath(dir, "Retorno.txt");
     try {
-        renameOver(writeTemporaryBeside(replyFile, reply), replyFile);
+        renameOver(writeTemporaryBeside(replyFile, answerFileText(reply)), replyFile);
     } catch (const std::exception&) {
         removeTemporariesBeside(replyFile); // nowhere to say it: the return code alone tells
     }
@@ -220,8 +227,10 @@ public:
     StagedAnswers(const StagedAnswers&) = delete;
     StagedAnswers& operator=(const StagedAnswers&) = delete;
     // False when either cannot be written.
-    bool write(const std::string& status, const std::string& reply)
+    bool write(const std::string& statusUtf8, const std::string& replyUtf8)
     {
+        const std::string status = answerFileText(statusUtf8);
+        const std::string reply = answerFileText(replyUtf8);
         try {
             if (!holds(statusFile_, status))
                 status_ = writeTemporaryBeside(statusFile_, status);

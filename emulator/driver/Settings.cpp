@@ -4,6 +4,7 @@
 #include "Files.h"
 
 #include "System.h"
+#include "Text.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -124,15 +125,32 @@ public:
         const auto s = sections_.find(lowered(name));
         return s == sections_.end() ? std::map<std::string, std::string>{} : s->second;
     }
-    // The first problem found is the one reported.
+    // A text the printer prints: of its character set (Windows-1252, no
+    // control characters) and at most `most` characters; else the key is
+    // the ini's problem.
+    std::string printable(const char* section, const char* key, const std::string& fallback, size_t most)
+    {
+        const std::string value = text(section, key, fallback);
+        if (isPrintable(value) && columnsOf(value) <= most)
+            return value;
+        complain(section, key, "deve ter até " + std::to_string(most) + " caracteres que a impressora imprime "
+                               "(Windows-1252, sem caracteres de controle)");
+        return fallback;
+    }
+    // The first problem found is the one reported, with the start of the
+    // value as it can be shown.
     void complain(const std::string& section, const std::string& key, const std::string& why)
     {
-        if (problem_.empty())
-            problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + text(section.c_str(), key.c_str()) + " " + why;
+        if (!problem_.empty())
+            return;
+        const std::string value = text(section.c_str(), key.c_str());
+        const std::string shown = withoutControls(firstColumns(value, kShownColumns));
+        problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + shown + (shown.size() < value.size() ? "..." : "") + " " + why;
     }
     const std::string& problem() const { return problem_; }
 
 private:
+    static constexpr size_t kShownColumns = 60;
     Sections sections_;
     std::string problem_;
 };
@@ -161,11 +179,14 @@ Conditions conditionsOf(const Values& v)
 Machine machineOf(Values& v)
 {
     Machine m;
-    m.identity.serialNumber = v.text("Identity", "SerialNumber", "OX0000000000001");
-    m.identity.owner = v.text("Identity", "Owner");
-    m.identity.address = v.text("Identity", "Address");
-    m.identity.cnpj = v.text("Identity", "CNPJ");
-    m.identity.ie = v.text("Identity", "IE");
+    // The widths the printer gives them: the serial number as
+    // Tarvonix_FI_NumeroSerie answers it, the others a line of the
+    // document's header ("CNPJ: ", "IE: " before theirs).
+    m.identity.serialNumber = v.printable("Identity", "SerialNumber", "OX0000000000001", 15);
+    m.identity.owner = v.printable("Identity", "Owner", "", kPaperColumns);
+    m.identity.address = v.printable("Identity", "Address", "", kPaperColumns);
+    m.identity.cnpj = v.printable("Identity", "CNPJ", "", kPaperColumns - 6);
+    m.identity.ie = v.printable("Identity", "IE", "", kPaperColumns - 4);
     m.thermalHead = v.choice("Printer", "PrintHead") == "thermal";
     m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity, 1, kMostFiscalMemory);
     m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds, 0, kSecondsInADay);
@@ -294,6 +315,41 @@ std::optional<IniStamp> iniStampOf(const std::string& path)
     return IniStamp{path, defaultStateDirectory(), *file};
 }
 
+// How an ini file is written, kept when the driver writes it back: UTF-8,
+// with a byte order mark (as Windows' Notepad saves it) or without, or
+// Windows-1252 (a file that is not UTF-8); and its line ends. The settings
+// themselves are read as UTF-8 text with LF.
+struct IniEncoding {
+    bool bom = false;
+    bool windows1252 = false;
+    bool crlf = false;
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string decodedIni(const std::string& bytes, IniEncoding& encoding)
+{
+    std::string_view text(bytes);
+    encoding.bom = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (encoding.bom)
+        text.remove_prefix(kByteOrderMark.size());
+    encoding.windows1252 = !isValidUtf8(text);
+    const size_t firstLineEnd = text.find('\n');
+    encoding.crlf = firstLineEnd != std::string_view::npos && firstLineEnd > 0 && text[firstLineEnd - 1] == '\r';
+    const std::string utf8 = encoding.windows1252 ? utf8FromCp1252(text) : std::string(text);
+    std::string lines;
+    lines.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if (utf8[i] != '\r' || i + 1 >= utf8.size() || utf8[i + 1] != '\n')
+            lines += utf8[i];
+    return lines;
+}
+
+std::string encodedIni(const std::string& utf8, const IniEncoding& encoding)
+{
+    return std::string(encoding.bom ? kByteOrderMark : std::string_view()) + encodedText(utf8, encoding.windows1252, encoding.crlf);
+}
+
 std::string joinedLines(const std::vector<IniLine>& lines)
 {
     std::string out;
@@ -346,8 +402,9 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
     s.machine = machineOf(v);
     s.conditions = conditionsOf(v);
     s.banks = banksOf(v);
-    s.chequeCity = v.text("Cheque", "City");
-    s.chequePayee = v.text("Cheque", "Payee");
+    // As Tarvonix_FI_IncluiCidadeFavorecido takes them.
+    s.chequeCity = v.printable("Cheque", "City", "", 27);
+    s.chequePayee = v.printable("Cheque", "Payee", "", 45);
     s.setup = setupOf(v);
     s.problem = v.problem();
     return s;
@@ -389,10 +446,11 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
     const FileLock lock(directoryOf(*target), lockTimeoutMs, FileLock::On::Folder);
     if (!lock.locked())
         throw FileError("outro programa está gravando em " + *target + ", ou sua pasta não pode ser travada");
-    std::string text = readWhole(*target).value_or("");
+    IniEncoding encoding;
+    std::string text = decodedIni(readWhole(*target).value_or(""), encoding);
     for (const IniValue& v : values)
         text = withIniValue(text, v.section, v.key, v.value);
-    commitFile(*target, text);
+    commitFile(*target, encodedIni(text, encoding));
 }
 
 std::string memoryFileIn(const Settings& s) { return joinPath(s.stateDir, "memoria.db"); }
@@ -424,7 +482,8 @@ std::optional<Settings> loadSettings()
     }
     if (!text)
         return std::nullopt;
-    cached = parseSettings(*text, directoryOf(*path));
+    IniEncoding encoding;
+    cached = parseSettings(decodedIni(*text, encoding), directoryOf(*path));
     cached.iniPath = *path;
     cachedStamp = stamp;
     return cached;
