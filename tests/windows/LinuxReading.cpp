@@ -2,15 +2,19 @@
 // what libOndrixal.so answers on the printer of <folder>'s Ondrixal.ini, and
 // what the printer's window shows of it (its state and its roll).
 //
-//   ondrixal-leitura-linux vende <folder> <n> <item>   sells n coupons of one item
+//   ondrixal-leitura-linux vende <folder> <n> <item>   sells among other programs as ShopDay.exe vende does
 //   ondrixal-leitura-linux leitura <folder>            the counters, as ShopDay.exe leitura prints them
 //   ondrixal-leitura-linux janela <folder>             the window's COO and the last document on its roll
+//   ondrixal-leitura-linux trava <folder> <ms>         holds the printer's lock as a call does, for ms
+#include "Files.h"
 #include "Ondrixal.h"
 #include "PrinterView.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -21,14 +25,10 @@ std::string answer(int32_t (*query)(char*))
     return query(buffer) == 1 ? std::string(buffer) : std::string("(falhou)");
 }
 
-int32_t sellCoupon(const char* item)
+bool done(int32_t code)
 {
-    for (const int32_t code : {Tarvonix_FI_AbreCupom(""), Tarvonix_FI_VendeItem("7891000100103", item, "1800", "I", "1", 2, "1,00", "$", "0,00"),
-                               Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"), Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00"),
-                               Tarvonix_FI_TerminaFechamentoCupom("Obrigado")})
-        if (code != 1)
-            return code;
-    return 1;
+    int32_t ack = 0, st1 = 0, st2 = 0;
+    return code == 1 && Tarvonix_FI_RetornoImpressora(&ack, &st1, &st2) == 1 && ack == 6 && st1 == 0 && st2 == 0;
 }
 
 } // namespace
@@ -41,9 +41,15 @@ int main(int argc, char** argv)
         return 2;
     }
     if (mode == "vende" && argc == 5) {
-        for (int i = std::atoi(argv[3]); i > 0; --i)
-            if (sellCoupon(argv[4]) != 1)
-                return 1;
+        int items = 0, opened = 0;
+        for (int i = std::atoi(argv[3]); i > 0; --i) {
+            opened += done(Tarvonix_FI_AbreCupom("")) ? 1 : 0;
+            items += done(Tarvonix_FI_VendeItem("1", argv[4], "1800", "I", "1", 2, "1,00", "$", "0,00")) ? 1 : 0;
+            Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00");
+            Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1000,00");
+            Tarvonix_FI_TerminaFechamentoCupom("");
+        }
+        std::printf("itens=%d abertos=%d\n", items, opened);
         return 0;
     }
     if (mode == "leitura") {
@@ -61,6 +67,13 @@ int main(int argc, char** argv)
             for (const std::string& line : paper.back().lines)
                 std::printf("%s\n", line.c_str());
         return facts.problem.empty() ? 0 : 1;
+    }
+    if (mode == "trava" && argc == 4) {
+        const ondrixal::FileLock lock("estado/estado.lock", 5000);
+        std::printf(lock.locked() ? "travado\n" : "sem trava\n");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[3])));
+        return lock.locked() ? 0 : 1;
     }
     return 2;
 }

@@ -8,6 +8,7 @@
 //   ShopDay.exe vende <folder> <n> <item> sells n coupons of one item of 1,00 among other programs on the
 //                                        printer of <folder>'s ini; prints "itens=<sold> abertos=<coupons opened>"
 //   ShopDay.exe leitura <folder>         the printer's counters, one "name=value" a line
+//   ShopDay.exe trava <folder> <ms>      holds the printer's lock as the DLL's calls take it, for ms
 //
 // It ends with "N passed, N failed" and exits 1 when a check failed.
 #include "Ondrixal.h"
@@ -477,6 +478,18 @@ int wmain(int argc, wchar_t** argv)
         const Sold sold = sellAmongOthers(_wtoi(argv[3]), utf8(argv[4]).c_str());
         std::printf("itens=%d abertos=%d\n", sold.items, sold.opened);
         return 1000000 + sold.items * 1000 + sold.opened; // to ShopDay.exe, which started it
+    }
+    if (mode == "trava" && argc == 4) {
+        // The DLL's lock: the first byte of estado.lock, with LockFileEx.
+        const HANDLE lock = CreateFileW((wide(utf8(argv[2])) + L"\\estado\\estado.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, 0, nullptr);
+        OVERLAPPED start{};
+        const bool locked = LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start);
+        std::printf(locked ? "travado\n" : "sem trava\n");
+        std::fflush(stdout);
+        Sleep(static_cast<DWORD>(_wtoi(argv[3])));
+        CloseHandle(lock);
+        return locked ? 0 : 1;
     }
     if (mode == "leitura" && argc == 3) {
         bind(dll, driver());
