@@ -3,7 +3,7 @@
 // call's serial answer below, to read or save.
 #pragma once
 
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 
 #include <QObject>
 

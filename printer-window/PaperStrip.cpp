@@ -1,6 +1,6 @@
 #include "PaperStrip.h"
 
-#include "State.h"
+#include "emulator/model/State.h"
 
 #include <QFontDatabase>
 #include <QScrollBar>

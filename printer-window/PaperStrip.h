@@ -5,7 +5,7 @@
 // line unless the reader has scrolled up.
 #pragma once
 
-#include "PaperRoll.h"
+#include "emulator/view/PaperRoll.h"
 
 #include <QPlainTextEdit>
 #include <QString>

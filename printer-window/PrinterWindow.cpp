@@ -1,7 +1,7 @@
 #include "PrinterWindow.h"
 
 #include "CallLogTab.h"
-#include "IniConditions.h"
+#include "emulator/view/IniConditions.h"
 #include "SaveText.h"
 #include "ui_PrinterWindow.h"
 

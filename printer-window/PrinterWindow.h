@@ -4,8 +4,8 @@
 // and the conditions are keys of Ondrixal.ini, as a user would edit them.
 #pragma once
 
-#include "CallLog.h"
-#include "PrinterView.h"
+#include "emulator/view/CallLog.h"
+#include "emulator/view/PrinterView.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
 // ondrixal-impressora: the emulated printer's window, for the printer that
 // the Ondrixal.ini lookup finds (as the driver finds it, from the working
 // directory first), with the call log its driver keeps in the memory.
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 #include "PrinterWindow.h"
-#include "Settings.h"
+#include "emulator/driver/Settings.h"
 
 #include <QApplication>
 

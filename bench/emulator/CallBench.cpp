@@ -6,8 +6,8 @@
 //   to 999) against its first; SubTotal and LeituraX after 1825 Z
 //   reductions against a new printer; a fiscal memory reading against the
 //   records it reports and the memory's size.
-#include "Ondrixal.h"
-#include "StateFile.h"
+#include "driver/Ondrixal.h"
+#include "emulator/model/StateFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,7 +103,7 @@ std::string stateOfReductions(int reductions)
         z.movementDate = z.date = dayAfterStart(crz - 1);
         z.time = 220000;
         z.grandTotal = 100000LL * crz;
-        z.totals.gross = 100000;
+        z.totals.icms.gross = 100000;
         z.totals.byTaxKey = {{"01", 60000}, {"02", 20000}, {"FF", 15000}, {"II", 5000}};
         z.nonFiscal = {{"01 Conta de luz", 4550, 2}};
         file.fiscalMemory.push_back(z);

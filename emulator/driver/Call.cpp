@@ -1,15 +1,16 @@
 #include "Call.h"
 
-#include "CallLog.h"
-#include "Files.h"
+#include "CallRecord.h"
+#include "emulator/platform/Files.h"
 #include "Memory.h"
-#include "StateFile.h"
-#include "Text.h"
+#include "emulator/model/StateFile.h"
+#include "emulator/model/Text.h"
 
-#include "System.h"
+#include "emulator/platform/System.h"
 
 #include <cstring>
 #include <memory>
+#include <set>
 
 namespace ondrixal {
 
@@ -255,6 +256,18 @@ private:
     bool placed_ = false;
 };
 
+// The answer files' temporaries that a call killed before its answers were
+// in place left behind, looked for once a process in each folder: a call
+// that fails removes its own.
+void removeLeftoverAnswers(const Settings& s)
+{
+    static std::set<std::pair<int64_t, std::string>> cleared;
+    if (!cleared.insert({processId(), s.outputDir}).second)
+        return;
+    removeTemporariesBeside(statusFileIn(s));
+    removeTemporariesBeside(replyFileIn(s));
+}
+
 const PassedArguments*& passedNow()
 {
     thread_local const PassedArguments* passed = nullptr;
@@ -335,7 +348,7 @@ void Call::logWithoutPrinter(const Result& result) const
         const Transaction transaction(memory);
         if (memory.begin())
             return;
-        memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+        memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
         memory.commit();
     } catch (const std::exception&) {
         closeMemory();
@@ -429,8 +442,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     requireRegularOrMissing(s.paperRoll);
     requireRegularOrMissing(memoryFileIn(s));
-    removeTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
-    removeTemporariesBeside(replyFileIn(s));
+    removeLeftoverAnswers(s);
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();
@@ -453,7 +465,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     if (roll.recorded != rollAfter)
         memory.setRollLength(s.paperRoll, rollAfter);
     const Answers answers = answersFor(result);
-    memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+    memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
     StagedAnswers staged(statusFileIn(s), replyFileIn(s));
     if (!staged.write(answers.status, answers.reply))
         return code::kStatusFiles;
@@ -495,8 +507,7 @@ Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printe
     PrinterState state = memory.load();
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
-    printer.catchUp();
-    const Result result = command(printer);
+    const Result result = printer.perform(command);
     memory.save(std::move(state));
     paper += printer.printed();
     answer_ += printer.serialOutput();

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+
 namespace ondrixal {
 
 void check(sqlite3* db, int result, const char* doing)
@@ -15,6 +19,18 @@ void check(sqlite3* db, int result, const char* doing)
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DatabaseError(DatabaseError::Kind::Damaged, what);
     throw DatabaseError(DatabaseError::Kind::Other, what);
+}
+
+int64_t numberIn(const std::string& text, const char* what)
+{
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(start, &end, 10);
+    const bool digitsOnly = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+    if (!digitsOnly || errno == ERANGE || end != start + text.size())
+        throw DatabaseError(DatabaseError::Kind::Damaged, std::string("número inválido para ") + what);
+    return number;
 }
 
 Statement::Statement(sqlite3* db, const char* sql) : db_(db)
@@ -54,7 +70,19 @@ void Statement::run()
     sqlite3_clear_bindings(statement_);
 }
 
-int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+void Statement::reset()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+int64_t Statement::integer(int column) const
+{
+    if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
+        throw DatabaseError(DatabaseError::Kind::Damaged, std::string("a coluna ") + sqlite3_column_name(statement_, column) +
+                                                              " não guarda um número inteiro");
+    return sqlite3_column_int64(statement_, column);
+}
 
 std::string Statement::text(int column) const
 {
@@ -85,10 +113,12 @@ Database::~Database()
 
 Statement& Database::statement(const char* sql)
 {
-    std::unique_ptr<Statement>& kept = statements_[sql];
-    if (!kept)
-        kept = std::make_unique<Statement>(db_, sql);
-    return *kept;
+    auto kept = statements_.find(std::string_view(sql));
+    if (kept == statements_.end())
+        kept = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    else
+        kept->second->reset();
+    return *kept->second;
 }
 
 void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }

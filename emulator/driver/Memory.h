@@ -4,16 +4,19 @@
 // save(), commit(); rollback() or the end of the object undoes it.
 //
 // The object may serve many calls of one process: it keeps the state its
-// last commit wrote, and load() answers that state when no other connection
-// committed since, so a call reads only what another process changed.
+// last commit wrote, and load() answers that state, with what other
+// connections changed since read onto it (by the change numbers every
+// commit marks its writes with), so a call reads only what another process
+// changed; save() writes only the sections whose fields differ and the rows
+// the lists noted, and a call that changed nothing writes no state.
 #pragma once
 
 #include "CallRecord.h"
 #include "Database.h"
-#include "Files.h"
-#include "FiscalMemory.h"
-#include "Records.h"
-#include "StateFile.h"
+#include "emulator/platform/Files.h"
+#include "emulator/model/FiscalMemory.h"
+#include "emulator/model/Records.h"
+#include "emulator/model/StateFile.h"
 
 #include <cstdint>
 #include <map>
@@ -54,7 +57,7 @@ public:
 
     PrinterState load();
     // Writes the sections of `state` that differ from what load() read, and
-    // the rows its lists say changed.
+    // the rows its lists say changed, under the next change number.
     void save(PrinterState state);
     FiscalMemory& fiscalMemory();
 
@@ -75,11 +78,15 @@ private:
         size_t rows = 0;
     };
 
+    void forgetState();
     void createTables();
     void upgradeFrom(int64_t format);
+    int64_t storedChange();
     PrinterState read();
+    void refresh();
     void markStored(PrinterState& state);
-    template <class T> StoredRows saveList(const RowOwner& owner, RowList<T>& list);
+    template <class T> StoredRows saveList(const RowOwner& owner, RowList<T>& list, int64_t change, bool& wrote);
+    void noteList(const RowOwner& owner, size_t length, int64_t change);
     void dropRows(const RowOwner& owner, size_t from);
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
@@ -90,13 +97,18 @@ private:
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
     std::optional<FileStamp> committedFile_;
-    // The state as the memory holds it, lent by load() to the command while
-    // no other connection committed since (a load() with nothing lent reads
-    // the memory), and what save() compares with: the sections' texts and
-    // each long list's rows.
+    // The state as the memory holds it as of its change number change_,
+    // lent by load() to the command (a load() with nothing lent reads the
+    // memory whole, one after another connection's change reads what
+    // changed), and what save() compares with: each section's bytes
+    // (RecordBytes), each long list's stamp and rows.
     std::optional<PrinterState> committed_;
-    std::map<std::string, std::string> sections_;
+    int64_t change_ = 0;
+    bool stale_ = false; // another connection changed the state since change_
+    std::vector<std::string> sectionBytes_;
+    std::vector<std::string> bytesNow_; // the command's, room kept from call to call
     std::map<RowOwner, StoredRows> rows_;
+    std::optional<int64_t> changeOnCommit_; // the number this transaction's changes bear
     bool programmed_ = false; // read so: the printer no longer awaits its programming
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
@@ -126,6 +138,8 @@ public:
     // The call log's records with an id above `id`, oldest first; none
     // while the memory has no call log yet.
     std::vector<CallRecord> callsAfter(int64_t id);
+    // The call log's newest record; none while it has none.
+    std::optional<CallRecord> lastCall();
 
 private:
     static constexpr int64_t kReaderTimeoutMs = 2000;

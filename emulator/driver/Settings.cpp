@@ -1,12 +1,13 @@
 #include "Settings.h"
 
 #include "Arguments.h"
-#include "Files.h"
+#include "emulator/platform/Files.h"
 
-#include "System.h"
-#include "Text.h"
+#include "emulator/platform/System.h"
+#include "emulator/model/Text.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -358,23 +359,50 @@ std::string joinedLines(const std::vector<IniLine>& lines)
     return out;
 }
 
+// The places of a user's own settings come first in the lookup: the
+// working folder, the program's, the user's own folder; the shared defaults
+// after them.
+constexpr size_t kOwnIniPlaces = 3;
+
+// A user's own copy of a shared default, made on first use, so that what the
+// user and the printer's window change is theirs and the shared file, of
+// every user of the machine, is only ever read. The shared file itself when
+// no copy can be made (no home, a folder that cannot be written).
+std::string userCopyOf(const std::string& shared)
+{
+    if (!userHasSettingsDirectory())
+        return shared;
+    const std::string copy = joinPath(userSettingsDirectory(), kIniName);
+    try {
+        const std::optional<std::string> text = readWhole(shared, Links::Follow);
+        if (!text || !makeDirectories(directoryOf(copy)))
+            return shared;
+        if (createOnce(copy, *text))
+            std::fprintf(stderr, "Ondrixal: criado %s a partir de %s; as configurações da impressora emulada são as desse arquivo.\n",
+                         copy.c_str(), shared.c_str());
+    } catch (const FileError&) {
+        return shared;
+    }
+    return readable(copy) ? copy : shared;
+}
+
 } // namespace
 
 std::vector<std::string> iniCandidates()
 {
-    std::vector<std::string> candidates = {joinPath(workingDirectory(), kIniName)};
-    if (!programDirectory().empty())
-        candidates.push_back(joinPath(programDirectory(), kIniName));
-    for (const std::string& dir : settingsDirectories())
+    std::vector<std::string> candidates = {joinPath(workingDirectory(), kIniName), joinPath(programDirectory(), kIniName),
+                                           joinPath(userSettingsDirectory(), kIniName)};
+    for (const std::string& dir : sharedSettingsDirectories())
         candidates.push_back(joinPath(dir, kIniName));
     return candidates;
 }
 
 std::optional<std::string> findIni()
 {
-    for (const std::string& path : iniCandidates())
-        if (readable(path))
-            return path;
+    const std::vector<std::string> candidates = iniCandidates();
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (readable(candidates[i]))
+            return i < kOwnIniPlaces ? candidates[i] : userCopyOf(candidates[i]);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "Clock.h"
 
-#include "System.h"
+#include "emulator/platform/System.h"
 
 namespace ondrixal {
 

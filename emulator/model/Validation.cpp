@@ -88,10 +88,12 @@ public:
         within(c.changeForm, -1, static_cast<int64_t>(s_.paymentForms.size()) - 1, "a forma do troco");
         within(c.table, 0, kMostShortCounter, "a mesa de um cupom");
         amount(c.tableAdjustment, "o acréscimo ou desconto de uma mesa");
+        within(c.tableRate, 0, 9999, "o percentual da conferência de uma mesa");
     }
     void day(const DayTotals& d)
     {
-        for (const Cents total : {d.gross, d.cancellations, d.discounts, d.increases, d.supplies, d.withdrawals, d.receipts})
+        for (const Cents total : {d.icms.gross, d.icms.cancellations, d.icms.discounts, d.icms.increases, d.iss.gross,
+                                  d.iss.cancellations, d.iss.discounts, d.iss.increases, d.supplies, d.withdrawals, d.receipts})
             amount(total, "um total do dia");
         for (const auto& [key, total] : d.byTaxKey) {
             taxKey(key);
@@ -171,12 +173,18 @@ void documents(Check& c, const PrinterState& s)
         c.within(s.document->coo, 0, kMostCounter, "o COO do documento aberto");
         c.within(s.document->couponCoo, 0, kMostCounter, "o cupom do comprovante");
     }
+    if (s.lastReceipt) {
+        c.within(s.lastReceipt->coo, 0, kMostCounter, "o COO do último recebimento");
+        c.payments({s.lastReceipt->payment});
+        c.payments(s.lastReceipt->linked);
+    }
     if (s.cheque)
         c.cheque(*s.cheque);
     c.within(static_cast<int64_t>(s.tables.size()), 0, kMaxTables, "as mesas");
     for (const Table& table : s.tables) {
         c.within(table.number, 1, kMostShortCounter, "o número de uma mesa");
         c.amount(table.adjustment, "o acréscimo ou desconto de uma mesa");
+        c.within(table.adjustmentRate, 0, 9999, "o percentual da conferência de uma mesa");
         for (const ItemSale& item : table.items)
             c.sale(item);
     }

@@ -19,18 +19,22 @@ std::string environment(const char* name);
 
 // Named in full, so a list of places searched says which folder it was.
 std::string workingDirectory();
-// The folder of the running program, and of this library; looked up once,
-// they stay where they are for the process's life. Empty when unknown.
+// The folder of the running program; looked up once, it stays where it is
+// for the process's life. Empty when unknown.
 const std::string& programDirectory();
-const std::string& libraryDirectory();
 
 // The folders Ondrixal.ini is looked for in after the working folder and the
-// program's, in order: a user's own settings, then the machine's.
-//   POSIX:  $XDG_CONFIG_HOME/ondrixal (~/.config), each of $XDG_CONFIG_DIRS
-//           (/etc/xdg) plus /ondrixal, the default installed with this
-//           library (<libdir>/../etc/xdg/ondrixal for any prefix)
-//   Win32:  %APPDATA%\Ondrixal, then %PROGRAMDATA%\Ondrixal
-std::vector<std::string> settingsDirectories();
+// program's: a user's own, then the machine's shared defaults, in order.
+//   POSIX:  $XDG_CONFIG_HOME/ondrixal (~/.config/ondrixal); then each of
+//           $XDG_CONFIG_DIRS (/etc/xdg) plus /ondrixal, and the default
+//           installed with this code (<sysconfdir>/xdg/ondrixal, found from
+//           the library's folder, or the program's when a program carries
+//           this code, for any prefix)
+//   Win32:  %APPDATA%\Ondrixal; then %PROGRAMDATA%\Ondrixal
+std::string userSettingsDirectory();
+// False when the user has no folder of their own (no home, no APPDATA).
+bool userHasSettingsDirectory();
+std::vector<std::string> sharedSettingsDirectories();
 // The printer's state folder when the ini names none: $XDG_DATA_HOME/ondrixal
 // (~/.local/share/ondrixal), or %LOCALAPPDATA%\Ondrixal.
 std::string defaultStateDirectory();

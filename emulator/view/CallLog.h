@@ -1,11 +1,10 @@
 // The call log: one record of every driver call by any process on this
 // printer, as the printer's window lists it. The driver builds a record when
-// a call finishes; where records are kept is a CallLog of its own.
+// a call finishes (CallRecord.h); where records are kept is a CallLog of its own.
 #pragma once
 
-#include "CallRecord.h"
-#include "Memory.h"
-#include "Result.h"
+#include "emulator/driver/CallRecord.h"
+#include "emulator/driver/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,28 +24,6 @@ enum class Outcome {
 };
 
 Outcome outcomeOf(const CallRecord& record);
-
-// An argument as the log shows it: a text quoted and decoded from
-// Windows-1252 (a null address is "NULL"), a number as it is, and a place
-// the driver fills as "(resposta)".
-std::string loggedArgument(const char* text);
-std::string loggedArgument(int64_t number);
-template <typename Answer>
-std::string loggedArgument(Answer*)
-{
-    return "(resposta)";
-}
-
-// A driver function's arguments, in order: loggedArguments(codigo, casasDecimais, ...).
-template <typename... Arguments>
-std::vector<std::string> loggedArguments(const Arguments&... arguments)
-{
-    return {loggedArgument(arguments)...};
-}
-
-// The record of a call that just finished in this process.
-CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
-                        const std::string& answer);
 
 class CallLog {
 public:
@@ -77,8 +54,13 @@ class DatabaseCallLog : public CallLog {
 public:
     explicit DatabaseCallLog(std::string path) : path_(std::move(path)) {}
     std::vector<CallRecord> after(int64_t id) const override;
+    // The newest record's id; 0 while there is none.
+    int64_t lastId() const;
 
 private:
+    // Null while there is no memory to read, or it cannot be read now.
+    MemoryReader* reader() const;
+
     std::string path_;
     mutable std::unique_ptr<MemoryReader> reader_;
 };

@@ -1,6 +1,6 @@
 #include "IniConditions.h"
 
-#include "Settings.h"
+#include "emulator/driver/Settings.h"
 
 namespace ondrixal::view {
 

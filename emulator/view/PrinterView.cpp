@@ -1,9 +1,9 @@
 #include "PrinterView.h"
 
-#include "Clock.h"
-#include "Files.h"
-#include "Memory.h"
-#include "Printer.h"
+#include "emulator/model/Clock.h"
+#include "emulator/platform/Files.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/Printer.h"
 
 #include <cstdio>
 #include <ctime>
@@ -37,15 +37,28 @@ std::optional<DocumentInProgress> documentOf(const PrinterState& state)
         const char* kind = c.kind == CouponKind::Ticket ? "Bilhete de passagem"
                            : c.kind == CouponKind::Restaurant ? "Cupom fiscal de mesa"
                                                               : "Cupom fiscal";
-        return DocumentInProgress{kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid())};
+        std::vector<Item> items(c.items.begin(), c.items.end());
+        return DocumentInProgress{kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid()), std::move(items)};
     }
     if (state.document) {
         const char* kind = state.document->kind == DocumentKind::Report ? "Relatório gerencial" : "Comprovante não fiscal vinculado";
-        return DocumentInProgress{kind, state.document->coo, false, 0, 0, 0};
+        return DocumentInProgress{kind, state.document->coo, false, 0, 0, 0, {}};
     }
     if (state.cheque)
-        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, false, 0, state.cheque->amount, 0};
+        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, false, 0, state.cheque->amount, 0, {}};
     return std::nullopt;
+}
+
+std::vector<RateTotal> rateTotalsOf(const PrinterState& state)
+{
+    std::vector<RateTotal> totals;
+    for (size_t i = 0; i < state.taxRates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        totals.push_back({key, state.taxRates[i], state.day.taxTotal(key)});
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        totals.push_back({key, std::nullopt, state.day.taxTotal(key)});
+    return totals;
 }
 
 DayState dayOf(const PrinterState& state, int32_t today)
@@ -61,7 +74,8 @@ void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
     FiscalMemoryInMemory noRecords; // what the window shows needs none of the fiscal memory's records
     const Printer printer(state, noRecords, clock, s.machine);
     facts.drawerOpen = s.conditions.drawer == Drawer::Auto ? printer.drawerOpen() : s.conditions.drawer == Drawer::Open;
-    facts.day = dayOf(state, localTimeOf(clock.now() + state.clockAdjustSeconds).date);
+    facts.printerClock = localTimeOf(clock.now() + state.clockAdjustSeconds);
+    facts.day = dayOf(state, facts.printerClock.date);
     facts.movementDate = state.movementDate;
     facts.document = documentOf(state);
     facts.coo = state.coo;
@@ -70,6 +84,8 @@ void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
     facts.ccf = state.ccf;
     facts.gnf = state.gnf;
     facts.grandTotal = state.grandTotal;
+    facts.rateTotals = rateTotalsOf(state);
+    facts.paymentForms = state.paymentForms;
 }
 
 constexpr const char* kSt1Messages[8] = {"Fim de papel", "Pouco papel", "Erro no relógio", "Impressora em erro",
@@ -129,6 +145,11 @@ public:
         MemoryReader* reader = at(path);
         return reader ? reader->state() : PrinterState{};
     }
+    std::optional<CallRecord> lastCall(const std::string& path)
+    {
+        MemoryReader* reader = at(path);
+        return reader ? reader->lastCall() : std::nullopt;
+    }
 
 private:
     std::string path_, identity_;
@@ -174,6 +195,7 @@ PrinterFacts PrinterView::facts() const
     try {
         PrinterState state = memory_->state(memoryFileIn(*s));
         describe(*s, state, facts);
+        facts.lastCall = memory_->lastCall(memoryFileIn(*s));
         facts.lastStatus = statusIn(statusFileIn(*s));
     } catch (const std::exception& e) {
         facts.problem = std::string("A memória da impressora não pôde ser lida: ") + e.what();

@@ -6,9 +6,12 @@
 // never takes the driver's lock and the driver never waits for it.
 #pragma once
 
-#include "Money.h"
+#include "emulator/driver/CallRecord.h"
+#include "emulator/driver/Settings.h"
+#include "emulator/model/Clock.h"
+#include "emulator/model/Money.h"
+#include "emulator/model/State.h"
 #include "PaperRoll.h"
-#include "Settings.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +36,15 @@ struct DocumentInProgress {
     int items = 0;     // the coupon's items not cancelled
     Cents total = 0;
     Cents due = 0;     // what is still to be paid
+    std::vector<Item> itemList; // a sale's items in order, the cancelled ones too
+};
+
+// One of the day's sales totalisers by tax: a programmed rate ("01" to
+// "16") or substitution, exemption and no levy ("FF", "II", "NN").
+struct RateTotal {
+    std::string key;
+    std::optional<TaxRate> rate; // none for FF, II and NN
+    Cents total = 0;             // the day's, net of discounts and increases
 };
 
 struct StatusTriple {
@@ -52,7 +64,11 @@ struct PrinterFacts {
     std::optional<DocumentInProgress> document;
     int64_t coo = 0, crz = 0, cro = 0, ccf = 0, gnf = 0;
     Cents grandTotal = 0;
+    LocalTime printerClock;              // the printer's date and time when read
+    std::vector<RateTotal> rateTotals;   // each programmed rate in its order, then FF, II, NN
+    std::vector<Named> paymentForms;     // Dinheiro first, with what each holds
     std::optional<StatusTriple> lastStatus; // of the last call by any process
+    std::optional<CallRecord> lastCall;  // the call log's newest record
 };
 
 // The messages of the status bits that are set, ST1 then ST2, from bit 7 down.

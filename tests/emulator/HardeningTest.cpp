@@ -4,9 +4,9 @@
 // durable commit.
 #include "CallWatch.h"
 #include "DriverFixture.h"
-#include "Memory.h"
-#include "Text.h"
-#include "Validation.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/Text.h"
+#include "emulator/model/Validation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -276,7 +276,7 @@ TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
         {"contador", [](PrinterState& s) { s.coo = 1000000; }},
         {"CRZ", [](PrinterState& s) { s.crz = -1; }},
         {"grande total", [](PrinterState& s) { s.grandTotal = INT64_MAX; }},
-        {"total do dia", [](PrinterState& s) { s.day.gross = INT64_MAX - 5; }},
+        {"total do dia", [](PrinterState& s) { s.day.icms.gross = INT64_MAX - 5; }},
         {"alíquota", [](PrinterState& s) { s.taxRates.push_back(TaxRate{false, 0}); }},
         {"relógio", [](PrinterState& s) { s.clockAdjustSeconds = INT64_MIN; }},
         {"valor de um item", [](PrinterState& s) { s.lastCoupon->items.change(0).gross = -1; }},

@@ -2,7 +2,7 @@
 // answer files are read, and a process killed at random moments while it
 // works.
 #include "DriverFixture.h"
-#include "StateFile.h"
+#include "emulator/model/StateFile.h"
 
 #include <algorithm>
 #include <csignal>
@@ -160,7 +160,7 @@ TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
     EXPECT_GT(closed, 0);
     const PrinterState state = savedState();
     EXPECT_EQ(state.grandTotal, 100 * items);
-    EXPECT_EQ(state.day.gross, 100 * items);
+    EXPECT_EQ(state.day.gross(), 100 * items);
     EXPECT_EQ(state.ccf, closed + (state.coupon ? 1 : 0)); // a coupon left open has its number too
 }
 
@@ -249,7 +249,7 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         EXPECT_GE(state.coo, answered.coo);
         EXPECT_LE(state.coo, answered.coo + 2); // a report and a coupon whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
-        EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
+        EXPECT_EQ(state.grandTotal, state.day.gross()); // one day, no partial update
         EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";
     }
 }

@@ -1,15 +1,16 @@
 // The printer's view, under the window: the paper roll as the real printer
 // prints it, split into its documents; the day as the memory says; the call
 // log kept bounded.
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 #include "EmulatedPrinter.h"
-#include "IniConditions.h"
-#include "Ondrixal.h"
-#include "PrinterView.h"
+#include "emulator/view/IniConditions.h"
+#include "driver/Ondrixal.h"
+#include "emulator/view/PrinterView.h"
 
 #include <QTest>
 
 using namespace ondrixal::view;
+using ondrixal::recordOfCall;
 
 namespace {
 

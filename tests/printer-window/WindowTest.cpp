@@ -5,8 +5,8 @@
 // refusals with their reasons and keeps serial answers.
 #include "CallLogTab.h"
 #include "EmulatedPrinter.h"
-#include "IniConditions.h"
-#include "Ondrixal.h"
+#include "emulator/view/IniConditions.h"
+#include "driver/Ondrixal.h"
 #include "PaperStrip.h"
 #include "PrinterWindow.h"
 
@@ -30,6 +30,8 @@
 #include <unistd.h>
 
 using namespace ondrixal::view;
+using ondrixal::loggedArguments;
+using ondrixal::recordOfCall;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the DLL. No Ondrixal.ini is there, so every call answers -4; a call with
 // the wrong convention would unbalance the stack, which the check of every
 // answer catches.
-#include "Ondrixal.h"
+#include "driver/Ondrixal.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -6,9 +6,9 @@
 //   ondrixal-leitura-linux leitura <folder>            the counters, as ShopDay.exe leitura prints them
 //   ondrixal-leitura-linux janela <folder>             the window's COO and the last document on its roll
 //   ondrixal-leitura-linux trava <folder> <ms>         holds the printer's lock as a call does, for ms
-#include "Files.h"
-#include "Ondrixal.h"
-#include "PrinterView.h"
+#include "driver/Ondrixal.h"
+#include "emulator/platform/Files.h"
+#include "emulator/view/PrinterView.h"
 
 #include <cstdio>
 #include <chrono>

@@ -11,7 +11,7 @@
 //   ShopDay.exe trava <folder> <ms>      holds the printer's lock as the DLL's calls take it, for ms
 //
 // It ends with "N passed, N failed" and exits 1 when a check failed.
-#include "Ondrixal.h"
+#include "driver/Ondrixal.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

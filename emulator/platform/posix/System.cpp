@@ -1,15 +1,17 @@
-#include "System.h"
+#include "emulator/platform/System.h"
 
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <sstream>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 // The installed default Ondrixal.ini's directory relative to the installed
-// library's, set by the build from the install layout.
-#ifndef ONDRIXAL_INI_FROM_LIBDIR
-#error "ONDRIXAL_INI_FROM_LIBDIR must name the installed ini's directory relative to the library's"
+// library's and to the installed programs', set by the build from the
+// install layout.
+#if !defined(ONDRIXAL_INI_FROM_LIBDIR) || !defined(ONDRIXAL_INI_FROM_BINDIR)
+#error "ONDRIXAL_INI_FROM_LIBDIR and ONDRIXAL_INI_FROM_BINDIR must name the installed ini's directory relative to the library's and the programs'"
 #endif
 
 namespace ondrixal {
@@ -53,15 +55,23 @@ std::string programDirFromProc()
     return exe.substr(0, exe.rfind('/'));
 }
 
-// Taken from where this library itself was loaded, so an install to any
-// prefix finds its own default ini.
-std::string libraryDirFromLoader()
+// The installed default's directory, taken from where the code reading it
+// was installed: this library's folder, or the program's when a program
+// carries this code itself (the printer's window), so that an install to any
+// prefix finds its own default.
+std::string installedIniDirOfThisCode()
 {
     static const char anchor = 0;
-    Dl_info library;
-    if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
+    Dl_info code{};
+    if (dladdr(&anchor, &code) == 0 || !code.dli_fname)
         return {};
-    return directoryOf(library.dli_fname);
+    // The program's entry point lies in the program's own file.
+    Dl_info program{};
+    const bool inProgram =
+        dladdr(reinterpret_cast<void*>(getauxval(AT_ENTRY)), &program) != 0 && program.dli_fbase == code.dli_fbase;
+    const std::string dir = inProgram ? programDirectory() + "/" + ONDRIXAL_INI_FROM_BINDIR
+                                      : directoryOf(code.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+    return canonicalPath(dir).value_or(dir);
 }
 
 } // namespace
@@ -86,19 +96,18 @@ const std::string& programDirectory()
     return dir;
 }
 
-const std::string& libraryDirectory()
-{
-    static const std::string dir = libraryDirFromLoader();
-    return dir;
-}
+std::string userSettingsDirectory() { return xdgConfigHome() + "/ondrixal"; }
 
-std::vector<std::string> settingsDirectories()
+bool userHasSettingsDirectory() { return !home().empty() || !environment("XDG_CONFIG_HOME").empty(); }
+
+std::vector<std::string> sharedSettingsDirectories()
 {
-    std::vector<std::string> dirs = {xdgConfigHome() + "/ondrixal"};
+    static const std::string installed = installedIniDirOfThisCode();
+    std::vector<std::string> dirs;
     for (const std::string& dir : xdgConfigDirs())
         dirs.push_back(dir + "/ondrixal");
-    if (!libraryDirectory().empty())
-        dirs.push_back(libraryDirectory() + "/" + ONDRIXAL_INI_FROM_LIBDIR);
+    if (!installed.empty())
+        dirs.push_back(installed);
     return dirs;
 }
 

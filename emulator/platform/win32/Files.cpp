@@ -3,9 +3,9 @@
 // over while another program reads them, as the POSIX side allows. A
 // reparse point (a symbolic link or junction) at a file's place is refused
 // unless the caller follows links, as a link is on POSIX.
-#include "Files.h"
+#include "emulator/platform/Files.h"
 
-#include "System.h"
+#include "emulator/platform/System.h"
 #include "Wide.h"
 
 #include <atomic>
@@ -294,6 +294,19 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
         throw;
     }
     return name;
+}
+
+bool createOnce(const std::string& path, const std::string& text)
+{
+    const std::string temporary = writeTemporaryBeside(path, text);
+    // Renamed without replacing: of two creators, the second finds the first's file.
+    const bool created = MoveFileExW(longPath(temporary).c_str(), longPath(path).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    const DWORD cause = GetLastError();
+    if (!created)
+        DeleteFileW(longPath(temporary).c_str());
+    if (!created && cause != ERROR_ALREADY_EXISTS && cause != ERROR_FILE_EXISTS)
+        throw FileError(failure("não foi possível criar", path, cause));
+    return created;
 }
 
 void removeTemporariesBeside(const std::string& path)

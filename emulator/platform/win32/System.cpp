@@ -1,4 +1,4 @@
-#include "System.h"
+#include "emulator/platform/System.h"
 
 #include "Wide.h"
 
@@ -106,16 +106,6 @@ std::string moduleDirectory(HMODULE module)
     return directoryOf(shownPath(path));
 }
 
-std::string libraryDirFromLoader()
-{
-    static const char anchor = 0;
-    HMODULE module = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                            reinterpret_cast<LPCWSTR>(&anchor), &module))
-        return {};
-    return moduleDirectory(module);
-}
-
 // A folder of the user or of the machine: the environment's, as a program
 // started by the user has it (and as a test sets it), else the shell's.
 std::string knownFolder(const char* variable, REFKNOWNFOLDERID id)
@@ -162,19 +152,14 @@ const std::string& programDirectory()
     return dir;
 }
 
-const std::string& libraryDirectory()
-{
-    static const std::string dir = libraryDirFromLoader();
-    return dir;
-}
+std::string userSettingsDirectory() { return joinPath(knownFolder("APPDATA", FOLDERID_RoamingAppData), "Ondrixal"); }
 
-std::vector<std::string> settingsDirectories()
+bool userHasSettingsDirectory() { return !knownFolder("APPDATA", FOLDERID_RoamingAppData).empty(); }
+
+std::vector<std::string> sharedSettingsDirectories()
 {
-    std::vector<std::string> dirs;
-    for (const std::string& base : {knownFolder("APPDATA", FOLDERID_RoamingAppData), knownFolder("PROGRAMDATA", FOLDERID_ProgramData)})
-        if (!base.empty())
-            dirs.push_back(joinPath(base, "Ondrixal"));
-    return dirs;
+    const std::string machine = knownFolder("PROGRAMDATA", FOLDERID_ProgramData);
+    return machine.empty() ? std::vector<std::string>{} : std::vector<std::string>{joinPath(machine, "Ondrixal")};
 }
 
 std::string defaultStateDirectory()
