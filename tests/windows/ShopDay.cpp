@@ -500,7 +500,8 @@ int wmain(int argc, wchar_t** argv)
 
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
-    const std::string root = utf8(temp) + "Ondrixal testes " + std::to_string(GetCurrentProcessId());
+    // Wine gives the ids of ended processes again: the time makes the folder new.
+    const std::string root = utf8(temp) + "Ondrixal testes " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64());
     makeFolder(root);
     theFunctionsAreExportedByTheirPlainNames(dll);
     if (failed)
