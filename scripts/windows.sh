@@ -7,6 +7,8 @@
 #
 #   scripts/windows.sh            build and test; the DLLs in build-windows/{i686,x86_64}/bin/
 #   scripts/windows.sh --build    build only
+#   scripts/windows.sh --zip FILE build, and deliver both DLLs as a driver is: FILE, the
+#                                 Ondrixal-windows.zip that scripts/package.sh makes
 #
 # Installs from Debian what it needs when missing (i386 multiarch for 32-bit
 # Wine). SQLite has no mingw package: its amalgamation comes from the npm
@@ -78,11 +80,38 @@ linux_reader() {
     echo "$tree/tests/windows/ondrixal-leitura-linux"
 }
 
+# Both DLLs with their import libraries and .def, the header, a commented
+# Ondrixal.ini and LEIAME.txt in Windows-1252 with CRLF, as Windows editors
+# read them.
+make_zip() { # make_zip <zip file>
+    local zip stage width arch text
+    zip=$(realpath -m "$1")
+    stage=$(mktemp -d)
+    mkdir -p "$stage/Ondrixal-windows"
+    for width in 32 64; do
+        arch=$([ "$width" = 32 ] && echo i686 || echo x86_64)
+        mkdir -p "$stage/Ondrixal-windows/$width bits"
+        cp "$build/$arch/bin/Ondrixal.dll" "$build/$arch/emulator/Ondrixal.lib" "$stage/Ondrixal-windows/$width bits/"
+        cp "$build/$arch/emulator/Ondrixal-decorado.def" "$stage/Ondrixal-windows/$width bits/Ondrixal.def"
+    done
+    for text in packaging/windows/Ondrixal.ini packaging/windows/LEIAME.txt driver/Ondrixal.h driver/OndrixalFunctions.h; do
+        iconv -f UTF-8 -t CP1252 "$ONDRIXAL_ROOT/$text" | sed 's/$/\r/' >"$stage/Ondrixal-windows/$(basename "$text")"
+    done
+    mkdir -p "$(dirname "$zip")"
+    rm -f "$zip"
+    (cd "$stage" && zip -qrX "$zip" Ondrixal-windows)
+    rm -rf "$stage"
+    echo "$zip"
+}
+
 install_windows_packages
 bring_sqlite
 build_dll i686
 build_dll x86_64
-[ "${1:-}" = "--build" ] && exit 0
+case "${1:-}" in
+--build) exit 0 ;;
+--zip) make_zip "$2"; exit 0 ;;
+esac
 
 # One Wine prefix for the whole run, made once; its server ended at the end.
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -98,3 +127,5 @@ for arch in i686 x86_64; do
     ctest --test-dir "$build/$arch" --output-on-failure
     "$ONDRIXAL_ROOT/tests/windows/both-systems.sh" "$reader" "$build/$arch/bin/ShopDay.exe"
 done
+echo "== Ondrixal-windows.zip =="
+"$ONDRIXAL_ROOT/tests/windows/zip.sh" "$(make_zip "$build/Ondrixal-windows.zip")" "$build/i686/bin/ShopDay.exe"
