@@ -9,6 +9,10 @@
 #   scripts/windows.sh --build    build only
 #   scripts/windows.sh --zip FILE build, and deliver both DLLs as a driver is: FILE, the
 #                                 Ondrixal-windows.zip that scripts/package.sh makes
+#   scripts/windows.sh --bench PROGRAM
+#                                 one call's cost through each DLL under Wine beside
+#                                 PROGRAM, the same benchmark on libOndrixal.so
+#                                 (scripts/bench.sh passes its own)
 #
 # Installs from Debian what it needs when missing (i386 multiarch for 32-bit
 # Wine). SQLite has no mingw package: its amalgamation comes from the npm
@@ -104,6 +108,42 @@ make_zip() { # make_zip <zip file>
     echo "$zip"
 }
 
+# One Wine prefix for the whole run, made once; its server ended at the end.
+start_wine() {
+    export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    rm -rf "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+}
+
+# The same call benchmark on each side, one after the other on this machine,
+# each on a new printer of its own in a folder of the same file system.
+bench_side_by_side() { # bench_side_by_side <the Linux benchmark>
+    local work side
+    work=$(mktemp -d)
+    for side in linux win64 win32; do
+        mkdir -p "$work/$side"
+        printf '[Identity]\nSerialNumber=OX0000000000025\nOwner=MERCADO\nCNPJ=12.345.678/0001-95\nIE=111.222.333.444\n[Paths]\nStateDir=.\n[Setup]\nRate1=18,00 ICMS\n' \
+            >"$work/$side/Ondrixal.ini"
+    done
+    local linux_bench
+    linux_bench=$(realpath "$1")
+    (cd "$work/linux" && "$linux_bench") >"$work/linux.txt"
+    (cd "$work/win64" && wine "$build/x86_64/bin/ondrixal_call_cost.exe" | tr -d '\r') >"$work/win64.txt"
+    (cd "$work/win32" && wine "$build/i686/bin/ondrixal_call_cost.exe" | tr -d '\r') >"$work/win32.txt"
+    echo "| µs por chamada (mediana de 9) | Linux, libOndrixal.so | Wine, Ondrixal.dll 64 bits | razão | Wine, Ondrixal.dll 32 bits | razão |"
+    echo "|---|---|---|---|---|---|"
+    local call linux win64 win32
+    for call in VendeItem NumeroCupom abrir; do
+        linux=$(sed -n "s/^$call=//p" "$work/linux.txt")
+        win64=$(sed -n "s/^$call=//p" "$work/win64.txt")
+        win32=$(sed -n "s/^$call=//p" "$work/win32.txt")
+        echo "| $call | $linux | $win64 | $(awk "BEGIN{printf \"%.2f\", $win64/$linux}") | $win32 | $(awk "BEGIN{printf \"%.2f\", $win32/$linux}") |"
+    done
+    grep -h falhas "$work"/*.txt | grep -qv "falhas=0" && { echo "chamadas falharam no benchmark" >&2; exit 1; }
+    rm -rf "$work"
+}
+
 install_windows_packages
 bring_sqlite
 build_dll i686
@@ -111,13 +151,10 @@ build_dll x86_64
 case "${1:-}" in
 --build) exit 0 ;;
 --zip) make_zip "$2"; exit 0 ;;
+--bench) start_wine; bench_side_by_side "$2"; exit 0 ;;
 esac
 
-# One Wine prefix for the whole run, made once; its server ended at the end.
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-rm -rf "$WINEPREFIX"
-wineboot --init >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
+start_wine
 # A sanitized Linux reader (from build-test) leaves leak checking to the suite.
 export ASAN_OPTIONS=detect_leaks=0
 

@@ -9,6 +9,8 @@
 #include "Wide.h"
 
 #include <atomic>
+#include <winternl.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -50,12 +52,12 @@ HANDLE openFile(const std::string& path, DWORD access, DWORD disposition, Links 
 // The handle's file is a plain disk file, and not a link when links are refused.
 void requireRegular(HANDLE file, const std::string& path, Links links = Links::Refuse)
 {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info))
+    FILE_BASIC_INFO info{}; // not GetFileInformationByHandle: see stampAt()
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandleEx(file, FileBasicInfo, &info, sizeof info))
         throw notRegular(path);
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+    if (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         throw notRegular(path);
-    if (links == Links::Refuse && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (links == Links::Refuse && (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
         throw FileError("é um link simbólico, recusado: " + path);
 }
 
@@ -127,6 +129,27 @@ std::string createdTemporary(const std::string& path, const std::string& prefix,
         throw FileError(failure("não foi possível criar", name));
     file.reset(created);
     return name;
+}
+
+// The file's id on its volume, size and write time. The volume itself is
+// left out (device 0): asking for its serial number, as
+// GetFileInformationByHandle and FILE_ID_INFO do, is under Wine a round trip
+// to another process, several a call, and a file replaced keeps its path's
+// volume anyway.
+std::optional<FileStamp> stampAt(const std::string& path, Links links)
+{
+    const Handle file(CreateFileW(longPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS | (links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
+    FILE_INTERNAL_INFORMATION id{};
+    IO_STATUS_BLOCK io{};
+    FILE_BASIC_INFO basic{};
+    FILE_STANDARD_INFO standard{};
+    if (!file.valid() || NtQueryInformationFile(file.get(), &io, &id, sizeof id, FileInternalInformation) != 0 ||
+        !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &basic, sizeof basic) ||
+        !GetFileInformationByHandleEx(file.get(), FileStandardInfo, &standard, sizeof standard))
+        return std::nullopt;
+    return FileStamp{0, static_cast<uint64_t>(id.IndexNumber.QuadPart), static_cast<int64_t>(standard.EndOfFile.QuadPart),
+                     static_cast<int64_t>(basic.LastWriteTime.QuadPart) * 100};
 }
 
 } // namespace
@@ -206,13 +229,8 @@ std::optional<std::string> readStart(const std::string& path, size_t bytes)
 
 std::string identityOf(const std::string& path)
 {
-    const Handle file(CreateFileW(longPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info))
-        return {};
-    return std::to_string(info.dwVolumeSerialNumber) + ":" +
-           std::to_string((static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+    const std::optional<FileStamp> stamp = stampAt(path, Links::Refuse);
+    return stamp ? std::to_string(stamp->device) + ":" + std::to_string(stamp->inode) : std::string();
 }
 
 void commitFile(const std::string& path, const std::string& text)
@@ -243,18 +261,7 @@ int64_t sizeOf(const std::string& path)
     return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
 }
 
-std::optional<FileStamp> stampOf(const std::string& path)
-{
-    const Handle file(CreateFileW(longPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info))
-        return std::nullopt;
-    const uint64_t ticks = (static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
-    return FileStamp{info.dwVolumeSerialNumber, (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-                     static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow),
-                     static_cast<int64_t>(ticks * 100)};
-}
+std::optional<FileStamp> stampOf(const std::string& path) { return stampAt(path, Links::Follow); }
 
 void appendDurably(const std::string& path, const std::string& text)
 {
