@@ -21,6 +21,12 @@ bool holds(const std::string& path, const std::string& text);
 // Creates the directory and its missing parents; false when it cannot.
 bool makeDirectories(const std::string& path);
 
+// What each system's side gives the two above (Files.cpp): the size of the
+// regular file at `path` itself, none for anything else; and one directory
+// made, true when it is there.
+std::optional<int64_t> regularFileSize(const std::string& path);
+bool makeDirectory(const std::string& path);
+
 // Whether a symbolic link at a file's place is followed (the user's own
 // Ondrixal.ini may be one) or refused (every file of the printer).
 enum class Links { Refuse, Follow };

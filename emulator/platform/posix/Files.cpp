@@ -107,27 +107,15 @@ bool exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-bool holds(const std::string& path, const std::string& text)
+std::optional<int64_t> regularFileSize(const std::string& path)
 {
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(text.size()))
-        return false;
-    try {
-        return readWhole(path) == text;
-    } catch (const FileError&) {
-        return false;
-    }
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<int64_t>(info.st_size);
 }
 
-bool makeDirectories(const std::string& path)
-{
-    if (path.empty() || isDirectory(path))
-        return true;
-    const std::string parent = parentOf(path);
-    if (parent != path && !makeDirectories(parent))
-        return false;
-    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
-}
+bool makeDirectory(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 std::optional<std::string> readWhole(const std::string& path, Links links)
 {

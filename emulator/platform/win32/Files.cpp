@@ -162,28 +162,16 @@ bool isDirectory(const std::string& path)
 
 bool exists(const std::string& path) { return attributesOf(path).has_value(); }
 
-bool holds(const std::string& path, const std::string& text)
+std::optional<int64_t> regularFileSize(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA info{};
     if (!GetFileAttributesExW(longPath(path).c_str(), GetFileExInfoStandard, &info) || !isRegular(info.dwFileAttributes))
-        return false;
-    const uint64_t size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size != text.size())
-        return false;
-    try {
-        return readWhole(path) == text;
-    } catch (const FileError&) {
-        return false;
-    }
+        return std::nullopt;
+    return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
 }
 
-bool makeDirectories(const std::string& path)
+bool makeDirectory(const std::string& path)
 {
-    if (path.empty() || isDirectory(path))
-        return true;
-    const std::string parent = directoryOf(path);
-    if (parent != path && !makeDirectories(parent))
-        return false;
     return CreateDirectoryW(longPath(path).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
