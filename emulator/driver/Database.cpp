@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "emulator/platform/System.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -94,7 +96,7 @@ Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
 {
     const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_NOFOLLOW;
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    const int opened = sqlite3_open_v2(sqliteFileName(path).c_str(), &db_, flags, sqliteVfs());
     if (opened != SQLITE_OK) {
         const std::string what = "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
         sqlite3_close(db_);
