@@ -2,9 +2,11 @@
 
 #include "CallLogTab.h"
 #include "emulator/view/IniConditions.h"
+#include "emulator/view/PanelTexts.h"
 #include "SaveText.h"
 #include "ui_PrinterWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -14,66 +16,19 @@ using namespace ondrixal::view;
 
 namespace {
 
-QString money(Cents cents) { return QStringLiteral("R$ ") + QString::fromStdString(formatMoney(cents)); }
-
-QString dateOf(int32_t yyyymmdd)
-{
-    return QStringLiteral("%1/%2/%3")
-        .arg(yyyymmdd % 100, 2, 10, QLatin1Char('0'))
-        .arg(yyyymmdd / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(yyyymmdd / 10000);
-}
-
-QString counter(int64_t value) { return QString::number(value).rightJustified(6, QLatin1Char('0')); }
-
-QString dayText(const PrinterFacts& f)
-{
-    switch (f.day) {
-    case DayState::Open:
-        return QStringLiteral("Aberto (movimento de %1)").arg(dateOf(f.movementDate));
-    case DayState::ReductionDone:
-        return QStringLiteral("Redução Z feita hoje");
-    case DayState::ReductionDue:
-        return QStringLiteral("Redução Z pendente (dia %1 ainda aberto)").arg(dateOf(f.movementDate));
-    case DayState::NotOpened:
-        break;
-    }
-    return QStringLiteral("Não aberto");
-}
-
-QString paperText(Paper paper)
-{
-    return paper == Paper::Out ? QStringLiteral("Sem papel") : paper == Paper::Low ? QStringLiteral("Pouco papel") : QStringLiteral("Normal");
-}
-
-QString documentText(const PrinterFacts& f)
-{
-    if (!f.document)
-        return QStringLiteral("Nenhum");
-    const DocumentInProgress& d = *f.document;
-    QString text = QString::fromStdString(d.kind);
-    if (d.coo != 0)
-        text += QStringLiteral(" COO %1").arg(counter(d.coo));
-    if (d.sale)
-        text += QStringLiteral(": %1 %2, total %3, a pagar %4")
-                    .arg(d.items)
-                    .arg(d.items == 1 ? QStringLiteral("item") : QStringLiteral("itens"), money(d.total), money(d.due));
-    else if (d.total != 0)
-        text += QStringLiteral(": %1").arg(money(d.total));
-    return text;
-}
+QString textOf(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString statusText(const std::optional<StatusTriple>& triple)
 {
-    if (!triple)
-        return QStringLiteral("Nenhuma chamada ainda");
-    QString text = QStringLiteral("%1,%2,%3").arg(triple->ack).arg(triple->st1).arg(triple->st2);
-    if (triple->ack == kNak)
-        return text + QStringLiteral(": comando recusado (ACK 21)");
-    QStringList messages;
-    for (const std::string& message : statusMessages(*triple))
-        messages << QString::fromStdString(message);
-    return messages.isEmpty() ? text + QStringLiteral(": sem erros") : text + QStringLiteral(": ") + messages.join(QStringLiteral("; "));
+    return triple ? textOf(view::statusText(*triple)) : QStringLiteral("Nenhuma chamada ainda");
+}
+
+// A file as its user names it: under the home folder, from "~".
+QString shownPath(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString home = QDir::homePath();
+    return file.startsWith(home + QLatin1Char('/')) ? QStringLiteral("~") + file.mid(home.size()) : file;
 }
 
 const char* const kPaperValues[] = {"ok", "low", "out"};
@@ -151,7 +106,7 @@ void PrinterWindow::follow()
 void PrinterWindow::showFacts(const PrinterFacts& f)
 {
     iniPath_ = QString::fromStdString(f.iniPath);
-    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : QFileInfo(iniPath_).absoluteFilePath());
+    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : shownPath(iniPath_));
     if (!f.problem.empty()) {
         for (QLabel* value : {ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->cooValue, ui_->crzValue, ui_->croValue,
                               ui_->ccfValue, ui_->gnfValue, ui_->grandTotalValue, ui_->drawerValue, ui_->statusValue})
@@ -160,15 +115,15 @@ void PrinterWindow::showFacts(const PrinterFacts& f)
         return;
     }
     ui_->powerValue->setText(f.conditions.powerOff ? QStringLiteral("Desligada") : QStringLiteral("Ligada"));
-    ui_->paperValue->setText(paperText(f.conditions.paper));
-    ui_->dayValue->setText(dayText(f));
-    ui_->documentValue->setText(documentText(f));
-    ui_->cooValue->setText(counter(f.coo));
-    ui_->crzValue->setText(counter(f.crz));
-    ui_->croValue->setText(counter(f.cro));
-    ui_->ccfValue->setText(counter(f.ccf));
-    ui_->gnfValue->setText(counter(f.gnf));
-    ui_->grandTotalValue->setText(money(f.grandTotal));
+    ui_->paperValue->setText(textOf(paperText(f.conditions.paper)));
+    ui_->dayValue->setText(textOf(dayText(f)));
+    ui_->documentValue->setText(f.document ? textOf(documentText(*f.document)) : QStringLiteral("Nenhum"));
+    ui_->cooValue->setText(textOf(counterText(f.coo)));
+    ui_->crzValue->setText(textOf(counterText(f.crz)));
+    ui_->croValue->setText(textOf(counterText(f.cro)));
+    ui_->ccfValue->setText(textOf(counterText(f.ccf)));
+    ui_->gnfValue->setText(textOf(counterText(f.gnf)));
+    ui_->grandTotalValue->setText(textOf(moneyText(f.grandTotal)));
     ui_->drawerValue->setText(f.drawerOpen ? QStringLiteral("Aberta") : QStringLiteral("Fechada"));
     ui_->statusValue->setText(statusText(f.lastStatus));
 }
@@ -211,7 +166,7 @@ void PrinterWindow::askAndSaveDocument()
         return;
     }
     const PaperDocument& document = ui_->paper->documents()[static_cast<size_t>(index)];
-    const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(counter(document.coo)) : QStringLiteral("cheque.txt"));
+    const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(textOf(counterText(document.coo))) : QStringLiteral("cheque.txt"));
     askAndSave(this, QStringLiteral("Salvar documento como"), suggested, QStringLiteral("Salvar documento"),
                [this](const QString& path) { return saveDocumentTo(path); });
 }

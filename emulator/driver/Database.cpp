@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "emulator/driver/MemoryVfs.h"
 #include "emulator/platform/System.h"
 
 #include <sqlite3.h>
@@ -10,12 +11,31 @@
 
 namespace ondrixal {
 
+namespace {
+
+// A disk that could not take a write: SQLite's own SQLITE_FULL, or a write
+// or growth of a file that the system refused for want of room.
+bool diskFull(sqlite3* db, int primary)
+{
+    if (primary == SQLITE_FULL)
+        return true;
+    const int cause = db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) ? sqlite3_system_errno(db) : 0;
+    return meansDiskFull(cause);
+}
+
+} // namespace
+
 void check(sqlite3* db, int result, const char* doing)
 {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
     const int primary = result & 0xFF;
-    const std::string what = std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+    const std::optional<std::string> refused = takeMemoryVfsRefusal();
+    const std::string what = std::string(doing) + ": " + (refused ? *refused : db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+    if (diskFull(db, primary))
+        throw DatabaseError(DatabaseError::Kind::DiskFull, what);
+    if (refused)
+        throw DatabaseError(DatabaseError::Kind::Other, *refused);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw DatabaseError(DatabaseError::Kind::Busy, what);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
@@ -37,6 +57,7 @@ int64_t numberIn(const std::string& text, const char* what)
 
 Statement::Statement(sqlite3* db, const char* sql) : db_(db)
 {
+    clearMemoryVfsRefusal();
     check(db_, sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr), "preparing a statement");
 }
 
@@ -57,6 +78,7 @@ Statement& Statement::bind(int index, const std::string& value)
 
 bool Statement::step()
 {
+    clearMemoryVfsRefusal();
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW)
         return true;
@@ -96,9 +118,12 @@ Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
 {
     const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_NOFOLLOW;
-    const int opened = sqlite3_open_v2(sqliteFileName(path).c_str(), &db_, flags, sqliteVfs());
+    const char* const vfs = memoryVfs();
+    clearMemoryVfsRefusal();
+    const int opened = sqlite3_open_v2(sqliteFileName(path).c_str(), &db_, flags, vfs);
     if (opened != SQLITE_OK) {
-        const std::string what = "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
+        const std::optional<std::string> refused = takeMemoryVfsRefusal();
+        const std::string what = refused ? *refused : "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
         sqlite3_close(db_);
         db_ = nullptr;
         throw DatabaseError(DatabaseError::Kind::Other, what);
@@ -123,7 +148,11 @@ Statement& Database::statement(const char* sql)
     return *kept->second;
 }
 
-void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+void Database::execute(const char* sql)
+{
+    clearMemoryVfsRefusal();
+    check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql);
+}
 
 std::optional<int64_t> Database::integer(const char* sql)
 {

@@ -48,19 +48,19 @@ CREATE TABLE call_log(id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, process 
 // marks every section, row and list it writes with that number, so that a
 // process that knows the state as of an earlier number reads only what
 // changed since. A list's row in `row_list` tells its length, for a list cut
-// shorter; a list of no owner any more has none.
+// shorter, and one of no owner any more as empty. The sections and the
+// lists are few, read whole to find the changed ones; a list's rows are
+// found by their numbers.
 const char* const kChangeNumbersSchema = R"(
 ALTER TABLE section ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE coupon_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE table_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE menu_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
-CREATE INDEX section_by_change ON section(change_number);
 CREATE INDEX coupon_item_by_change ON coupon_item(coupon, change_number);
 CREATE INDEX table_item_by_change ON table_item(table_number, change_number);
 CREATE INDEX menu_item_by_change ON menu_item(change_number);
 CREATE TABLE row_list(kind INTEGER NOT NULL, table_number INTEGER NOT NULL, length INTEGER NOT NULL,
                       change_number INTEGER NOT NULL, PRIMARY KEY(kind, table_number)) WITHOUT ROWID;
-CREATE INDEX row_list_by_change ON row_list(change_number);
 )";
 
 std::string joinedArguments(const std::vector<std::string>& arguments)
@@ -139,18 +139,21 @@ ZRecord zRecordOf(const std::string& text)
 struct RowTable {
     const char* upsert;   // ?1 owner, ?2 position, ?3 text, ?4 change number
     const char* dropFrom; // ?1 owner, ?2 first position to drop
-    const char* changed;  // ?1 owner, ?2 change number: position and text of the rows changed after it
+    // ?1 owner, ?2 change number: position and text of the rows changed
+    // after it, found by the number (not by the owner's rows in order,
+    // which the planner prefers to spare a sort of the few found)
+    const char* changed;
 };
 
 const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
                             "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2",
-                            "SELECT position, data FROM coupon_item WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
+                            "SELECT position, data FROM coupon_item INDEXED BY coupon_item_by_change WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
 const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
                            "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2",
-                           "SELECT position, data FROM table_item WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
+                           "SELECT position, data FROM table_item INDEXED BY table_item_by_change WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
 const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data, change_number) VALUES(?2, ?3, ?4)",
                           "DELETE FROM menu_item WHERE position >= ?2",
-                          "SELECT position, data FROM menu_item WHERE change_number > ?2 ORDER BY position"};
+                          "SELECT position, data FROM menu_item INDEXED BY menu_item_by_change WHERE change_number > ?2 ORDER BY position"};
 
 // The owner's statements, with its value for ?1 bound.
 Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTable::*which)
@@ -210,8 +213,9 @@ struct ListsAside {
 
 // The rows of `list` changed after `since`, in the memory, read onto it,
 // and the list cut to `length`; RecordError when they do not make a list of
-// that length.
-template <class T> void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list)
+// that length or one is out of the printer's limits in `state`.
+template <class T>
+void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list, const PrinterState& state)
 {
     while (list.size() > length)
         list.erase(list.size() - 1);
@@ -220,6 +224,8 @@ template <class T> void readChangedRows(Database& db, const RowOwner& owner, int
         const int64_t position = query.integer(0);
         T value;
         decodeRecord(query.text(1), value);
+        if (const std::optional<std::string> problem = validateRow(value, state))
+            throw RecordError(*problem);
         if (position >= 0 && static_cast<size_t>(position) < list.size())
             list.change(static_cast<size_t>(position)) = std::move(value);
         else if (position >= 0 && static_cast<size_t>(position) == list.size() && list.size() < length)
@@ -310,17 +316,38 @@ PrinterMemory::~PrinterMemory()
 
 FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
 
-bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || stampOf(path_) == committedFile_; }
+namespace {
+
+// Whether both are there and one file, whatever its size and time (another
+// process's commit grows the -wal it shares).
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+{
+    return a && b && a->device == b->device && a->inode == b->inode;
+}
+
+} // namespace
+
+bool PrinterMemory::fileUnchanged() const
+{
+    if (dataVersion_ < 0)
+        return true;
+    return stampOf(path_) == committedFile_ &&
+           (!walFile_ || (sameFile(stampOf(path_ + "-wal"), walFile_) && sameFile(stampOf(path_ + "-shm"), shmFile_)));
+}
 
 bool PrinterMemory::begin()
 {
-    db_.execute("BEGIN IMMEDIATE");
+    db_.statement("BEGIN IMMEDIATE").run(); // prepared once, as every statement of a call
     inTransaction_ = true;
     fiscalMemory_->forget();
     changeOnCommit_.reset();
     const int64_t version = db_.integer("PRAGMA data_version").value_or(0);
     const bool othersCommitted = version != dataVersion_;
     dataVersion_ = version;
+    if (othersCommitted)
+        roll_.reset();
+    if (!othersCommitted && formatKnown_)
+        return false; // as this connection's last commit left it, tables and format checked
     if (!holdsNamed(db_, "meta")) {
         createTables();
         forgetState();
@@ -337,14 +364,14 @@ bool PrinterMemory::begin()
     }
     // Another connection's commit may have changed the state, or only
     // added its call to the log.
-    if (othersCommitted && committed_)
+    if (committed_)
         stale_ = storedChange() != change_;
     return false;
 }
 
 void PrinterMemory::commit()
 {
-    db_.execute("COMMIT");
+    db_.statement("COMMIT").run();
     inTransaction_ = false;
     if (saving_) {
         committed_ = std::move(saving_);
@@ -353,7 +380,12 @@ void PrinterMemory::commit()
     if (changeOnCommit_)
         change_ = *changeOnCommit_;
     changeOnCommit_.reset();
+    formatKnown_ = true;
     committedFile_ = stampOf(path_);
+    if (!walFile_) { // they stay for the connection's life
+        walFile_ = stampOf(path_ + "-wal");
+        shmFile_ = stampOf(path_ + "-shm");
+    }
 }
 
 // The state this transaction loaded, changed or saved is not the memory's:
@@ -368,7 +400,9 @@ void PrinterMemory::rollback()
     if (saving_ || !committed_)
         forgetState();
     changeOnCommit_.reset();
-    db_.execute("ROLLBACK");
+    formatKnown_ = false; // its tables or their upgrade may be undone
+    roll_.reset();
+    db_.statement("ROLLBACK").run();
 }
 
 void PrinterMemory::forgetState()
@@ -503,12 +537,14 @@ void PrinterMemory::refresh()
         forEachRowList(state, [&](const RowOwner& owner, auto& list) {
             const auto changed = lengths.find(owner);
             if (changed != lengths.end()) {
-                readChangedRows(db_, owner, change_, changed->second, list);
+                readChangedRows(db_, owner, change_, changed->second, list, state);
                 list.markStored();
             }
             rows[owner] = {list.stamp(), list.size()};
         });
-        if (const std::optional<std::string> problem = validateState(state))
+        // The rows read before hold as long as the rates they name do.
+        const Rows unchangedRows = sections.count("taxRates") ? Rows::Checked : Rows::Left;
+        if (const std::optional<std::string> problem = validateState(state, unchangedRows))
             throw RecordError(*problem);
         rows_ = std::move(rows);
         sectionBytesOf(state, sectionBytes_);
@@ -525,15 +561,11 @@ void PrinterMemory::save(PrinterState state)
     // the state is lent until the commit, so the next load() reads again.
     const int64_t change = change_ + 1;
     bool wrote = false;
-    sectionBytesOf(state, bytesNow_);
-    sectionBytes_.resize(bytesNow_.size());
-    for (size_t i = 0; i < bytesNow_.size(); ++i) {
-        if (bytesNow_[i] == sectionBytes_[i])
-            continue;
+    changedSections(state, sectionBytes_, changedSections_);
+    for (const size_t i : changedSections_) {
         db_.statement("INSERT OR REPLACE INTO section(name, data, change_number) VALUES(?1, ?2, ?3)")
             .bind(1, std::string(sectionName(i))).bind(2, sectionTextOf(state, i)).bind(3, change)
             .run();
-        sectionBytes_[i].swap(bytesNow_[i]);
         wrote = true;
     }
     std::map<RowOwner, StoredRows> rows;
@@ -597,17 +629,20 @@ void PrinterMemory::dropRows(const RowOwner& owner, size_t from)
 
 std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
 {
-    const std::optional<std::string> at = meta("rollPath");
-    const std::optional<std::string> length = meta("rollLength");
-    if (!at || *at != path || !length)
-        return std::nullopt;
-    return numberIn(*length, "o comprimento da bobina");
+    if (!roll_) {
+        const std::optional<std::string> at = meta("rollPath");
+        const std::optional<std::string> length = meta("rollLength");
+        roll_ = RecordedRoll{at.value_or(""), length ? std::optional(numberIn(*length, "o comprimento da bobina")) : std::nullopt};
+    }
+    return roll_->path == path ? roll_->length : std::nullopt;
 }
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 {
-    setMeta("rollPath", path);
+    if (!roll_ || roll_->path != path)
+        setMeta("rollPath", path);
     setMeta("rollLength", std::to_string(length));
+    roll_ = RecordedRoll{path, length};
 }
 
 void PrinterMemory::logCall(const CallRecord& r, int64_t keep)

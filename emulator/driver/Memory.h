@@ -37,7 +37,8 @@ public:
     PrinterMemory& operator=(const PrinterMemory&) = delete;
 
     // False when the database file is no longer the one this object last
-    // committed to (replaced or rewritten by someone else): open it anew.
+    // committed to (replaced or rewritten by someone else), or its -wal or
+    // -shm is not the one it writes (deleted under it): open it anew.
     bool fileUnchanged() const;
 
     // BEGIN IMMEDIATE: the call has the memory to itself until commit().
@@ -63,7 +64,7 @@ public:
 
     // The paper roll's length at the last commit, when it was at `path`.
     std::optional<int64_t> rollLength(const std::string& path);
-    // Records the roll's path and length, written even when they are the same.
+    // Records the roll's path and length.
     void setRollLength(const std::string& path, int64_t length);
 
     // Adds the call's record to the call log under the next id, and drops
@@ -96,7 +97,7 @@ private:
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    std::optional<FileStamp> committedFile_;
+    std::optional<FileStamp> committedFile_, walFile_, shmFile_;
     // The state as the memory holds it as of its change number change_,
     // lent by load() to the command (a load() with nothing lent reads the
     // memory whole, one after another connection's change reads what
@@ -106,10 +107,18 @@ private:
     int64_t change_ = 0;
     bool stale_ = false; // another connection changed the state since change_
     std::vector<std::string> sectionBytes_;
-    std::vector<std::string> bytesNow_; // the command's, room kept from call to call
+    std::vector<size_t> changedSections_; // by a command, room kept from call to call
     std::map<RowOwner, StoredRows> rows_;
     std::optional<int64_t> changeOnCommit_; // the number this transaction's changes bear
+    // The roll's path and length as the memory records them, read once
+    // while no other connection commits.
+    struct RecordedRoll {
+        std::string path;
+        std::optional<int64_t> length;
+    };
+    std::optional<RecordedRoll> roll_;
     bool programmed_ = false; // read so: the printer no longer awaits its programming
+    bool formatKnown_ = false; // the tables and format as a commit of this connection left them
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
 };

@@ -76,7 +76,7 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
         return Result::refused(0, st2::kParameterType, "o valor do recebimento é zero");
     if (named.count >= kMaxDayCount)
         return Result::refused(0, 0, "o totalizador " + digits(totaliser, 2) + " já tem " + std::to_string(kMaxDayCount) +
-                                         " recebimentos no dia, o que o seu contador comporta");
+                                         " recebimentos no dia, o máximo que o seu contador comporta");
     if (Result fits = formCanTake(findForm(formName), amount); !fits.executed())
         return fits;
     if (!sumWithin(state_.day.receipts, amount, kMaxAnswerAmount)) // it holds every totaliser's

@@ -215,7 +215,7 @@ void Printer::beginDocument(const char* title, const std::string& counters)
     sheet_.rule();
     const LocalTime moment = now();
     state_.lastDocumentAt = orderOf(moment);
-    sheet_.line(spread(dateText(moment.date) + " " + timeText(moment.time), "COO: " + digits(state_.coo, 6), kPaperColumns));
+    sheet_.line(documentHeading(moment.date, moment.time, state_.coo));
     if (!counters.empty())
         sheet_.line(padLeft(counters, kPaperColumns));
     sheet_.centre(title);
@@ -368,7 +368,7 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
         return rate;
     if (sale.department > 0 && state_.departments[static_cast<size_t>(sale.department - 1)].count >= kMaxDayCount)
         return Result::refused(0, 0, "o departamento " + digits(sale.department, 2) + " já tem " + std::to_string(kMaxDayCount) +
-                                         " itens no dia, o que o seu contador comporta");
+                                         " itens no dia, o máximo que o seu contador comporta");
     if (Result priced = priceItem(sale, item); !priced.executed())
         return priced;
     return salesFit(item.gross + item.increase);
@@ -382,7 +382,7 @@ void Printer::bookAdjustment(const Coupon& coupon, int sign)
         state_.day.byTaxKey[key] += sign * part;
 }
 
-// Whether an ISS rate is the totaliser's: the fixed ones are ICMS.
+// Whether the totaliser is an ISS rate: the fixed ones (FF, II, NN) are ICMS.
 bool Printer::isIss(const std::string& taxKey) const
 {
     return isAllDigits(taxKey) && state_.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)].iss;
@@ -518,7 +518,7 @@ Result Printer::cancelCoupon()
         if (Result pending = reductionPending(); !pending.executed())
             return pending;
     if (state_.day.cancelledCoupons >= kMaxDayCount)
-        return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o que o seu contador comporta");
+        return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o máximo que o seu contador comporta");
     if (state_.coupon) {
         reverseCoupon(*state_.coupon);
         sheet_.rule();

@@ -108,7 +108,7 @@ Result Printer::setNeedleForce(int64_t level)
 Result Printer::reset()
 {
     if (state_.cro >= kMaxRestarts)
-        return Result::refused(0, 0, "o contador de reinícios de operação (CRO) chegou a " + std::to_string(kMaxRestarts) + ", o que comporta");
+        return Result::refused(0, 0, "o contador de reinícios de operação (CRO) já está em " + std::to_string(kMaxRestarts) + ", o máximo que comporta");
     ++state_.cro;
     state_.nextDescription.clear();
     state_.nextUnit.clear();

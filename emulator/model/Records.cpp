@@ -243,6 +243,25 @@ void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes)
     });
 }
 
+void changedSections(const PrinterState& state, std::vector<std::string>& bytes, std::vector<size_t>& changed)
+{
+    bytes.resize(sectionCount());
+    changed.clear();
+    size_t at = 0;
+    eachSection(const_cast<PrinterState&>(state), [&](const char*, auto describe) { // RecordSame and RecordBytes only read
+        std::string& was = bytes[at];
+        RecordSame same{was};
+        describe(same);
+        if (!same.holds()) {
+            was.clear();
+            RecordBytes out{was};
+            describe(out);
+            changed.push_back(at);
+        }
+        ++at;
+    });
+}
+
 std::string sectionTextOf(const PrinterState& state, size_t index)
 {
     std::string text;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,28 @@ struct RecordBytes {
     void operator()(const char*, bool v) { bytes += v ? '\1' : '\0'; }
     size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
     void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    static constexpr bool reading = false;
+};
+
+// Whether a record's fields still have the bytes RecordBytes made of them,
+// told without making them again: the same walk, compared as it goes.
+struct RecordSame {
+    const std::string& bytes;
+    bool rows = false;
+    size_t at = 0;
+    bool same = true;
+    void operator()(const char*, const std::string& v) { number(static_cast<int64_t>(v.size())); match(v.data(), v.size()); }
+    void operator()(const char*, int64_t v) { number(v); }
+    void operator()(const char*, int32_t v) { number(v); }
+    void operator()(const char*, bool v) { const char c = v ? '\1' : '\0'; match(&c, 1); }
+    size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
+    void number(int64_t v) { match(reinterpret_cast<const char*>(&v), sizeof v); }
+    void match(const char* data, size_t n)
+    {
+        same = same && n <= bytes.size() - at && std::memcmp(bytes.data() + at, data, n) == 0;
+        at += same ? n : 0;
+    }
+    bool holds() const { return same && at == bytes.size(); }
     static constexpr bool reading = false;
 };
 
@@ -333,9 +356,11 @@ std::map<std::string, std::string> sectionTextsOf(const PrinterState& state);
 // sectionCount() - 1) and its name.
 size_t sectionCount();
 const char* sectionName(size_t index);
-// Each section's bytes (RecordBytes), by index, into `bytes`, whose strings
-// keep their room from one call to the next.
+// Each section's bytes (RecordBytes), by index, into `bytes`.
 void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes);
+// The sections whose fields no longer have their `bytes`: their indexes
+// into `changed`, their bytes made anew in `bytes`.
+void changedSections(const PrinterState& state, std::vector<std::string>& bytes, std::vector<size_t>& changed);
 std::string sectionTextOf(const PrinterState& state, size_t index);
 // The sections of `texts` (by name) read onto `state`, each from its
 // defaults, as stateOf() reads them; its long lists are left to the caller.

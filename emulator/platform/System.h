@@ -61,6 +61,10 @@ struct TextFileHabit {
 };
 extern const TextFileHabit kSystemTextFiles;
 
+// Whether a system error number (errno; on Windows GetLastError()'s, as
+// sqlite3_system_errno answers it) says the disk, or the user's quota, is full.
+bool meansDiskFull(int systemError);
+
 // The SQLite VFS to open the memory with (null: SQLite's default) and the
 // file name to give it, which on Windows is the long-path form.
 const char* sqliteVfs();

@@ -7,10 +7,9 @@
 #include "emulator/driver/Memory.h"
 #include "emulator/model/StateFile.h"
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -227,6 +226,34 @@ TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
     }
 }
 
+// What another program changed while this process holds the state is
+// checked as it is read onto it: a row or a section past the printer's
+// limits is damage, refused, the memory left as it is.
+TEST_F(Memory, AChangeOfAnotherProgramPastThePrintersLimitsIsRefusedAsItIsRead)
+{
+    const std::function<void(PrinterState&)> damages[] = {
+        [](PrinterState& s) { s.coupon->items.change(0).quantity = 100000000; }, // 100.000,000: one digit too many
+        [](PrinterState& s) { s.coo = 1000000; },
+    };
+    for (const auto& damage : damages) {
+        ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+        ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00"), 1);
+        {
+            PrinterMemory other(path("state/memoria.db"), 1000);
+            other.begin();
+            PrinterState state = other.load();
+            damage(state);
+            other.save(std::move(state));
+            other.commit();
+        }
+        EXPECT_EQ(Tarvonix_FI_SubTotal(nullptr), -1);
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+        closeThePrintersMemory();
+        std::filesystem::remove(path("state/memoria.db"));
+        std::filesystem::remove(path("state/Bobina.txt"));
+    }
+}
+
 // A number of the memory's own records that is not one: damage, told as
 // such, the memory left as it is.
 TEST_F(Memory, ADamagedNumberInTheMemorysRecordsIsTheDamagedMemorysReason)
@@ -314,7 +341,7 @@ TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
 TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 {
     const char* const withoutChangeNumbers =
-        "DROP TABLE row_list; DROP INDEX section_by_change; DROP INDEX coupon_item_by_change; "
+        "DROP TABLE row_list; DROP INDEX coupon_item_by_change; "
         "DROP INDEX table_item_by_change; DROP INDEX menu_item_by_change; "
         "ALTER TABLE section DROP COLUMN change_number; ALTER TABLE coupon_item DROP COLUMN change_number; "
         "ALTER TABLE table_item DROP COLUMN change_number; ALTER TABLE menu_item DROP COLUMN change_number; "
@@ -428,14 +455,22 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
 }
 
 // A call killed before its answers were in place left their temporaries:
-// they are cleared by this process's first call there.
+// they are cleared by this process's first call there. Those of a process
+// that still runs (pid 1 here) are another program's call's own, and stay.
 TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
 {
-    write("state/.Status.txt.tmp-1-1", "6,0,0\n");
-    write("state/.Retorno.txt.tmp-1-2", "Funcao: ...\n");
+    const pid_t killed = fork();
+    if (killed == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    const std::string ended = std::to_string(killed);
+    write("state/.Status.txt.tmp-" + ended + "-1", "6,0,0\n");
+    write("state/.Retorno.txt.tmp-" + ended + "-2", "Funcao: ...\n");
+    write("state/.Retorno.txt.tmp-1-3", "Funcao: ...\n");
     EXPECT_EQ(couponNumber(), "000000");
-    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-1-1")));
-    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-1-2")));
+    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-" + ended + "-1")));
+    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-" + ended + "-2")));
+    EXPECT_TRUE(exists(path("state/.Retorno.txt.tmp-1-3")));
 }
 
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
@@ -501,44 +536,15 @@ TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
 
 enum class OnFullDisk { Memory, Roll, Answers };
 
-class FullDisk : public DriverTest, public ::testing::WithParamInterface<OnFullDisk> {
+class FullDisk : public SmallDiskTest, public ::testing::WithParamInterface<OnFullDisk> {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        // A private mount namespace: the small disk is this process's alone.
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-        ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
-        if (mount("tmpfs", path("disk").c_str(), "tmpfs", 0, "size=1m") != 0)
-            GTEST_SKIP() << "a tmpfs cannot be mounted here: the full disk is not tested";
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
-        DriverTest::TearDown();
-    }
-    // Fills the disk, leaving nothing free.
-    void fill()
-    {
-        const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        close(fd);
-    }
+    FullDisk() : SmallDiskTest(Kind::Tmpfs) {}
     void freeBytes(off_t bytes)
     {
         struct stat info {};
         ASSERT_EQ(stat(path("disk/filler").c_str(), &info), 0);
         ASSERT_EQ(truncate(path("disk/filler").c_str(), std::max<off_t>(0, info.st_size - bytes)), 0);
     }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOtherChangedNothing)
@@ -549,7 +555,7 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
              "\nPaperRoll=" + (where == OnFullDisk::Roll ? "disk" : "state") + "/Bobina.txt\n");
     const std::string rollFile = (where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt");
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
-    fill();
+    fillDisk();
     // Space comes back slower than the roll takes it, and slower at first
     // than a commit of the memory needs.
     const int roundsToAPage = where == OnFullDisk::Roll ? 12 : 2;

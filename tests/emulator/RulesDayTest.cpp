@@ -31,15 +31,21 @@ void expectRefusedUnchanged(Bench& bench, const DayCommand& command, const char*
 
 // ---- a pending Z -------------------------------------------------------------
 
-// A coupon paid by card yesterday, its day still open: it could be cancelled
-// or its payment moved if the day were not frozen.
-void cardCouponYesterday(Bench& b)
+// A coupon of 10,00 paid by card.
+void cardCoupon(Bench& b)
 {
     b.programRates();
-    b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); });
     b.openCoupon();
     b.sell("01", 1000, 10000);
     b.closeWith("Cartao", 1000);
+}
+
+// That coupon yesterday, its day still open: it could be cancelled or its
+// payment moved if the day were not frozen.
+void cardCouponYesterday(Bench& b)
+{
+    b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); });
+    cardCoupon(b);
     b.clock.at += kDay;
 }
 
@@ -212,10 +218,7 @@ TEST(Voucher, LinksToTheLastReceiptPaidByItsFormWithTheSameAmountRules)
 TEST(PaymentMoved, AfterItsCouponIsANonFiscalDocumentWithItsGnf)
 {
     Bench bench;
-    bench.programRates();
-    bench.openCoupon();
-    bench.sell("01", 1000, 10000);
-    bench.closeWith("Cartao", 1000);
+    cardCoupon(bench);
     ASSERT_TRUE(bench.run([](Printer& p) { return p.movePayment("Cartao", "Dinheiro", 400); }).executed());
     EXPECT_EQ(bench.state.gnf, 1);
     EXPECT_TRUE(contains(bench.paper, "GNF: 000001"));

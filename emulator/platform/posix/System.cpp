@@ -1,5 +1,6 @@
 #include "emulator/platform/System.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -141,6 +142,8 @@ std::tm localTimeParts(std::time_t seconds)
 }
 
 const TextFileHabit kSystemTextFiles{false, false};
+
+bool meansDiskFull(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
 
 const char* sqliteVfs() { return nullptr; }
 

@@ -12,6 +12,7 @@
 #include <winternl.h>
 
 #include <chrono>
+#include <cwchar>
 #include <functional>
 #include <thread>
 
@@ -175,6 +176,30 @@ bool makeDirectory(const std::string& path)
     return CreateDirectoryW(longPath(path).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+namespace {
+
+// What is left to read of the regular file open as `file` from `offset`.
+std::string readRest(HANDLE file, const std::string& path, Links links, int64_t offset)
+{
+    requireRegular(file, path, links);
+    LARGE_INTEGER start{};
+    start.QuadPart = offset;
+    if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN))
+        throw FileError(failure("não foi possível ler", path));
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr))
+            throw FileError(failure("não foi possível ler", path));
+        if (got == 0)
+            return text;
+        text.append(buffer, got);
+    }
+}
+
+} // namespace
+
 std::optional<std::string> readWhole(const std::string& path, Links links)
 {
     Handle file(openFile(path, GENERIC_READ, OPEN_EXISTING, links));
@@ -184,17 +209,15 @@ std::optional<std::string> readWhole(const std::string& path, Links links)
             return std::nullopt;
         throw FileError(failure("não foi possível ler", path, error));
     }
-    requireRegular(file.get(), path, links);
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
-            throw FileError(failure("não foi possível ler", path));
-        if (got == 0)
-            return text;
-        text.append(buffer, got);
-    }
+    return readRest(file.get(), path, links, 0);
+}
+
+std::string readFrom(const std::string& path, int64_t offset)
+{
+    Handle file(openFile(path, GENERIC_READ, OPEN_EXISTING));
+    if (!file.valid())
+        throw FileError(failure("não foi possível ler", path));
+    return readRest(file.get(), path, Links::Refuse, offset);
 }
 
 std::optional<std::string> readStart(const std::string& path, size_t bytes)
@@ -291,9 +314,10 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
     return name;
 }
 
-bool createOnce(const std::string& path, const std::string& text)
+bool createOnce(const std::string& path, const std::string& text) { return placeOnce(writeTemporaryBeside(path, text), path); }
+
+bool placeOnce(const std::string& temporary, const std::string& path)
 {
-    const std::string temporary = writeTemporaryBeside(path, text);
     // Renamed without replacing: of two creators, the second finds the first's file.
     const bool created = MoveFileExW(longPath(temporary).c_str(), longPath(path).c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     const DWORD cause = GetLastError();
@@ -304,16 +328,50 @@ bool createOnce(const std::string& path, const std::string& text)
     return created;
 }
 
-void removeTemporariesBeside(const std::string& path)
+void removeTemporary(const std::string& temporary)
+{
+    if (!temporary.empty())
+        DeleteFileW(longPath(temporary).c_str());
+}
+
+namespace {
+
+// Whether the process of `id` has ended: one that cannot be opened for
+// want of rights still runs.
+bool processEnded(DWORD id)
+{
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process)
+        return GetLastError() == ERROR_INVALID_PARAMETER;
+    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+// The process that wrote the temporary named `name` (after its prefix:
+// `<id>-<n>`), 0 when the name is not one writeTemporaryBeside gives.
+DWORD writerOf(const std::wstring& name)
+{
+    wchar_t* end = nullptr;
+    const unsigned long id = std::wcstoul(name.c_str(), &end, 10);
+    return end != name.c_str() && *end == L'-' && id > 0 && id <= UINT32_MAX ? static_cast<DWORD>(id) : 0;
+}
+
+} // namespace
+
+void removeLeftoverTemporariesBeside(const std::string& path)
 {
     const std::string dir = directoryOf(path);
+    const std::wstring prefix = wide(temporaryPrefix(path));
     WIN32_FIND_DATAW found{};
     const HANDLE listing = FindFirstFileW(longPath(joinPath(dir, temporaryPrefix(path) + "*")).c_str(), &found);
     if (listing == INVALID_HANDLE_VALUE)
         return;
-    do
-        DeleteFileW(longPath(joinPath(dir, utf8(found.cFileName))).c_str());
-    while (FindNextFileW(listing, &found));
+    do {
+        const DWORD writer = writerOf(std::wstring(found.cFileName).substr(prefix.size()));
+        if (writer != 0 && writer != GetCurrentProcessId() && processEnded(writer))
+            DeleteFileW(longPath(joinPath(dir, utf8(found.cFileName))).c_str());
+    } while (FindNextFileW(listing, &found));
     FindClose(listing);
 }
 
@@ -340,6 +398,11 @@ void requireRegularOrMissing(const std::string& path)
     if (attributes && !isRegular(*attributes))
         throw notRegular(path);
 }
+
+// A file mapped by Windows has its blocks from the mapping's making
+// (CreateFileMapping extends the file to the size mapped), so no write to
+// its pages can fault for a full disk later: nothing to do.
+bool reserveMappedPages(void*, size_t) { return true; }
 
 namespace {
 

@@ -226,6 +226,8 @@ std::tm localTimeParts(std::time_t seconds)
 
 const TextFileHabit kSystemTextFiles{true, true};
 
+bool meansDiskFull(int systemError) { return systemError == ERROR_DISK_FULL || systemError == ERROR_HANDLE_DISK_FULL; }
+
 const char* sqliteVfs() { return "win32-longpath"; }
 
 std::string sqliteFileName(const std::string& path) { return utf8(longPath(path)); }
