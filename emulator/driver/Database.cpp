@@ -1,9 +1,9 @@
 #include "Database.h"
 
 #include "emulator/driver/MemoryVfs.h"
+#include "emulator/platform/System.h"
 
 #include <sqlite3.h>
-#include <cerrno>
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,7 +20,7 @@ bool diskFull(sqlite3* db, int primary)
     if (primary == SQLITE_FULL)
         return true;
     const int cause = db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) ? sqlite3_system_errno(db) : 0;
-    return cause == ENOSPC || cause == EDQUOT;
+    return meansDiskFull(cause);
 }
 
 } // namespace
@@ -57,6 +57,7 @@ int64_t numberIn(const std::string& text, const char* what)
 
 Statement::Statement(sqlite3* db, const char* sql) : db_(db)
 {
+    clearMemoryVfsRefusal();
     check(db_, sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr), "preparing a statement");
 }
 
@@ -77,6 +78,7 @@ Statement& Statement::bind(int index, const std::string& value)
 
 bool Statement::step()
 {
+    clearMemoryVfsRefusal();
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW)
         return true;
@@ -116,7 +118,9 @@ Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
 {
     const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_NOFOLLOW;
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, memoryVfs());
+    const char* const vfs = memoryVfs();
+    clearMemoryVfsRefusal();
+    const int opened = sqlite3_open_v2(sqliteFileName(path).c_str(), &db_, flags, vfs);
     if (opened != SQLITE_OK) {
         const std::optional<std::string> refused = takeMemoryVfsRefusal();
         const std::string what = refused ? *refused : "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
@@ -144,7 +148,11 @@ Statement& Database::statement(const char* sql)
     return *kept->second;
 }
 
-void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+void Database::execute(const char* sql)
+{
+    clearMemoryVfsRefusal();
+    check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql);
+}
 
 std::optional<int64_t> Database::integer(const char* sql)
 {

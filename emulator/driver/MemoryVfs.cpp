@@ -1,8 +1,10 @@
 #include "MemoryVfs.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
+#include "emulator/platform/System.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -13,10 +15,20 @@ namespace ondrixal {
 
 namespace {
 
-std::optional<std::string>& refusal()
+// The refusal of this thread, kept in storage that needs no destruction: a
+// connection closed as the program ends may still go through a guard.
+struct Refusal {
+    char text[4352]; // a path of PATH_MAX bytes and the words around it
+    bool held;
+};
+thread_local Refusal refused{};
+
+void refuse(const std::string& why)
 {
-    thread_local std::optional<std::string> reason;
-    return reason;
+    const size_t length = std::min(why.size(), sizeof refused.text - 1);
+    why.copy(refused.text, length);
+    refused.text[length] = '\0';
+    refused.held = true;
 }
 
 // Why what is at `path` is no regular file; nothing when it is one, or
@@ -38,7 +50,7 @@ int refusedUnlessRegular(const std::string& path, int code)
     std::optional<std::string> why = notRegularFile(path);
     if (!why)
         return SQLITE_OK;
-    refusal() = std::move(why);
+    refuse(*why);
     return code;
 }
 
@@ -60,14 +72,14 @@ const sqlite3_io_methods& systemMethods(sqlite3_file* file) { return *systemFile
 int mapShared(sqlite3_file* file, int region, int regionSize, int extend, void volatile** at)
 {
     const std::string shm = std::string(reinterpret_cast<DatabaseFile*>(file)->name) + "-shm";
-    if (const int refused = refusedUnlessRegular(shm, SQLITE_IOERR_SHMOPEN))
-        return refused;
+    if (const int refusal = refusedUnlessRegular(shm, SQLITE_IOERR_SHMOPEN))
+        return refusal;
     const int result = systemMethods(file).xShmMap(systemFile(file), region, regionSize, extend, at);
     if (result != SQLITE_OK || !*at)
         return result;
     if (!reserveMappedPages(const_cast<void*>(*at), static_cast<size_t>(regionSize))) {
         *at = nullptr;
-        refusal() = "o disco de " + shm + " está cheio";
+        refuse("o disco de " + shm + " está cheio");
         return SQLITE_FULL;
     }
     return SQLITE_OK;
@@ -112,9 +124,8 @@ constexpr size_t kSystemFileAt = (sizeof(DatabaseFile) + alignof(std::max_align_
 int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
     file->pMethods = nullptr;
-    if (name)
-        if (const int refused = refusedUnlessRegular(name, SQLITE_CANTOPEN))
-            return refused;
+    if (const int refusal = name ? refusedUnlessRegular(name, SQLITE_CANTOPEN) : SQLITE_OK)
+        return refusal;
     sqlite3_vfs* system = systemVfs(vfs);
     if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
         return system->xOpen(system, name, file, flags, outFlags); // nothing of it is guarded past its opening
@@ -176,12 +187,12 @@ const char* memoryVfs()
         sqlite3_vfs vfs;
         char name[48];
     };
-    // Never destroyed: SQLite holds the VFS registered, and a memory still
-    // open when the process ends (another static's) closes through it then.
-    static std::mutex guard;
+    // Never destroyed: a connection closed as the program ends, after this
+    // file's statics are gone, still goes through its VFS.
+    static std::mutex& guard = *new std::mutex;
     static auto& made = *new std::map<sqlite3_vfs*, std::unique_ptr<Over>>;
     const std::lock_guard<std::mutex> lock(guard);
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* system = sqlite3_vfs_find(sqliteVfs()); // the system's own: on Windows the long-path one
     std::unique_ptr<Over>& over = made[system];
     if (!over) {
         over = std::make_unique<Over>();
@@ -194,9 +205,12 @@ const char* memoryVfs()
 
 std::optional<std::string> takeMemoryVfsRefusal()
 {
-    std::optional<std::string> reason = std::move(refusal());
-    refusal().reset();
-    return reason;
+    if (!refused.held)
+        return std::nullopt;
+    refused.held = false;
+    return std::string(refused.text);
 }
+
+void clearMemoryVfsRefusal() { refused.held = false; }
 
 } // namespace ondrixal

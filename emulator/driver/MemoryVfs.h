@@ -16,11 +16,14 @@
 namespace ondrixal {
 
 // The VFS's name, for sqlite3_open_v2; registered on first use over the
-// default VFS of the moment.
+// system's VFS of the moment (sqliteVfs(): SQLite's default on POSIX, its
+// long-path one on Windows).
 const char* memoryVfs();
 
-// Why a guard refused a file since the last answer, on this thread: the
-// reason an SQLite error that followed is told with.
+// Why a guard refused a file on this thread since the last clearing, which
+// each call into SQLite begins with: the reason the error it answers is
+// told with (none is left from a refusal SQLite passed over).
 std::optional<std::string> takeMemoryVfsRefusal();
+void clearMemoryVfsRefusal();
 
 } // namespace ondrixal

@@ -24,13 +24,6 @@ std::ostream& operator<<(std::ostream& out, const Triple& t);
 // The text's lines, without their line breaks.
 std::vector<std::string> linesOf(const std::string& text);
 
-// A small tmpfs of `size` ("64k", "1m") made at the new folder `dir`, in a
-// mount namespace of this process's own; false when the machine gives none
-// (unshare needs root).
-bool mountSmallDisk(const std::string& dir, const char* size);
-// Writes `file` until its disk refuses more: the disk is then full.
-void fillTheDiskWith(const std::string& file);
-
 class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -66,6 +59,28 @@ protected:
 private:
     std::string dir_;
     std::string previousDir_;
+};
+
+// A small file system at path("disk"), the test's alone: mounted in a mount
+// namespace of the process's own, it goes with the process. The test is
+// skipped, saying so, where the machine does not allow it.
+class SmallDiskTest : public DriverTest {
+protected:
+    enum class Kind {
+        Tmpfs,        // 1 MiB of memory
+        Ext4OfKiBBlocks, // 8 MiB in blocks of 1 KiB, as any ext4 under 512 MiB is made
+    };
+    explicit SmallDiskTest(Kind kind) : kind_(kind) {}
+    void SetUp() override;
+    void TearDown() override;
+    // Fills the disk to its last block with disk/filler.
+    void fillDisk();
+
+private:
+    bool mountDisk();
+
+    Kind kind_;
+    bool mounted_ = false;
 };
 
 } // namespace ondrixal::test

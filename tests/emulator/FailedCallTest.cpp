@@ -1,6 +1,7 @@
 // A call that fails after its command ran leaves the printer as it was: the
 // memory, this process's view of it and any other's, whatever call comes
 // next (one the driver answers alone, one the printer refuses, one it does).
+#include "CaseName.h"
 #include "DriverFixture.h"
 #include "FailingDisk.h"
 
@@ -32,35 +33,21 @@ struct Case {
 
 int32_t sell(const char* value) { return Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, value, "$", "0,00"); }
 
-class FailedCall : public DriverTest, public ::testing::WithParamInterface<Case> {
+// The answer files may be on a small disk of their own, disk/: every case
+// runs where the machine gives a mount namespace of the test's own.
+class FailedCall : public SmallDiskTest, public ::testing::WithParamInterface<Case> {
 protected:
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("answers").c_str(), MNT_DETACH);
-        DriverTest::TearDown();
-    }
-
-    // The answer files on a small disk of their own; false when this
-    // machine gives no mount namespace of our own.
-    bool answersOnASmallDisk()
-    {
-        if (!mountSmallDisk(path("answers"), "64k"))
-            return false;
-        mounted_ = true;
-        writeIni("[Paths]\nOutputDir=answers\n");
-        return true;
-    }
+    FailedCall() : SmallDiskTest(Kind::Tmpfs) {}
 
     // Sells item 002 with the failure planted, and answers its code.
     int32_t sellFailing(Failure failure)
     {
         switch (failure) {
         case Failure::AnswerFilesUnwritable: {
-            write("answers/Retorno.txt", "-"); // so that the failing call has it to write
-            fillTheDiskWith(path("answers/filler"));
+            write("disk/Retorno.txt", "-"); // so that the failing call has it to write
+            fillDisk();
             const int32_t answered = sell("7,50");
-            unlink(path("answers/filler").c_str());
+            unlink(path("disk/filler").c_str());
             return answered;
         }
         case Failure::RollCannotGrow: {
@@ -108,17 +95,13 @@ protected:
             numbers.push_back(item.number);
         return {state.coupon->total(), numbers};
     }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_P(FailedCall, LeavesTheMemoryAndEveryViewOfItAsTheyWereWhateverCallComesNext)
 {
     const Case c = GetParam();
-    if (c.failure == Failure::AnswerFilesUnwritable && !answersOnASmallDisk())
-        GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-    const std::string answers = c.failure == Failure::AnswerFilesUnwritable ? "answers" : "state";
+    const std::string answers = c.failure == Failure::AnswerFilesUnwritable ? "disk" : "state";
+    writeIni("[Paths]\nOutputDir=" + answers + "\n");
     ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
     ASSERT_EQ(sell("10,00"), 1);
     const std::string roll = read("state/Bobina.txt");
@@ -160,14 +143,14 @@ std::vector<Case> everyCase()
     return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info)
+void PrintTo(const Case& c, std::ostream* out)
 {
     const char* const failures[] = {"AnswerFilesUnwritable", "RollCannotGrow", "BusyAtCommit", "DiskFullAtCommit"};
     const char* const next[] = {"ThenAnsweredByTheDriver", "ThenRefusedByThePrinter", "ThenExecuted"};
-    return std::string(failures[static_cast<int>(info.param.failure)]) + next[static_cast<int>(info.param.next)];
+    *out << failures[static_cast<int>(c.failure)] << next[static_cast<int>(c.next)];
 }
 
-INSTANTIATE_TEST_SUITE_P(After, FailedCall, ::testing::ValuesIn(everyCase()), caseName);
+INSTANTIATE_TEST_SUITE_P(After, FailedCall, ::testing::ValuesIn(everyCase()), ByCase());
 
 } // namespace
 } // namespace ondrixal::test

@@ -4,13 +4,9 @@
 // back kills the writer with SIGBUS), and the printer goes on once there is
 // room again.
 #include "DriverFixture.h"
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sched.h>
 #include <sys/mman.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,45 +39,10 @@ TEST(MappedPages, APageTheFileCannotBackIsAnsweredNotFaulted)
     close(fd);
 }
 
-// A small ext4 with 1 KiB blocks (as any file system under 512 MiB is
-// made) at `disk`, in a mount namespace of this process's own, so that it
-// is this test's alone.
-class SmallDisk : public DriverTest {
+class SmallDisk : public SmallDiskTest {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the small disk is not tested";
-        ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
-        const std::string image = path("disk.img");
-        const std::string make = "truncate -s 8M '" + image + "' && mkfs.ext4 -q -b 1024 -m 0 '" + image + "' >/dev/null 2>&1";
-        if (std::system(make.c_str()) != 0 || std::system(("mount -o loop '" + image + "' '" + path("disk") + "' 2>/dev/null").c_str()) != 0)
-            GTEST_SKIP() << "no ext4 of 1 KiB blocks can be made and mounted here: the small disk is not tested";
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
-        DriverTest::TearDown();
-    }
+    SmallDisk() : SmallDiskTest(Kind::Ext4OfKiBBlocks) {}
     void useTheDisk() { writeIni("[Paths]\nStateDir=disk/state\nOutputDir=out\n"); }
-    // Fills the disk to its last block.
-    void fill()
-    {
-        const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        for (size_t chunk = 64 * 1024; chunk >= 1024; chunk /= 2) {
-            const std::string text(chunk, 'x');
-            while (::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
-            }
-        }
-        close(fd);
-    }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_F(SmallDisk, FullItAnswersMinusOneAndTheProgramLivesUntilThereIsRoomAgain)
@@ -90,7 +51,7 @@ TEST_F(SmallDisk, FullItAnswersMinusOneAndTheProgramLivesUntilThereIsRoomAgain)
     ASSERT_EQ(mkdir(path("out").c_str(), 0755), 0);
     useTheDisk();
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1); // the memory made, and kept open
-    fill();
+    fillDisk();
     for (int i = 0; i < 40; ++i) {
         char coo[7] = {};
         EXPECT_EQ(i % 2 ? Tarvonix_FI_NumeroCupom(coo) : Tarvonix_FI_Suprimento("1,00", "Dinheiro"), -1);

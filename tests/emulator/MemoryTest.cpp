@@ -1,16 +1,14 @@
 // The printer's memory in its database: state files imported, damage refused
 // and left alone, the paper roll kept in step with the memory, the limits
 // that keep the memory loadable, and a full disk under each file in turn.
+#include "CaseName.h"
 #include "Bench.h"
 #include "DriverFixture.h"
 
 #include "emulator/driver/Memory.h"
 #include "emulator/model/StateFile.h"
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -539,32 +537,15 @@ TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
 
 enum class OnFullDisk { Memory, Roll, Answers };
 
-class FullDisk : public DriverTest, public ::testing::WithParamInterface<OnFullDisk> {
+class FullDisk : public SmallDiskTest, public ::testing::WithParamInterface<OnFullDisk> {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        if (!mountSmallDisk(path("disk"), "1m"))
-            GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
-        DriverTest::TearDown();
-    }
-    // Fills the disk, leaving nothing free.
-    void fill() { fillTheDiskWith(path("disk/filler")); }
+    FullDisk() : SmallDiskTest(Kind::Tmpfs) {}
     void freeBytes(off_t bytes)
     {
         struct stat info {};
         ASSERT_EQ(stat(path("disk/filler").c_str(), &info), 0);
         ASSERT_EQ(truncate(path("disk/filler").c_str(), std::max<off_t>(0, info.st_size - bytes)), 0);
     }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOtherChangedNothing)
@@ -575,7 +556,7 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
              "\nPaperRoll=" + (where == OnFullDisk::Roll ? "disk" : "state") + "/Bobina.txt\n");
     const std::string rollFile = (where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt");
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
-    fill();
+    fillDisk();
     // Space comes back slower than the roll takes it, and slower at first
     // than a commit of the memory needs.
     const int roundsToAPage = where == OnFullDisk::Roll ? 12 : 2;
@@ -607,14 +588,14 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
     EXPECT_EQ(cooHeadersOn(read(rollFile)), done) << "every document once, in order";
 }
 
-std::string fullDiskName(const ::testing::TestParamInfo<OnFullDisk>& info)
+void PrintTo(OnFullDisk full, std::ostream* out)
 {
     const char* const names[] = {"TheMemory", "TheRoll", "TheAnswerFiles"};
-    return names[static_cast<int>(info.param)];
+    *out << names[static_cast<int>(full)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Under, FullDisk, ::testing::Values(OnFullDisk::Memory, OnFullDisk::Roll, OnFullDisk::Answers),
-                         fullDiskName);
+                         ByCase());
 
 } // namespace
 } // namespace ondrixal::test
