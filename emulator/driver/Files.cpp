@@ -17,7 +17,7 @@ namespace {
 
 std::string failure(const char* what, const std::string& path)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(errno);
+    return std::string(what) + " " + path + ": " + reasonOf(errno);
 }
 
 // Owns a file descriptor.
@@ -96,6 +96,33 @@ std::string parentOf(const std::string& path)
 }
 
 } // namespace
+
+std::string reasonOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "permissão negada";
+    case ENOENT:
+        return "arquivo ou pasta inexistente";
+    case ENOSPC:
+    case EDQUOT:
+        return "não há espaço no disco";
+    case EROFS:
+        return "sistema de arquivos somente para leitura";
+    case EISDIR:
+        return "é uma pasta";
+    case ENOTDIR:
+        return "um dos nomes do caminho não é uma pasta";
+    case EIO:
+        return "erro de entrada e saída";
+    case EFBIG:
+        return "o arquivo passaria do tamanho permitido";
+    default:
+        return std::strerror(error);
+    }
+}
+
 
 bool isDirectory(const std::string& path)
 {

@@ -14,6 +14,10 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A system error's reason in Portuguese, whatever the process's locale,
+// for the failures a user can mend; the C library's text for the others.
+std::string reasonOf(int error);
+
 bool isDirectory(const std::string& path);
 bool exists(const std::string& path);
 // True when `path` is a regular file (not a link) holding exactly `text`.

@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ondrixal {
 
@@ -437,16 +439,30 @@ bool MemoryReader::stillBeingMade(const std::string& path)
 {
     // A database's header: its 16-byte magic, then at bytes 18 and 19 the
     // file format's write and read versions, 1 in rollback mode, 2 in WAL.
+    // Read through SQLite's own file layer: closing a file descriptor drops
+    // every lock the process holds on the file, those of its connections
+    // too, and SQLite keeps its descriptor open while they last. Otherwise
+    // a caller closing its connection would find no reader and delete the
+    // -wal and -shm under this process's connections.
     static const char kMagic[] = "SQLite format 3";
     unsigned char header[20] = {};
-    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    std::vector<std::max_align_t> storage(static_cast<size_t>(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* file = reinterpret_cast<sqlite3_file*>(storage.data());
+    int opened = 0;
+    if (vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
+        if (file->pMethods)
+            file->pMethods->xClose(file);
         return false;
-    const ssize_t got = pread(file, header, sizeof header, 0);
-    close(file);
-    if (got == 0)
+    }
+    sqlite3_int64 size = 0;
+    const bool read = file->pMethods->xFileSize(file, &size) == SQLITE_OK &&
+                      (size < static_cast<sqlite3_int64>(sizeof header) ||
+                       file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK);
+    file->pMethods->xClose(file);
+    if (read && size == 0)
         return true;
-    return got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
+    return read && size >= static_cast<sqlite3_int64>(sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
            header[18] == 1 && header[19] == 1;
 }
 

@@ -209,7 +209,9 @@ std::string resolved(const std::string& path, const std::string& base)
 
 bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
-Conditions conditionsOf(const Values& v)
+constexpr int64_t kLastDrawerMoment = 253402300799; // 31/12/9999 23:59:59
+
+Conditions conditionsOf(Values& v)
 {
     Conditions c;
     c.powerOff = v.choice("Conditions", "Power") == "off";
@@ -222,6 +224,7 @@ Conditions conditionsOf(const Values& v)
     c.paper = paper == "low" ? Paper::Low : paper == "out" ? Paper::Out : Paper::Ok;
     const std::string drawer = v.choice("Conditions", "Drawer");
     c.drawer = drawer == "open" ? Drawer::Open : drawer == "closed" ? Drawer::Closed : Drawer::Auto;
+    c.drawerClosedAt = v.number("Conditions", "DrawerClosedAt", 0, 0, kLastDrawerMoment);
     return c;
 }
 
@@ -478,7 +481,7 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
 {
     char target[PATH_MAX];
     if (!realpath(iniPath.c_str(), target))
-        throw FileError("não foi possível encontrar " + iniPath + ": " + std::strerror(errno));
+        throw FileError("não foi possível encontrar " + iniPath + ": " + reasonOf(errno));
     const FileLock lock(directoryOf(target), lockTimeoutMs, FileLock::On::Folder);
     if (!lock.locked())
         throw FileError("outro programa está gravando em " + std::string(target) + ", ou sua pasta não pode ser travada");
@@ -486,6 +489,11 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
     for (const IniValue& v : values)
         text = withIniValue(text, v.section, v.key, v.value);
     commitFile(target, text);
+}
+
+bool drawerReadsOpen(const Conditions& c, const Printer& printer)
+{
+    return c.drawer == Drawer::Auto ? printer.drawerOpen(c.drawerClosedAt) : c.drawer == Drawer::Open;
 }
 
 std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }

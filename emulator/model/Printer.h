@@ -178,7 +178,10 @@ public:
     std::string nonFiscalTotals() const;
     std::string subtotal() const;
     std::string partialTotals() const;
-    bool drawerOpen() const;
+    // A restaurant table's items, priced as its check prints them.
+    Cents tableTotal(const Table& table) const;
+    // A drawer opened before `closedAt` (pushed shut by hand) reads closed.
+    bool drawerOpen(int64_t closedAt = 0) const;
 
 private:
     LocalTime now() const;
@@ -215,7 +218,6 @@ private:
     std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
     Result tableItemNamed(ItemSale sale, ItemSale& item) const;
     Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
-    Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
     void rememberOnMenu(const ItemSale& item);
     Result startClosingWithTableAdjustment();

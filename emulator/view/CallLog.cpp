@@ -1,6 +1,5 @@
 #include "CallLog.h"
 
-#include "Files.h"
 #include "Text.h"
 
 #include <chrono>
@@ -40,6 +39,25 @@ CallRecord recordOfCall(const std::string& function, std::vector<std::string> ar
     return record;
 }
 
+std::string replyText(const std::string& function, const Result& result, const std::string& answer)
+{
+    std::string reply = "Funcao: " + function + "\nRetorno: " + std::to_string(result.code) + "\n";
+    if (result.code == code::kExecuted)
+        reply += "Status: " + std::to_string(result.ack) + "," + std::to_string(result.st1) + "," + std::to_string(result.st2) + "\n";
+    if (!result.reason.empty())
+        reply += "Motivo: " + result.reason + "\n";
+    if (!answer.empty())
+        reply += "Resposta:\n" + answer + (answer.back() == '\n' ? "" : "\n");
+    return reply;
+}
+
+std::string replyText(const CallRecord& record)
+{
+    const Result result{record.returnCode, record.ack, static_cast<uint8_t>(record.st1), static_cast<uint8_t>(record.st2),
+                        record.reason};
+    return replyText(record.function, result, record.answer);
+}
+
 void MemoryCallLog::append(CallRecord record)
 {
     record.id = ++lastId_;
@@ -57,22 +75,36 @@ std::vector<CallRecord> MemoryCallLog::after(int64_t id) const
     return newer;
 }
 
+DatabaseCallLog::DatabaseCallLog(std::string path)
+    : path_(std::move(path)), own_(std::make_unique<MemoryConnection>()), connection_(*own_)
+{
+}
+
+DatabaseCallLog::DatabaseCallLog(std::string path, MemoryConnection& connection) : path_(std::move(path)), connection_(connection) {}
+
+DatabaseCallLog::~DatabaseCallLog() = default;
+
 std::vector<CallRecord> DatabaseCallLog::after(int64_t id) const
 {
     try {
-        if (!reader_) {
-            if (!exists(path_))
-                return {};
-            requireRegularOrMissing(path_);
-            if (MemoryReader::stillBeingMade(path_))
-                return {};
-            reader_ = std::make_unique<MemoryReader>(path_);
-        }
-        return reader_->callsAfter(id);
+        MemoryReader* reader = connection_.at(path_);
+        return reader ? reader->callsAfter(id) : std::vector<CallRecord>{};
     } catch (const std::exception&) {
-        reader_.reset(); // a file being replaced, or not a memory: tried again at the next look
+        connection_.reset(); // a file being replaced, or not a memory: tried again at the next look
         return {};
     }
 }
+
+int64_t DatabaseCallLog::epoch() const
+{
+    try {
+        connection_.at(path_);
+    } catch (const std::exception&) {
+        connection_.reset();
+    }
+    return connection_.epoch();
+}
+
+int64_t DatabaseCallLog::version() const { return connection_.version(path_); }
 
 } // namespace ondrixal::view

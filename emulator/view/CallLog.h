@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CallRecord.h"
-#include "Memory.h"
+#include "MemoryConnection.h"
 #include "Result.h"
 
 #include <cstddef>
@@ -48,11 +48,23 @@ std::vector<std::string> loggedArguments(const Arguments&... arguments)
 CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
                         const std::string& answer);
 
+// Retorno.txt as the driver writes it for a call: its function, return
+// code, status (when it returned 1), reason and serial answer.
+std::string replyText(const std::string& function, const Result& result, const std::string& answer);
+// The same for a call of the log.
+std::string replyText(const CallRecord& record);
+
 class CallLog {
 public:
     virtual ~CallLog() = default;
     // The kept records with an id above `id`, oldest first.
     virtual std::vector<CallRecord> after(int64_t id) const = 0;
+    // Changes when the log was replaced by another whose ids start again
+    // (a printer's memory deleted or replaced): its records are all new.
+    virtual int64_t epoch() const { return 0; }
+    // Changes whenever records may have been added or dropped, so a reader
+    // asks after() only then.
+    virtual int64_t version() const = 0;
 };
 
 // The newest `capacity` records, in memory.
@@ -62,6 +74,7 @@ public:
     // Stores the record under the next id, dropping the oldest beyond capacity.
     void append(CallRecord record);
     std::vector<CallRecord> after(int64_t id) const override;
+    int64_t version() const override { return lastId_; }
 
 private:
     size_t capacity_;
@@ -70,17 +83,26 @@ private:
 };
 
 // The records the driver keeps in the printer's memory (memoria.db), read
-// on a connection of their own that only reads, so a call never waits for
-// them. While there is no memory at `path`, or it cannot be read, there are
-// no records; it is opened again at the next after().
+// on a connection that only reads, so a call never waits for them. While
+// there is no memory at `path`, or it cannot be read, there are no records;
+// a memory deleted, replaced or made anew is a new epoch.
 class DatabaseCallLog : public CallLog {
 public:
-    explicit DatabaseCallLog(std::string path) : path_(std::move(path)) {}
+    // On a connection of its own.
+    explicit DatabaseCallLog(std::string path);
+    // On `connection`, which outlives the log (PrinterView's).
+    DatabaseCallLog(std::string path, MemoryConnection& connection);
+    ~DatabaseCallLog() override;
     std::vector<CallRecord> after(int64_t id) const override;
+    int64_t epoch() const override;
+    int64_t version() const override;
+    // Another memory file to follow (Ondrixal.ini changed its folder).
+    void setPath(std::string path) { path_ = std::move(path); }
 
 private:
     std::string path_;
-    mutable std::unique_ptr<MemoryReader> reader_;
+    std::unique_ptr<MemoryConnection> own_;
+    MemoryConnection& connection_;
 };
 
 } // namespace ondrixal::view

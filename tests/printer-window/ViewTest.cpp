@@ -7,7 +7,12 @@
 #include "Ondrixal.h"
 #include "PrinterView.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ondrixal::view;
 
@@ -26,6 +31,51 @@ void sellCoupon()
     QCOMPARE(Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "10,00"), 1);
     QCOMPARE(Tarvonix_FI_TerminaFechamentoCupom("Obrigado"), 1);
 }
+
+// Runs `work` in a child process, as another program on the same printer;
+// true when it exited with 0.
+bool inAnotherProgram(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another program, started now and doing its `work` when go() tells it: a
+// fork made before this process opens the memory knows nothing of this
+// process's connections, as a program of its own.
+class LaterProgram {
+public:
+    explicit LaterProgram(const std::function<int()>& work)
+    {
+        if (pipe(pipe_) != 0)
+            qFatal("pipe");
+        child_ = fork();
+        if (child_ == 0) {
+            char go = 0;
+            _exit(read(pipe_[0], &go, 1) == 1 ? work() : 2);
+        }
+    }
+    // True when the work was done and returned 0.
+    bool go()
+    {
+        const char go = 1;
+        if (write(pipe_[1], &go, 1) != 1)
+            return false;
+        int status = 0;
+        waitpid(child_, &status, 0);
+        close(pipe_[0]);
+        close(pipe_[1]);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    int pipe_[2] = {-1, -1};
+    pid_t child_ = 0;
+};
 
 } // namespace
 
@@ -88,8 +138,123 @@ private slots:
         QVERIFY(view.changed());
         QVERIFY(!view.changed());
         QCOMPARE(Tarvonix_FI_LeituraX(), 1);
-        QVERIFY(view.changed());
+        const ViewChanges printed = view.changed();
+        QVERIFY(printed.facts && printed.paper && printed.calls);
         QVERIFY(!view.changed());
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        setIni("Conditions", "Paper", "low");
+        const ViewChanges paperLow = view.changed();
+        QVERIFY(paperLow.facts && paperLow.paper);
+    }
+
+    // The roll read on from where the last look ended gives the same
+    // documents as the roll read whole, a document split across looks
+    // included; a roll cut back is read again from its start.
+    void paperFollowedInStepsIsThePaperReadWhole()
+    {
+        EmulatedPrinter printer;
+        PrinterView view;
+        PaperRoll roll;
+        const std::string path = (printer.State() + "/Bobina.txt").toStdString();
+        std::vector<PaperDocument> shown;
+        const auto look = [&] {
+            PaperUpdate update = roll.follow(path);
+            QVERIFY(update.kept <= shown.size());
+            shown.resize(update.kept);
+            for (PaperDocument& d : update.documents)
+                shown.push_back(std::move(d));
+        };
+        look();
+        QCOMPARE(Tarvonix_FI_AbreCupom(""), 1);
+        look();
+        QCOMPARE(Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "1", 2, "10,00", "$", "0,00"), 1);
+        look();
+        QCOMPARE(Tarvonix_FI_CancelaCupom(), 1);
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        look();
+        QCOMPARE(Tarvonix_FI_RelatorioGerencial("Caixa 1"), 1);
+        QCOMPARE(Tarvonix_FI_RelatorioGerencial("Caixa 2"), 1);
+        look();
+        const std::vector<PaperDocument> whole = view.paper();
+        QCOMPARE(shown.size(), whole.size());
+        QCOMPARE(whole.size(), size_t(3));
+        for (size_t i = 0; i < whole.size(); ++i) {
+            QVERIFY(shown[i].lines == whole[i].lines);
+            QCOMPARE(shown[i].finished, whole[i].finished);
+            QCOMPARE(shown[i].title, whole[i].title);
+        }
+        // Cut back to its first document and printed on: read again.
+        QFile file(printer.State() + "/Bobina.txt");
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray all = file.readAll();
+        QVERIFY(file.resize(all.indexOf("LEITURA X") - 200));
+        file.close();
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        const PaperUpdate update = roll.follow(path);
+        QCOMPARE(update.kept, size_t(0));
+        QCOMPARE(update.documents.size(), view.paper().size());
+    }
+
+    // The last call as Retorno.txt says it, for every kind of answer.
+    void lastCallReadsRetorno()
+    {
+        EmulatedPrinter printer;
+        PrinterView view;
+        QCOMPARE(Tarvonix_FI_CancelaItemAnterior(), 1);
+        std::optional<LastCall> last = view.facts().lastCall;
+        QVERIFY(last);
+        QCOMPARE(last->function, std::string("Tarvonix_FI_CancelaItemAnterior"));
+        QCOMPARE(last->returnCode, 1);
+        QVERIFY(last->status && last->status->st2 == 1);
+        QVERIFY(!last->reason.empty());
+        setIni("Conditions", "Power", "off");
+        QCOMPARE(Tarvonix_FI_LeituraX(), -6);
+        last = view.facts().lastCall;
+        QVERIFY(last && last->returnCode == -6 && !last->status);
+        QCOMPARE(last->reason, std::string("a impressora está desligada"));
+        setIni("Conditions", "Power", "on");
+        QCOMPARE(Tarvonix_FI_LeituraXSerial(), 1);
+        last = view.facts().lastCall;
+        QVERIFY(last && last->answer.find("LEITURA X") != std::string::npos);
+        QVERIFY(last->reason.empty());
+    }
+
+    // A caller that closes its connection last deletes the memory's -wal and
+    // -shm: it must find this process's readers, however many it has.
+    void readersAreCountedByTheCallers()
+    {
+        EmulatedPrinter printer;
+        const std::string memory = (printer.State() + "/memoria.db").toStdString();
+        QVERIFY(inAnotherProgram([] { return Tarvonix_FI_LeituraX() == 1 ? 0 : 1; }));
+        LaterProgram supply([] { return Tarvonix_FI_Suprimento("1,00", "Dinheiro") == 1 ? 0 : 1; });
+        PrinterView view;
+        QVERIFY(view.facts().problem.empty());
+        DatabaseCallLog log(memory);
+        QCOMPARE(log.after(0).size(), size_t(1));
+        QVERIFY(supply.go());
+        QVERIFY(QFile::exists(QString::fromStdString(memory + "-wal")));
+        QVERIFY(QFile::exists(QString::fromStdString(memory + "-shm")));
+        QCOMPARE(log.after(0).size(), size_t(2));
+        QCOMPARE(view.facts().coo, int64_t(2));
+    }
+
+    // Every call is in the log, those the driver answers before the memory too.
+    void callsAnsweredByTheDriverAloneAreLogged()
+    {
+        EmulatedPrinter printer;
+        DatabaseCallLog log((printer.State() + "/memoria.db").toStdString());
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        setIni("Conditions", "Power", "off");
+        QCOMPARE(Tarvonix_FI_LeituraX(), -6);
+        setIni("Conditions", "Power", "on");
+        setIni("Printer", "LockTimeoutMs", "x");
+        QCOMPARE(Tarvonix_FI_LeituraX(), -4);
+        const std::vector<CallRecord> calls = log.after(0);
+        QCOMPARE(calls.size(), size_t(3));
+        QCOMPARE(calls[1].returnCode, -6);
+        QCOMPARE(calls[1].reason, std::string("a impressora está desligada"));
+        QCOMPARE(calls[2].returnCode, -4);
+        QVERIFY(calls[2].reason.find("LockTimeoutMs") != std::string::npos);
     }
 
     void memoryLogKeepsTheNewest()

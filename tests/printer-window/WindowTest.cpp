@@ -20,7 +20,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QAbstractItemView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,12 +89,17 @@ void openTheDay()
     QCOMPARE(Tarvonix_FI_CancelaCupom(), 1);
 }
 
+// The entry picked straight from the open list, as a click does.
 void choose(QComboBox* combo, int index)
 {
-    combo->setFocus();
-    while (combo->currentIndex() != index)
-        QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QRect place = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    QTRY_VERIFY(!list->isVisible());
 }
+
+QString cell(const QTableView* calls, int row, int column) { return calls->model()->index(row, column).data().toString(); }
 
 } // namespace
 
@@ -305,7 +311,7 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         QTRY_COMPARE(label(window, "ccfValue"), QStringLiteral("000040"));
-        QTRY_COMPARE(window.findChild<QTableWidget*>("calls")->rowCount(), 200);
+        QTRY_COMPARE(window.findChild<QTableView*>("calls")->model()->rowCount(), 200);
     }
 
     // Calls made by another program reach the log tab from the printer's
@@ -316,7 +322,7 @@ private slots:
         EmulatedPrinter printer;
         DatabaseCallLog log((printer.State() + "/memoria.db").toStdString());
         PrinterWindow window(&log);
-        QTableWidget* calls = window.findChild<QTableWidget*>("calls");
+        QTableView* calls = window.findChild<QTableView*>("calls");
         const auto reply = [&] {
             QFile file(printer.State() + "/Retorno.txt");
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -324,21 +330,23 @@ private slots:
         // No coupon is open: the printer refuses, and says why.
         QCOMPARE(inAnotherProcess([] { return Tarvonix_FI_TerminaFechamentoCupom("At\xe9 logo") == 1 && status().st2 == 1 ? 0 : 1; }), 0);
         const QString refusal = reply();
-        QTRY_COMPARE(calls->rowCount(), 1);
-        QCOMPARE(calls->item(0, CallLogTab::Function)->text(), QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom"));
-        QCOMPARE(calls->item(0, CallLogTab::Arguments)->text(), QStringLiteral("\"Até logo\""));
-        QCOMPARE(calls->item(0, CallLogTab::ReturnCode)->text(), QStringLiteral("1"));
-        QVERIFY(calls->item(0, CallLogTab::Status)->text().endsWith(QStringLiteral(",1")));
-        QVERIFY(!calls->item(0, CallLogTab::Reason)->text().isEmpty());
-        QVERIFY2(refusal.contains("Motivo: " + calls->item(0, CallLogTab::Reason)->text() + "\n"), qPrintable(refusal));
-        QVERIFY(calls->item(0, CallLogTab::Process)->text() != QString::number(getpid()));
+        QTRY_COMPARE(calls->model()->rowCount(), 1);
+        QCOMPARE(cell(calls, 0, CallLogTab::Function), QStringLiteral("TerminaFechamentoCupom"));
+        QCOMPARE(cell(calls, 0, CallLogTab::ReturnCode), QStringLiteral("1"));
+        QVERIFY(cell(calls, 0, CallLogTab::Status).endsWith(QStringLiteral(",1")));
+        QVERIFY(!cell(calls, 0, CallLogTab::Reason).isEmpty());
+        QVERIFY2(refusal.contains("Motivo: " + cell(calls, 0, CallLogTab::Reason) + "\n"), qPrintable(refusal));
+        QVERIFY(cell(calls, 0, CallLogTab::Process) != QString::number(getpid()));
+        calls->selectRow(0);
+        QCOMPARE(label(window, "callArguments").section('\n', 0, 0), QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom(\"Até logo\")"));
+        QCOMPARE(window.findChild<QPlainTextEdit*>("answerText")->toPlainText(), refusal);
 
         QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraXSerial()}); }), 0);
-        QTRY_COMPARE(calls->rowCount(), 2);
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
         calls->selectRow(1);
         const QString reading = window.findChild<QPlainTextEdit*>("answerText")->toPlainText();
         QVERIFY(reading.contains(QStringLiteral("LEITURA X")));
-        QVERIFY2(reply().contains("Resposta:\n" + reading), qPrintable(reply()));
+        QCOMPARE(reading, reply());
     }
 
     void logShowsRefusalsAndSerialAnswers()
@@ -353,18 +361,21 @@ private slots:
         log.append(recordOfCall("Tarvonix_FI_VendeItem", loggedArguments("001", "P\xe3o", int16_t(2), buffer, &flags),
                                 ondrixal::Result::failed(ondrixal::code::kBadParameter, "quantidade inválida"), ""));
         PrinterWindow window(&log);
-        QTableWidget* calls = window.findChild<QTableWidget*>("calls");
-        QCOMPARE(calls->rowCount(), 2);
-        QCOMPARE(calls->item(0, CallLogTab::Reason)->text(), QStringLiteral("nenhum cupom fiscal está aberto"));
-        QCOMPARE(calls->item(0, CallLogTab::Status)->text(), QStringLiteral("6,0,1"));
-        QCOMPARE(calls->item(1, CallLogTab::Arguments)->text(), QStringLiteral("\"001\", \"Pão\", 2, (resposta), (resposta)"));
-        QCOMPARE(calls->item(1, CallLogTab::ReturnCode)->text(), QStringLiteral("-2"));
+        QTableView* calls = window.findChild<QTableView*>("calls");
+        QCOMPARE(calls->model()->rowCount(), 2);
+        QCOMPARE(cell(calls, 0, CallLogTab::Reason), QStringLiteral("nenhum cupom fiscal está aberto"));
+        QCOMPARE(cell(calls, 0, CallLogTab::Status), QStringLiteral("6,0,1"));
+        QCOMPARE(cell(calls, 1, CallLogTab::ReturnCode), QStringLiteral("-2"));
+        calls->selectRow(1);
+        QCOMPARE(label(window, "callArguments").section('\n', 0, 0),
+                 QStringLiteral("Tarvonix_FI_VendeItem(\"001\", \"Pão\", 2, (resposta), (resposta))"));
 
+        // The rows shown, by their place in the whole log (one function each).
+        const QStringList logged = {"CancelaItemAnterior", "VendeItem", "LeituraXSerial"};
         const auto visibleRows = [&] {
             QList<int> rows;
-            for (int row = 0; row < calls->rowCount(); ++row)
-                if (!calls->isRowHidden(row))
-                    rows << row;
+            for (int row = 0; row < calls->model()->rowCount(); ++row)
+                rows << logged.indexOf(cell(calls, row, CallLogTab::Function));
             return rows;
         };
         // A call that arrives while a filter is on is filtered too.
@@ -372,7 +383,8 @@ private slots:
         result->setCurrentIndex(2);
         const std::string reading = "LEITURA X\nCOO: 000001\n";
         log.append(recordOfCall("Tarvonix_FI_LeituraXSerial", {}, ondrixal::Result::ok(), reading));
-        QTRY_COMPARE(calls->rowCount(), 3);
+        QComboBox* function = window.findChild<QComboBox*>("functionFilter");
+        QTRY_VERIFY(function->findText("LeituraXSerial") > 0);
         QCOMPARE(visibleRows(), QList<int>{0});
 
         const struct {
@@ -383,12 +395,11 @@ private slots:
             result->setCurrentIndex(filter.index);
             QCOMPARE(visibleRows(), filter.rows);
         }
-        QComboBox* function = window.findChild<QComboBox*>("functionFilter");
-        function->setCurrentText("Tarvonix_FI_LeituraXSerial");
+        function->setCurrentText("LeituraXSerial");
         QCOMPARE(visibleRows(), QList<int>{2});
 
-        calls->selectRow(2);
-        QCOMPARE(window.findChild<QPlainTextEdit*>("answerText")->toPlainText(), QString::fromStdString(reading));
+        calls->selectRow(0);
+        QVERIFY(window.findChild<QPlainTextEdit*>("answerText")->toPlainText().endsWith("Resposta:\n" + QString::fromStdString(reading)));
         QVERIFY(window.findChild<QPushButton*>("saveAnswer")->isEnabled());
         QTemporaryDir saved;
         QVERIFY(window.findChild<CallLogTab*>()->saveAnswerTo(saved.filePath("leitura.txt")));

@@ -1,0 +1,59 @@
+#include "MemoryConnection.h"
+
+#include "Files.h"
+
+#include <sys/stat.h>
+
+namespace ondrixal::view {
+
+namespace {
+
+std::string identityOf(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
+}
+
+} // namespace
+
+MemoryReader* MemoryConnection::at(const std::string& path)
+{
+    const std::string identity = identityOf(path);
+    if (identity == identity_ && path == path_)
+        return reader_.get();
+    if (reader_ || !identity_.empty() || path != path_)
+        ++epoch_;
+    reader_.reset();
+    path_ = path;
+    identity_.clear();
+    if (identity.empty())
+        return nullptr;
+    requireRegularOrMissing(path);
+    if (MemoryReader::stillBeingMade(path))
+        return nullptr;
+    reader_ = std::make_unique<MemoryReader>(path);
+    identity_ = identity;
+    return reader_.get();
+}
+
+int64_t MemoryConnection::version(const std::string& path)
+{
+    try {
+        MemoryReader* reader = at(path);
+        // An epoch moves the version by far more than the commits between two looks.
+        return (epoch_ << 32) + (reader ? reader->dataVersion() : 0);
+    } catch (const std::exception&) {
+        reset();
+        return -1 - epoch_;
+    }
+}
+
+void MemoryConnection::reset()
+{
+    if (reader_ || !identity_.empty())
+        ++epoch_;
+    reader_.reset();
+    identity_.clear();
+}
+
+} // namespace ondrixal::view
