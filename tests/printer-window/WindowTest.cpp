@@ -8,10 +8,15 @@
 #include "IniConditions.h"
 #include "Ondrixal.h"
 #include "PaperStrip.h"
+#include "Portuguese.h"
 #include "PrinterWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +31,8 @@
 #include <QTest>
 
 #include <functional>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,6 +195,21 @@ private slots:
              [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 128 && status().st2 == 1; }},
             {"pouco papel", "Paper", [&](PrinterWindow& w) { choose(findCombo(w, "paperChoice"), 1); },
              [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 64 && status().st2 == 0; }},
+            {"papel normal", "Paper",
+             [&](PrinterWindow& w) {
+                 writeIniValue("Ondrixal.ini", "Conditions", "Paper", "low");
+                 w.follow();
+                 choose(findCombo(w, "paperChoice"), 0);
+             },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 0; }},
+            {"linha com ruído", "NoisyLine", [&](PrinterWindow& w) { findCheck(w, "noisyLine")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 8 && status().st2 == 1; }},
+            {"erro no mecanismo", "MechanismError", [&](PrinterWindow& w) { findCheck(w, "mechanismError")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && (status().st1 & 16) == 16 && status().st2 == 1; }},
+            {"erro na CMOS", "CmosError", [&](PrinterWindow& w) { findCheck(w, "cmosError")->click(); },
+             [] { return Tarvonix_FI_AcionaGaveta() == 1 && (status().st2 & 33) == 33; }},
+            {"cabeça térmica", "PrintHead", [&](PrinterWindow& w) { choose(findCombo(w, "printHead"), 1); },
+             [] { return Tarvonix_FI_ForcaImpactoAgulhas(1) != 1 || (status().st2 & 1) == 1; }},
             {"bobina trocada", "Paper",
              [&](PrinterWindow& w) {
                  choose(findCombo(w, "paperChoice"), 2);
@@ -202,6 +224,30 @@ private slots:
              [] {
                  int16_t open = -1;
                  return Tarvonix_FI_AcionaGaveta() == 1 && Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 0;
+             }},
+            {"gaveta sempre aberta", "Drawer", [&](PrinterWindow& w) { choose(findCombo(w, "drawerChoice"), 1); },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 1;
+             }},
+            {"gaveta como acionada", "Drawer",
+             [&](PrinterWindow& w) {
+                 writeIniValue("Ondrixal.ini", "Conditions", "Drawer", "closed");
+                 w.follow();
+                 choose(findCombo(w, "drawerChoice"), 0);
+             },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_AcionaGaveta() == 1 && Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 1;
+             }},
+            {"gaveta empurrada", "DrawerClosedAt",
+             [&](PrinterWindow& w) {
+                 QCOMPARE(Tarvonix_FI_AcionaGaveta(), 1);
+                 w.findChild<QPushButton*>("closeDrawer")->click();
+             },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 0;
              }},
             {"dia seguinte", "ClockOffsetDays",
              [&](PrinterWindow& w) {
@@ -347,6 +393,158 @@ private slots:
         const QString reading = window.findChild<QPlainTextEdit*>("answerText")->toPlainText();
         QVERIFY(reading.contains(QStringLiteral("LEITURA X")));
         QCOMPARE(reading, reply());
+    }
+
+    // A call the printer never answered (-6, the printer off) in the panel
+    // and in the log, with its reason; the status bits say there is none.
+    void callAnsweredOffIsShownInPanelAndLog()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        window.findChild<QCheckBox*>("power")->click();
+        QCOMPARE(Tarvonix_FI_LeituraX(), -6);
+        QTRY_COMPARE(label(window, "lastCallValue"), QStringLiteral("Tarvonix_FI_LeituraX: retorno -6\na impressora está desligada"));
+        QVERIFY(label(window, "statusValue").startsWith(QStringLiteral("Nenhum: a chamada retornou -6")));
+        QCOMPARE(label(window, "st1Bit7"), QStringLiteral("-"));
+        const QTableView* calls = window.findChild<QTableView*>("calls");
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+        QCOMPARE(cell(calls, 1, CallLogTab::ReturnCode), QStringLiteral("-6"));
+        QCOMPARE(cell(calls, 1, CallLogTab::Reason), QStringLiteral("a impressora está desligada"));
+    }
+
+    // At the window's own size: the reason of a refusal whole in the panel
+    // (wrapped, all of its lines shown, the switches where they were) and
+    // in the log's row, its start visible and the whole in its tooltip.
+    void refusalReasonShownWholeAtTheDefaultSize()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCheckBox* busy = window.findChild<QCheckBox*>("busy");
+        const QPoint switchAt = busy->mapTo(&window, QPoint());
+        QCOMPARE(Tarvonix_FI_ReducaoZ("", ""), 1);
+        QCOMPARE(Tarvonix_FI_AbreCupom(""), 1);
+        const QString reason = QString::fromStdString(PrinterView().facts().lastCall->reason);
+        QVERIFY(reason.length() > 60);
+        QLabel* last = window.findChild<QLabel*>("lastCallValue");
+        QTRY_VERIFY(last->text().endsWith(reason));
+        QTRY_VERIFY(last->height() >= last->heightForWidth(last->width()));
+        QVERIFY(last->wordWrap());
+        QCOMPARE(busy->mapTo(&window, QPoint()), switchAt);
+
+        window.findChild<QTabWidget*>("tabs")->setCurrentIndex(2);
+        QTableView* calls = window.findChild<QTableView*>("calls");
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+        QCOMPARE(calls->model()->index(1, CallLogTab::Reason).data(Qt::ToolTipRole).toString(), reason);
+        const QHeaderView* header = calls->horizontalHeader();
+        const int reasonStarts = header->sectionViewportPosition(CallLogTab::Reason);
+        QVERIFY2(reasonStarts + 20 * calls->fontMetrics().averageCharWidth() <= calls->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(reasonStarts).arg(calls->viewport()->width())));
+    }
+
+    // A write that fails: the switch shows the file as it still is, and why.
+    void failedConditionWriteLeavesTheSwitchTrue()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        const QString before = iniText();
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t soft = limit.rlim_cur;
+        signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = 0; // no file may grow: the ini's temporary cannot be written
+        setrlimit(RLIMIT_FSIZE, &limit);
+        window.findChild<QCheckBox*>("busy")->click();
+        limit.rlim_cur = soft;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QCOMPARE(iniText(), before);
+        QVERIFY(!window.findChild<QCheckBox*>("busy")->isChecked());
+        QVERIFY2(label(window, "conditionsError").startsWith(QStringLiteral("Não foi possível gravar Busy=yes no ")),
+                 qPrintable(label(window, "conditionsError")));
+        QVERIFY(label(window, "conditionsError").endsWith(QStringLiteral("o arquivo passaria do tamanho permitido")));
+    }
+
+    // Following the newest line holds whatever the font: a wide one that
+    // brings a horizontal scroll bar, which shrinks the viewport under it.
+    // Scrolled up, the strip stays; the button takes it back to the end.
+    void paperFollowsTheNewestLineInAnyFont()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        window.show();
+        PaperStrip* paper = window.findChild<PaperStrip*>("paper");
+        QFont wide = paper->font();
+        wide.setPointSize(wide.pointSize() * 3);
+        paper->setFont(wide);
+        QScrollBar* bar = paper->verticalScrollBar();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(3));
+        QTRY_VERIFY(paper->horizontalScrollBar()->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QPushButton* newest = window.findChild<QPushButton*>("newestLine");
+        QVERIFY(!newest->isEnabled());
+        bar->setValue(0);
+        QVERIFY(newest->isEnabled());
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(4));
+        QCOMPARE(bar->value(), 0);
+        newest->click();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(!newest->isEnabled());
+    }
+
+    // "Trocar bobina": the strip starts anew, the roll's file keeps all.
+    void newRollStartsAnEmptyStrip()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        PaperStrip* paper = window.findChild<PaperStrip*>("paper");
+        QTRY_COMPARE(paper->documents().size(), size_t(1));
+        window.findChild<QPushButton*>("changeRoll")->click();
+        QCOMPARE(paper->documents().size(), size_t(0));
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(1));
+        QCOMPARE(paper->documents()[0].coo, int64_t(2));
+    }
+
+    // The memory deleted for a new printer while the window is open: the
+    // paper, the panel and the log start again, the log's ids from 1.
+    void windowFollowsAMemoryMadeAnew()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        const QTableView* calls = window.findChild<QTableView*>("calls");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(calls->model()->rowCount(), 3);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000003"));
+        QDir state(printer.State());
+        for (const QString& file : state.entryList(QDir::Files))
+            QVERIFY(state.remove(file));
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000001"));
+        QTRY_COMPARE(calls->model()->rowCount(), 1);
+        QCOMPARE(cell(calls, 0, CallLogTab::Function), QStringLiteral("LeituraX"));
+        QTRY_COMPARE(window.findChild<PaperStrip*>("paper")->documents().size(), size_t(1));
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+    }
+
+    // Qt's own texts in Portuguese: a text field's context menu.
+    void qtsOwnTextsArePortuguese()
+    {
+        QVERIFY(speakPortuguese(*QCoreApplication::instance()));
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text().remove(QLatin1Char('&'));
+        QVERIFY2(texts.filter(QRegularExpression("^Selecionar tudo|^Copiar")).size() == 2, qPrintable(texts.join("|")));
     }
 
     void logShowsRefusalsAndSerialAnswers()
