@@ -1,50 +1,51 @@
 #include "Principal.h"
 
 // Cupom Fiscal dialogs
-#include "VendeItem.h"
-#include "VendeItemDepto.h"
-#include "IniciaFechamentoCupom.h"
-#include "EfetuaFormaPagamento.h"
-#include "TerminaFechamentoCupom.h"
-#include "AumentaDescricaoItem.h"
-#include "EstornoFormaPagamento.h"
-#include "UnidadeMedida.h"
-#include "BilhetePassagen.h"
+#include "dialogs/VendeItem.h"
+#include "dialogs/VendeItemDepto.h"
+#include "dialogs/IniciaFechamentoCupom.h"
+#include "dialogs/EfetuaFormaPagamento.h"
+#include "dialogs/TerminaFechamentoCupom.h"
+#include "dialogs/AumentaDescricaoItem.h"
+#include "dialogs/EstornoFormaPagamento.h"
+#include "dialogs/UnidadeMedida.h"
+#include "dialogs/BilhetePassagen.h"
 
 // Operações não Fiscais and Leitura da Memória Fiscal dialogs
-#include "AbreComprovanteNaoFiscal.h"
-#include "LeituraMemFiscal.h"
-#include "Recebimentos.h"
-#include "RelatorioGerencial.h"
-#include "Sangria.h"
-#include "Suprimento.h"
-#include "UsaComprovanteNaoFiscal.h"
+#include "dialogs/AbreComprovanteNaoFiscal.h"
+#include "dialogs/LeituraMemFiscal.h"
+#include "dialogs/Recebimentos.h"
+#include "dialogs/RelatorioGerencial.h"
+#include "dialogs/Sangria.h"
+#include "dialogs/Suprimento.h"
+#include "dialogs/UsaComprovanteNaoFiscal.h"
 
 // Inicialização and Cheque dialogs
-#include "InicializacaoImpressora.h"
-#include "NomeiaTotalizadorDepto.h"
-#include "ProgramacaoAliquotas.h"
-#include "ForcaImpactoAgulhas.h"
-#include "ImpressaoCheque.h"
-#include "ProgramacaoMoeda.h"
-#include "IncluiCidadeFavorecido.h"
+#include "dialogs/InicializacaoImpressora.h"
+#include "dialogs/NomeiaTotalizadorDepto.h"
+#include "dialogs/ProgramacaoAliquotas.h"
+#include "dialogs/ForcaImpactoAgulhas.h"
+#include "dialogs/ImpressaoCheque.h"
+#include "dialogs/ProgramacaoMoeda.h"
+#include "dialogs/IncluiCidadeFavorecido.h"
 
 // Restaurante dialogs
-#include "RegistraVenda.h"
-#include "TransferenciaItem.h"
-#include "ConferenciaMesa.h"
-#include "TransferenciaMesa.h"
-#include "AbreCupomRestaurante.h"
-#include "ContaDividida.h"
-#include "FechaCupomResumido.h"
-#include "RelatorioMesaAberta.h"
-#include "LeituraRegVendaSerial.h"
+#include "dialogs/RegistraVenda.h"
+#include "dialogs/TransferenciaItem.h"
+#include "dialogs/ConferenciaMesa.h"
+#include "dialogs/TransferenciaMesa.h"
+#include "dialogs/AbreCupomRestaurante.h"
+#include "dialogs/ContaDividida.h"
+#include "dialogs/FechaCupomResumido.h"
+#include "dialogs/RelatorioMesaAberta.h"
+#include "dialogs/LeituraRegVendaSerial.h"
 
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
 
 TPrincipal* Principal = nullptr;
+TResultado* Resultado = nullptr;
 
 namespace {
 
@@ -107,6 +108,7 @@ TPrincipal::TPrincipal()
     setupUi(this);
     nameMenuItems();
     connectMenu();
+    Resultado = this;
 }
 
 // Every menu item carries its designed name: a menu's item is named after

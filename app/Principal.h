@@ -2,6 +2,7 @@
 // report that every command ends in.
 #pragma once
 
+#include "MostraResultado.h"
 #include "gui/Forms.h"
 
 #include "ui_Principal.h"
@@ -9,17 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 
-class TPrincipal : public TForm, public Ui::TPrincipal {
+class TPrincipal : public TForm, public Ui::TPrincipal, public TResultado {
     Q_OBJECT
 
 public:
     TPrincipal();
 
-    // Tells the operator what a driver call did: the message of a failed
-    // return code, or after a call that returned 1 the printer's decoded
-    // status and the two texts. Shows nothing when there is nothing to say.
     void MostraResultado(int32_t retorno, const QString& titulo, const QString& texto1,
-                         const QString& texto2);
+                         const QString& texto2) override;
 
     // Cupom Fiscal
     void AbreCupom1Click(TObject* Sender);

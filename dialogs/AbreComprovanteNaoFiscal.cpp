@@ -1,6 +1,6 @@
 #include "AbreComprovanteNaoFiscal.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -24,7 +24,7 @@ void TAbreCompNaoFiscal::Button1Click(TObject*)
     const QByteArray formaPagamento = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(
         formaPagamento.constData(), valor.constData(), numeroCupom.constData());
-    Principal->MostraResultado(retorno, "Abertura do Comprovante não Fiscal Vinculado", "", "");
+    Resultado->MostraResultado(retorno, "Abertura do Comprovante não Fiscal Vinculado", "", "");
 }
 
 void TAbreCompNaoFiscal::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "AbreCupomRestaurante.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -18,7 +18,7 @@ void TAberturaCupomRestaurante::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FIR_AbreCupomRestaurante(ToDriverText(Edit1->Text()).constData(),
                                                               ToDriverText(Edit2->Text()).constData());
-    Principal->MostraResultado(retorno, "Abertura do Cupom Fiscal", "", "");
+    Resultado->MostraResultado(retorno, "Abertura do Cupom Fiscal", "", "");
     if (retorno == 1)
         Close();
 }

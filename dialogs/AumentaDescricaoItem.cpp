@@ -1,6 +1,6 @@
 #include "AumentaDescricaoItem.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -18,7 +18,7 @@ TAumentaDescItem::TAumentaDescItem()
 void TAumentaDescItem::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FI_AumentaDescricaoItem(ToDriverText(Memo1->Text()).constData());
-    Principal->MostraResultado(retorno, "Aumentando a Descrição do Item", "", "");
+    Resultado->MostraResultado(retorno, "Aumentando a Descrição do Item", "", "");
     if (retorno == 1)
         Close();
 }

@@ -1,7 +1,7 @@
 #include "BilhetePassagen.h"
 
 #include "OneCharText.h"
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -30,7 +30,7 @@ void TAbreBilhetePassagem::Button1Click(TObject*)
         ToDriverText(MaskEdit2->Text()).constData(), ToDriverText(Edit7->Text()).constData(),
         ToDriverText(Edit8->Text()).constData());
 
-    Principal->MostraResultado(retorno, "Abertura do Bilhete de Passagem", "", "");
+    Resultado->MostraResultado(retorno, "Abertura do Bilhete de Passagem", "", "");
 }
 
 void TAbreBilhetePassagem::Button2Click(TObject*)

@@ -1,7 +1,7 @@
 #include "ConferenciaMesa.h"
 
 #include "OneCharText.h"
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -25,7 +25,7 @@ void TConferenciaMesas::Button1Click(TObject*)
                                                          acrescimoDesconto.Text(), tipoAcrescimoDesconto.Text(),
                                                          ToDriverText(Edit2->Text()).constData());
 
-    Principal->MostraResultado(retorno, "Conferência de Mesa", "", "");
+    Resultado->MostraResultado(retorno, "Conferência de Mesa", "", "");
 }
 
 void TConferenciaMesas::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "ContaDividida.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -19,7 +19,7 @@ void TFechamentoContaDividida::Button1Click(TObject*)
     const int32_t retorno = Tarvonix_FIR_ContaDividida(ToDriverText(Edit1->Text()).constData(),
                                                        ToDriverText(Edit2->Text()).constData(),
                                                        ToDriverText(Edit3->Text()).constData());
-    Principal->MostraResultado(retorno, "Conta Dividida", "", "");
+    Resultado->MostraResultado(retorno, "Conta Dividida", "", "");
     if (retorno == 1)
         Close();
 }

@@ -1,6 +1,6 @@
 #include "EfetuaFormaPagamento.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -23,5 +23,5 @@ void TEfetuaFormaPagto::BitBtn2Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FI_EfetuaFormaPagamento(ToDriverText(Edit1->Text()).constData(),
                                                              ToDriverText(Edit2->Text()).constData());
-    Principal->MostraResultado(retorno, "Efetua Forma de Pagamento", "", "");
+    Resultado->MostraResultado(retorno, "Efetua Forma de Pagamento", "", "");
 }

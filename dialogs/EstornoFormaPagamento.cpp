@@ -1,6 +1,6 @@
 #include "EstornoFormaPagamento.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -20,7 +20,7 @@ void TEstornoFormaPagto::Button1Click(TObject*)
     const int32_t retorno = Tarvonix_FI_EstornoFormasPagamento(ToDriverText(Edit1->Text()).constData(),
                                                                ToDriverText(Edit2->Text()).constData(),
                                                                ToDriverText(Edit3->Text()).constData());
-    Principal->MostraResultado(retorno, "Estorno de Formas de Pagamento", "", "");
+    Resultado->MostraResultado(retorno, "Estorno de Formas de Pagamento", "", "");
 }
 
 void TEstornoFormaPagto::Button2Click(TObject*)

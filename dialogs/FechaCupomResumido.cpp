@@ -1,6 +1,6 @@
 #include "FechaCupomResumido.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -19,7 +19,7 @@ void TFechaCupomResumido1::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FI_FechaCupomResumido(ToDriverText(Edit1->Text()).constData(),
                                                            ToDriverText(Memo1->Text()).constData());
-    Principal->MostraResultado(retorno, "Fecha Cupom Resumido", "", "");
+    Resultado->MostraResultado(retorno, "Fecha Cupom Resumido", "", "");
     if (retorno == 1)
         Close();
 }

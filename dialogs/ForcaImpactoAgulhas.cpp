@@ -1,6 +1,6 @@
 #include "ForcaImpactoAgulhas.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/Events.h"
 
@@ -22,7 +22,7 @@ void TForcaImpactoAgulha::Button1Click(TObject*)
     else if (RadioButton2->Checked())
         forca = 1;
     const int32_t retorno = Tarvonix_FI_ForcaImpactoAgulhas(forca);
-    Principal->MostraResultado(retorno, "Força de Impacto das Agulhas", "", "");
+    Resultado->MostraResultado(retorno, "Força de Impacto das Agulhas", "", "");
 }
 
 // Cancelar closes the dialog, as in every other dialog.

@@ -1,6 +1,6 @@
 #include "ImpressaoCheque.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -26,7 +26,7 @@ void TImpressaoCheques::Button1Click(TObject*)
     const QByteArray banco = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_ImprimeCheque(banco.constData(), valor.constData(), favorecido.constData(),
                                                       cidade.constData(), data.constData(), mensagem.constData());
-    Principal->MostraResultado(retorno, "Impressão de Cheques", "", "");
+    Resultado->MostraResultado(retorno, "Impressão de Cheques", "", "");
 }
 
 void TImpressaoCheques::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "IncluiCidadeFavorecido.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -20,7 +20,7 @@ void TInclusaoCidadeFavorecido::Button1Click(TObject*)
     const QByteArray favorecido = ToDriverText(Edit2->Text());
     const QByteArray cidade = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_IncluiCidadeFavorecido(cidade.constData(), favorecido.constData());
-    Principal->MostraResultado(retorno, "Inclusão da Cidade e Favorecido", "", "");
+    Resultado->MostraResultado(retorno, "Inclusão da Cidade e Favorecido", "", "");
     if (retorno == 1)
         Close();
 }

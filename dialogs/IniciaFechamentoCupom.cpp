@@ -1,7 +1,7 @@
 #include "IniciaFechamentoCupom.h"
 
 #include "OneCharText.h"
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -25,7 +25,7 @@ void TInicioFechamentoCupom::Button1Click(TObject*)
     const int32_t retorno = Tarvonix_FI_IniciaFechamentoCupom(acrescimoDesconto.Text(), tipo.Text(),
                                                               ToDriverText(Edit1->Text()).constData());
 
-    Principal->MostraResultado(retorno, "Inicia o Fechamento do Cupom", "", "");
+    Resultado->MostraResultado(retorno, "Inicia o Fechamento do Cupom", "", "");
     if (retorno == 1)
         Close();
 }

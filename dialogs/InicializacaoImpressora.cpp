@@ -2,7 +2,7 @@
 
 #include "dialogs/CaptionDispatch.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -28,7 +28,7 @@ void TInicializacao::Button1Click(TObject*)
          [this] { return Tarvonix_FI_EspacoEntreLinhas(StrToInt(Edit1->Text())); }},
     });
 
-    Principal->MostraResultado(retorno, Caption(), "", "");
+    Resultado->MostraResultado(retorno, Caption(), "", "");
     if (retorno == 1)
         Close();
 }

@@ -2,7 +2,7 @@
 
 #include "CaptionDispatch.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -47,7 +47,7 @@ void TLeituraMemoriaFiscal::Button1Click(TObject*)
          [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
     });
 
-    Principal->MostraResultado(retorno, Caption(), "", "");
+    Resultado->MostraResultado(retorno, Caption(), "", "");
 }
 
 void TLeituraMemoriaFiscal::Button2Click(TObject*)

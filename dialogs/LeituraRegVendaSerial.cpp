@@ -1,6 +1,6 @@
 #include "LeituraRegVendaSerial.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -17,7 +17,7 @@ TRegistroVendaSerial::TRegistroVendaSerial()
 void TRegistroVendaSerial::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FIR_RegistroVendaSerial(ToDriverText(Edit1->Text()).constData());
-    Principal->MostraResultado(retorno, "Leitura dos Registros de Venda pela Serial", "", "");
+    Resultado->MostraResultado(retorno, "Leitura dos Registros de Venda pela Serial", "", "");
     if (retorno == 1)
         Close();
 }

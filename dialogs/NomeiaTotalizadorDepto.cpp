@@ -1,6 +1,6 @@
 #include "NomeiaTotalizadorDepto.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "dialogs/CaptionDispatch.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
@@ -30,7 +30,7 @@ void TNomeiaTotDepto::Button1Click(TObject*)
          [&] { return nomeia(Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms); }},
     });
 
-    Principal->MostraResultado(retorno, Caption(), "", "");
+    Resultado->MostraResultado(retorno, Caption(), "", "");
 }
 
 void TNomeiaTotDepto::Button2Click(TObject*)

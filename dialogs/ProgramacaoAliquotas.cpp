@@ -1,6 +1,6 @@
 #include "ProgramacaoAliquotas.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -23,7 +23,7 @@ void TProgAliquotas::Button1Click(TObject*)
         tipo = 1;
     const QByteArray aliquota = ToDriverText(MaskEdit1->Text());
     const int32_t retorno = Tarvonix_FI_ProgramaAliquota(aliquota.constData(), tipo);
-    Principal->MostraResultado(retorno, "Programação de Alíquotas", "", "");
+    Resultado->MostraResultado(retorno, "Programação de Alíquotas", "", "");
 }
 
 void TProgAliquotas::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "ProgramacaoMoeda.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -21,7 +21,7 @@ void TProgramacaoMoedas::Button1Click(TObject*)
                                                                           : Tarvonix_FI_ProgramaMoedaPlural;
     const int32_t retorno = programa(ToDriverText(Edit1->Text()).constData());
 
-    Principal->MostraResultado(retorno, Caption(), "", "");
+    Resultado->MostraResultado(retorno, Caption(), "", "");
     if (retorno == 1)
         Close();
 }

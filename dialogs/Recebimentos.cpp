@@ -1,6 +1,6 @@
 #include "Recebimentos.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -23,7 +23,7 @@ void TRecebimentosNaoFiscais::Button1Click(TObject*)
     const QByteArray indiceTotalizador = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_RecebimentoNaoFiscal(indiceTotalizador.constData(),
                                                              formaPagamento.constData(), valor.constData());
-    Principal->MostraResultado(retorno, "Recebimento não Fiscal", "", "");
+    Resultado->MostraResultado(retorno, "Recebimento não Fiscal", "", "");
 }
 
 void TRecebimentosNaoFiscais::Button2Click(TObject*)

@@ -2,7 +2,7 @@
 
 #include "CaptionDispatch.h"
 #include "OneCharText.h"
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -35,7 +35,7 @@ void TRegistroVenda::Button1Click(TObject*)
         {"Cancelamento de Venda", [&] { return comOItem(Tarvonix_FIR_CancelaVenda); }},
     });
 
-    Principal->MostraResultado(retorno, Caption(), "", "");
+    Resultado->MostraResultado(retorno, Caption(), "", "");
 }
 
 void TRegistroVenda::Button2Click(TObject*)

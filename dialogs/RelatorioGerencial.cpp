@@ -1,6 +1,6 @@
 #include "RelatorioGerencial.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -20,7 +20,7 @@ void TRelatorioGerencial1::Button1Click(TObject*)
 {
     const QByteArray texto = ToDriverText(Memo1->Text());
     const int32_t retorno = Tarvonix_FI_RelatorioGerencial(texto.constData());
-    Principal->MostraResultado(retorno, "Relatório Gerencial", "", "");
+    Resultado->MostraResultado(retorno, "Relatório Gerencial", "", "");
 }
 
 void TRelatorioGerencial1::Button2Click(TObject*)

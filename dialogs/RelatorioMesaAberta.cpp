@@ -1,6 +1,6 @@
 #include "RelatorioMesaAberta.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/Events.h"
 
@@ -17,7 +17,7 @@ void TRelatorioMesasAbertas::Button1Click(TObject*)
 {
     const int16_t tipo = RadioButton1->Checked() ? 0 : 1; // 0 "Parcial", 1 "Completo"
     const int32_t retorno = Tarvonix_FIR_RelatorioMesasAbertas(tipo);
-    Principal->MostraResultado(retorno, "Relatório de Mesas Abertas", "", "");
+    Resultado->MostraResultado(retorno, "Relatório de Mesas Abertas", "", "");
     if (retorno == 1)
         Close();
 }

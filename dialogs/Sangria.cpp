@@ -1,6 +1,6 @@
 #include "Sangria.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -19,7 +19,7 @@ void TSangrias::Button1Click(TObject*)
 {
     const QByteArray valor = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_Sangria(valor.constData());
-    Principal->MostraResultado(retorno, "Sangria", "", "");
+    Resultado->MostraResultado(retorno, "Sangria", "", "");
 }
 
 void TSangrias::Button2Click(TObject*)

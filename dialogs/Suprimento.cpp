@@ -1,6 +1,6 @@
 #include "Suprimento.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -21,7 +21,7 @@ void TSuprimentos::Button1Click(TObject*)
     const QByteArray formaPagamento = ToDriverText(Edit2->Text());
     const QByteArray valor = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_Suprimento(valor.constData(), formaPagamento.constData());
-    Principal->MostraResultado(retorno, "Suprimento", "", "");
+    Resultado->MostraResultado(retorno, "Suprimento", "", "");
 }
 
 void TSuprimentos::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "TerminaFechamentoCupom.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -19,7 +19,7 @@ TTerminaFechamento::TTerminaFechamento()
 void TTerminaFechamento::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FI_TerminaFechamentoCupom(ToDriverText(Memo1->Text()).constData());
-    Principal->MostraResultado(retorno, "Termina o fechamento do Cupom", "", "");
+    Resultado->MostraResultado(retorno, "Termina o fechamento do Cupom", "", "");
     if (retorno == 1)
         Close();
 }

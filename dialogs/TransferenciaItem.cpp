@@ -1,7 +1,7 @@
 #include "TransferenciaItem.h"
 
 #include "OneCharText.h"
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -28,7 +28,7 @@ void TTransferenciaItens::Button1Click(TObject*)
         acrescimoDesconto.Text(), ToDriverText(Edit8->Text()).constData(),
         ToDriverText(Edit2->Text()).constData());
 
-    Principal->MostraResultado(retorno, "Transferência de Itens", "", "");
+    Resultado->MostraResultado(retorno, "Transferência de Itens", "", "");
 }
 
 void TTransferenciaItens::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "TransferenciaMesa.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -19,7 +19,7 @@ void TTransferenciaMesas::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FIR_TransferenciaMesa(ToDriverText(Edit1->Text()).constData(),
                                                            ToDriverText(Edit2->Text()).constData());
-    Principal->MostraResultado(retorno, "Transferência de Mesas", "", "");
+    Resultado->MostraResultado(retorno, "Transferência de Mesas", "", "");
 }
 
 void TTransferenciaMesas::Button2Click(TObject*)

@@ -1,6 +1,6 @@
 #include "UnidadeMedida.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -17,7 +17,7 @@ TUtilizacaoUnidadeMedida::TUtilizacaoUnidadeMedida()
 void TUtilizacaoUnidadeMedida::Button1Click(TObject*)
 {
     const int32_t retorno = Tarvonix_FI_UsaUnidadeMedida(ToDriverText(Edit1->Text()).constData());
-    Principal->MostraResultado(retorno, "Utilização da Unidade de Medida", "", "");
+    Resultado->MostraResultado(retorno, "Utilização da Unidade de Medida", "", "");
     if (retorno == 1)
         Close();
 }

@@ -1,6 +1,6 @@
 #include "UsaComprovanteNaoFiscal.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -20,7 +20,7 @@ void TUsaCompNaoFiscal::Button1Click(TObject*)
 {
     const QByteArray texto = ToDriverText(Edit1->Text());
     const int32_t retorno = Tarvonix_FI_UsaComprovanteNaoFiscalVinculado(texto.constData());
-    Principal->MostraResultado(retorno, "Impressão do Comprovante não Fiscal Vinculado", "", "");
+    Resultado->MostraResultado(retorno, "Impressão do Comprovante não Fiscal Vinculado", "", "");
 }
 
 void TUsaCompNaoFiscal::Button2Click(TObject*)

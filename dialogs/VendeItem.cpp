@@ -1,7 +1,7 @@
 #include "VendeItem.h"
 
 #include "OneCharText.h"
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -33,5 +33,5 @@ void TVendaItem::BitBtn2Click(TObject*)
         ToDriverText(Edit4->Text()).constData(), casasDecimais, ToDriverText(Edit5->Text()).constData(),
         tipoDesconto.Text(), ToDriverText(Edit6->Text()).constData());
 
-    Principal->MostraResultado(retorno, "Abertura do Cupom Fiscal", "", "");
+    Resultado->MostraResultado(retorno, "Abertura do Cupom Fiscal", "", "");
 }

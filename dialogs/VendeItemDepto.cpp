@@ -1,6 +1,6 @@
 #include "VendeItemDepto.h"
 
-#include "app/Principal.h"
+#include "app/MostraResultado.h"
 #include "driver/Ondrixal.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
@@ -51,7 +51,7 @@ void TVendaItemDepto::Button1Click(TObject*)
         acrescimo ? zero.texto : valor.texto, ToDriverText(Edit6->Text()).constData(),
         ToDriverText(Edit7->Text()).constData());
 
-    Principal->MostraResultado(retorno, "Venda de Item com Departamento", "", "");
+    Resultado->MostraResultado(retorno, "Venda de Item com Departamento", "", "");
 }
 
 void TVendaItemDepto::Button2Click(TObject*)

@@ -257,7 +257,7 @@ void CallLogTab::showSelected()
     w_.arguments->setText(callOf(*record) + QStringLiteral("\n") +
                           QDateTime::fromMSecsSinceEpoch(record->timeMs).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz")) +
                           QStringLiteral(", processo ") + QString::number(record->processId));
-    w_.answerText->setPlainText(textOf(ondrixal::view::replyText(*record)));
+    w_.answerText->setPlainText(textOf(ondrixal::replyText(*record)));
     w_.saveAnswer->setEnabled(!record->answer.empty());
 }
 

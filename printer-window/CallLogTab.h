@@ -5,7 +5,7 @@
 // so a new call costs one row, however long the log.
 #pragma once
 
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "PaperStrip.h"
 
 #include "FollowNewest.h"
-#include "State.h"
+#include "emulator/model/State.h"
 
 #include <QFontDatabase>
 #include <QScrollBar>

@@ -6,7 +6,7 @@
 // the documents printed whole before it are no longer shown.
 #pragma once
 
-#include "PaperRoll.h"
+#include "emulator/view/PaperRoll.h"
 
 #include <QPlainTextEdit>
 #include <QString>

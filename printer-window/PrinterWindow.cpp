@@ -2,7 +2,7 @@
 
 #include "CallLogTab.h"
 #include "FollowNewest.h"
-#include "IniConditions.h"
+#include "emulator/view/IniConditions.h"
 #include "PaperStrip.h"
 #include "SaveText.h"
 #include "ui_PrinterWindow.h"
@@ -96,10 +96,10 @@ QString chequeText(const PrinterFacts& f)
 
 QString statusText(const PrinterFacts& f)
 {
-    if (!f.lastCall)
+    if (!f.lastAnswer)
         return QStringLiteral("Nenhuma chamada ainda");
     if (!f.lastStatus)
-        return QStringLiteral("Nenhum: a chamada retornou %1, a impressora não respondeu").arg(f.lastCall->returnCode);
+        return QStringLiteral("Nenhum: a chamada retornou %1, a impressora não respondeu").arg(f.lastAnswer->returnCode);
     const StatusTriple& triple = *f.lastStatus;
     const QString numbers = QStringLiteral("%1,%2,%3").arg(triple.ack).arg(triple.st1).arg(triple.st2);
     if (triple.ack == kNak)
@@ -113,11 +113,11 @@ QString statusText(const PrinterFacts& f)
 // "Tarvonix_FI_X: retorno 1", the reason below it, whole.
 QString lastCallText(const PrinterFacts& f)
 {
-    if (!f.lastCall)
+    if (!f.lastAnswer)
         return QStringLiteral("Nenhuma");
-    QString result = QStringLiteral("%1: retorno %2").arg(text(f.lastCall->function)).arg(f.lastCall->returnCode);
-    if (!f.lastCall->reason.empty())
-        result += QStringLiteral("\n") + text(f.lastCall->reason);
+    QString result = QStringLiteral("%1: retorno %2").arg(text(f.lastAnswer->function)).arg(f.lastAnswer->returnCode);
+    if (!f.lastAnswer->reason.empty())
+        result += QStringLiteral("\n") + text(f.lastAnswer->reason);
     return result;
 }
 

@@ -5,8 +5,8 @@
 // user would edit them.
 #pragma once
 
-#include "CallLog.h"
-#include "PrinterView.h"
+#include "emulator/view/CallLog.h"
+#include "emulator/view/PrinterView.h"
 
 #include <QMainWindow>
 

@@ -10,9 +10,12 @@ ONDRIXAL_PACKAGES=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     libsqlite3-dev
+    jq
     fonts-wine fonts-liberation
     xvfb xauth
 )
+# Only for building and checking the Debian package (scripts/package.sh).
+ONDRIXAL_PACKAGING_PACKAGES=(lintian)
 
 missing_packages() {
     local package
@@ -25,10 +28,10 @@ install_missing_packages() {
     local missing
     missing=$(missing_packages)
     [ -z "$missing" ] && return 0
-    echo "Installing: $missing"
+    echo "Instalando os pacotes do Debian que faltam:" $missing
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Need root or sudo to install: $missing" >&2; exit 1; }
+        command -v sudo >/dev/null || { echo "É preciso ser root, ou ter sudo, para instalar:" $missing >&2; exit 1; }
         sudo=sudo
     fi
     # shellcheck disable=SC2086

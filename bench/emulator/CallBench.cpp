@@ -6,8 +6,8 @@
 //   to 999) against its first; SubTotal and LeituraX after 1825 Z
 //   reductions against a new printer; a fiscal memory reading against the
 //   records it reports and the memory's size.
-#include "Ondrixal.h"
-#include "StateFile.h"
+#include "driver/Ondrixal.h"
+#include "emulator/model/StateFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "Arguments.h"
 
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 #include <cctype>
 

@@ -2,9 +2,9 @@
 // A failed check is the driver's -2, before anything reaches the printer.
 #pragma once
 
-#include "Money.h"
-#include "Printer.h"
-#include "State.h"
+#include "emulator/model/Money.h"
+#include "emulator/model/Printer.h"
+#include "emulator/model/State.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "Call.h"
 
-#include "CallLog.h"
+#include "CallRecord.h"
 #include "Files.h"
 #include "Memory.h"
-#include "StateFile.h"
-#include "Text.h"
+#include "emulator/model/StateFile.h"
+#include "emulator/model/Text.h"
 
 #include <cstring>
 #include <memory>
@@ -56,7 +56,7 @@ void reportNoIni(const char* function)
         return;
     const std::string replyFile = dir + "/Retorno.txt";
     try {
-        renameOver(writeTemporaryBeside(replyFile, view::replyText(function, noIni(), "")), replyFile);
+        renameOver(writeTemporaryBeside(replyFile, replyText(function, noIni(), "")), replyFile);
     } catch (const std::exception&) {
         removeTemporariesBeside(replyFile); // nowhere to say it: the return code alone tells
     }
@@ -342,7 +342,7 @@ void Call::logAlone(const Settings& s, const Result& result) const
         const Transaction transaction(memory);
         if (memory.begin())
             return;
-        memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+        memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
         memory.commit();
     } catch (const std::exception&) {
         closeMemory();
@@ -460,7 +460,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     if (roll.recorded != rollAfter)
         memory.setRollLength(s.paperRoll, rollAfter);
     const Answers answers = answersFor(result);
-    memory.logCall(view::recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
+    memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
     StagedAnswers staged(statusFileIn(s), replyFileIn(s));
     if (!staged.write(answers.status, answers.reply))
         return code::kStatusFiles;
@@ -531,7 +531,7 @@ Call::Answers Call::answersFor(Result& result) const
     if (result.code == code::kExecuted && settings_->conditions.replyLost)
         result = Result::failed(code::kCommunication, "a resposta da impressora se perdeu; o comando pode ter tido efeito");
     const std::string triple = result.code == code::kExecuted ? tripleText(result) : "0,0,0";
-    return Answers{triple + "\n", view::replyText(function_, result, answer_)};
+    return Answers{triple + "\n", replyText(function_, result, answer_)};
 }
 
 void Call::remember(const Result& result) const

@@ -1,20 +1,28 @@
-// One call of a driver function, from the settings to the answer files:
-//   Ondrixal.ini found and within its ranges (else -4), the answer files
-//   writable (else -8), the printer on (else -6), the state directory there
-//   and locked (else -5), the paper roll and the memory regular files (else
-//   -1), the memory's transaction begun (else -5) and the memory readable
-//   and valid (else -1), a new memory committed at once (with a state file
-//   imported when there is one), the paper roll cut back to what the memory
-//   recorded, the emulated conditions, a new printer programmed from
-//   [Setup], the command, its changes saved, its printout appended and
-//   flushed (else -1), the call's record added to the memory's call log,
-//   Status.txt and Retorno.txt written to temporaries (else -8), the commit
-//   (else -1), the answer files renamed into place. Whatever fails before
-//   the commit leaves the memory (but for a new one's first commit) and the
-//   roll as they were.
+// One call of a driver function, from the settings to the answer files. Its
+// course, and what it answers where a step fails:
+//   1. Ondrixal.ini found and within its ranges (else -4);
+//   2. the answer files writable (else -8);
+//   3. the printer on (else -6);
+//   4. the state directory there and locked (else -5);
+//   5. the paper roll and the memory regular files (else -1);
+//   6. the memory's transaction begun (else -5), the memory readable and
+//      valid (else -1);
+//   7. a new memory committed at once, with a state file imported when there
+//      is one;
+//   8. the paper roll cut back to what the memory recorded;
+//   9. the emulated conditions;
+//  10. a new printer programmed from [Setup];
+//  11. the command, its changes saved, its printout appended and flushed
+//      (else -1);
+//  12. the call's record added to the memory's call log;
+//  13. Status.txt and Retorno.txt written to temporaries (else -8);
+//  14. the commit (else -1);
+//  15. the answer files renamed into place.
+// Whatever fails before the commit leaves the memory (but for a new one's
+// first commit) and the roll as they were.
 #pragma once
 
-#include "Printer.h"
+#include "emulator/model/Printer.h"
 #include "Settings.h"
 
 #include <cstdint>

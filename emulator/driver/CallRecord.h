@@ -1,5 +1,8 @@
-// One driver call as the printer's memory keeps it in its call log.
+// One driver call as the printer's memory keeps it in its call log, and its
+// making: the driver builds a call's record when the call finishes.
 #pragma once
+
+#include "emulator/model/Result.h"
 
 #include <cstdint>
 #include <string>
@@ -20,5 +23,33 @@ struct CallRecord {
     std::string reason;    // why it was refused or failed, in Portuguese
     std::string answer;    // what went to the serial answer (Retorno.txt)
 };
+
+// An argument as the log shows it: a text quoted and decoded from
+// Windows-1252 (a null address is "NULL"), a number as it is, and a place
+// the driver fills as "(resposta)".
+std::string loggedArgument(const char* text);
+std::string loggedArgument(int64_t number);
+template <typename Answer>
+std::string loggedArgument(Answer*)
+{
+    return "(resposta)";
+}
+
+// A driver function's arguments, in order: loggedArguments(codigo, casasDecimais, ...).
+template <typename... Arguments>
+std::vector<std::string> loggedArguments(const Arguments&... arguments)
+{
+    return {loggedArgument(arguments)...};
+}
+
+// The record of a call that just finished in this process.
+CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
+                        const std::string& answer);
+
+// Retorno.txt as the driver writes it for a call: its function, return
+// code, status (when it returned 1), reason and serial answer.
+std::string replyText(const std::string& function, const Result& result, const std::string& answer);
+// The same for a call of the log.
+std::string replyText(const CallRecord& record);
 
 } // namespace ondrixal

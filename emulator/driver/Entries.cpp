@@ -2,7 +2,7 @@
 // functions: each keeps its arguments as passed for the call's record in
 // the call log, so no function lists its arguments twice.
 #include "Call.h"
-#include "CallLog.h"
+#include "CallRecord.h"
 #include "Entries.h"
 
 using namespace ondrixal;
@@ -10,7 +10,7 @@ using namespace ondrixal;
 #define ONDRIXAL_ENTRY_DEFINE(name, params, args)                                \
     int32_t name params                                                          \
     {                                                                            \
-        const PassedArguments passed(view::loggedArguments args);                \
+        const PassedArguments passed(loggedArguments args);                \
         return entry::name args;                                                 \
     }
 

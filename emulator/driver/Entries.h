@@ -3,7 +3,7 @@
 // (Entries.cpp) keeps its arguments for the call log, then calls its own.
 #pragma once
 
-#include "Ondrixal.h"
+#include "driver/Ondrixal.h"
 
 namespace ondrixal::entry {
 

@@ -284,6 +284,18 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
     return name;
 }
 
+bool createOnce(const std::string& path, const std::string& text)
+{
+    const std::string temporary = writeTemporaryBeside(path, text);
+    const bool created = link(temporary.c_str(), path.c_str()) == 0;
+    const int cause = errno;
+    unlink(temporary.c_str());
+    errno = cause;
+    if (!created && cause != EEXIST)
+        throw FileError(failure("não foi possível criar", path));
+    return created;
+}
+
 void removeTemporariesBeside(const std::string& path)
 {
     const std::string dir = parentOf(path);

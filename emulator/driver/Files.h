@@ -67,6 +67,11 @@ void truncateTo(const std::string& path, int64_t length);
 // Writes `text` to a new file beside `path`, uniquely named (never an
 // existing file or link), and answers its name; FileError when it cannot.
 std::string writeTemporaryBeside(const std::string& path, const std::string& text);
+// Creates `path` holding `text` when nothing is at it, as one step: a
+// temporary beside it is written and then linked to the name, so a reader
+// never sees a part of it and of two creators one wins. False when something
+// already was at `path`; FileError when it cannot be created.
+bool createOnce(const std::string& path, const std::string& text);
 // Removes what writeTemporaryBeside(path, ...) left behind.
 void removeTemporariesBeside(const std::string& path);
 // Renames `from` over `to`, refused when something other than a regular

@@ -4,7 +4,7 @@
 #include "Arguments.h"
 #include "Call.h"
 #include "Entries.h"
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 using namespace ondrixal;
 

@@ -1,6 +1,6 @@
 #include "Memory.h"
 
-#include "Validation.h"
+#include "emulator/model/Validation.h"
 
 #include <sqlite3.h>
 #include <algorithm>
@@ -468,29 +468,50 @@ bool MemoryReader::stillBeingMade(const std::string& path)
 
 int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }
 
+namespace {
+
+// The call log's columns in the order callRecordIn() reads them.
+#define ONDRIXAL_CALL_COLUMNS "SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer FROM call_log "
+
+CallRecord callRecordIn(Statement& row)
+{
+    CallRecord r;
+    r.id = row.integer(0);
+    r.timeMs = row.integer(1);
+    r.processId = row.integer(2);
+    r.function = row.text(3);
+    r.arguments = splitArguments(row.text(4));
+    r.returnCode = static_cast<int32_t>(row.integer(5));
+    r.ack = static_cast<int32_t>(row.integer(6));
+    r.st1 = static_cast<int32_t>(row.integer(7));
+    r.st2 = static_cast<int32_t>(row.integer(8));
+    r.reason = row.text(9);
+    r.answer = row.text(10);
+    return r;
+}
+
+} // namespace
+
 std::vector<CallRecord> MemoryReader::callsAfter(int64_t id)
 {
     if (!holdsNamed(db_, "call_log"))
         return {};
     std::vector<CallRecord> calls;
-    Statement& query = db_.statement("SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer "
-                                     "FROM call_log WHERE id > ?1 ORDER BY id");
-    for (query.bind(1, id); query.step();) {
-        CallRecord r;
-        r.id = query.integer(0);
-        r.timeMs = query.integer(1);
-        r.processId = query.integer(2);
-        r.function = query.text(3);
-        r.arguments = splitArguments(query.text(4));
-        r.returnCode = static_cast<int32_t>(query.integer(5));
-        r.ack = static_cast<int32_t>(query.integer(6));
-        r.st1 = static_cast<int32_t>(query.integer(7));
-        r.st2 = static_cast<int32_t>(query.integer(8));
-        r.reason = query.text(9);
-        r.answer = query.text(10);
-        calls.push_back(std::move(r));
-    }
+    Statement& query = db_.statement(ONDRIXAL_CALL_COLUMNS "WHERE id > ?1 ORDER BY id");
+    for (query.bind(1, id); query.step();)
+        calls.push_back(callRecordIn(query));
     return calls;
+}
+
+std::optional<CallRecord> MemoryReader::lastCall()
+{
+    if (!holdsNamed(db_, "call_log"))
+        return std::nullopt;
+    Statement& query = db_.statement(ONDRIXAL_CALL_COLUMNS "ORDER BY id DESC LIMIT 1");
+    std::optional<CallRecord> last;
+    while (query.step()) // to its end, so the statement lets go of its snapshot
+        last = callRecordIn(query);
+    return last;
 }
 
 PrinterState MemoryReader::state()

@@ -11,9 +11,9 @@
 #include "CallRecord.h"
 #include "Database.h"
 #include "Files.h"
-#include "FiscalMemory.h"
-#include "Records.h"
-#include "StateFile.h"
+#include "emulator/model/FiscalMemory.h"
+#include "emulator/model/Records.h"
+#include "emulator/model/StateFile.h"
 
 #include <cstdint>
 #include <map>
@@ -126,6 +126,8 @@ public:
     // The call log's records with an id above `id`, oldest first; none
     // while the memory has no call log yet.
     std::vector<CallRecord> callsAfter(int64_t id);
+    // The call log's newest record; none while it has none.
+    std::optional<CallRecord> lastCall();
 
 private:
     static constexpr int64_t kReaderTimeoutMs = 2000;

@@ -6,18 +6,21 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <sys/auxv.h>
 #include <unistd.h>
 #include <vector>
 
 // The installed default Ondrixal.ini's directory relative to the installed
-// library's, set by the build from the install layout.
-#ifndef ONDRIXAL_INI_FROM_LIBDIR
-#error "ONDRIXAL_INI_FROM_LIBDIR must name the installed ini's directory relative to the library's"
+// library's and to the installed programs', set by the build from the
+// install layout.
+#if !defined(ONDRIXAL_INI_FROM_LIBDIR) || !defined(ONDRIXAL_INI_FROM_BINDIR)
+#error "ONDRIXAL_INI_FROM_LIBDIR and ONDRIXAL_INI_FROM_BINDIR must name the installed ini's directory relative to the library's and the programs'"
 #endif
 
 namespace ondrixal {
@@ -372,20 +375,29 @@ std::string joinedLines(const std::vector<IniLine>& lines)
     return out;
 }
 
-// The installed default's directory, taken from where this library itself
-// was loaded, so an install to any prefix finds its own default.
-std::string installedIniDirOfLibrary()
+// The installed default's directory, taken from where the code reading it
+// was installed: this library's folder, or the program's when a program
+// carries this code itself (the printer's window), so that an install to any
+// prefix finds its own default.
+std::string installedIniDirOfThisCode()
 {
     static const char anchor = 0;
-    Dl_info library;
-    if (dladdr(&anchor, &library) == 0 || !library.dli_fname)
+    Dl_info code{};
+    if (dladdr(&anchor, &code) == 0 || !code.dli_fname)
         return {};
-    return directoryOf(library.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+    // The program's entry point lies in the program's own file.
+    Dl_info program{};
+    const bool inProgram =
+        dladdr(reinterpret_cast<void*>(getauxval(AT_ENTRY)), &program) != 0 && program.dli_fbase == code.dli_fbase;
+    const std::string dir = inProgram ? programDir() + "/" + ONDRIXAL_INI_FROM_BINDIR
+                                      : directoryOf(code.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
+    char canonical[PATH_MAX];
+    return realpath(dir.c_str(), canonical) ? canonical : dir;
 }
 
 const std::string& installedIniDir()
 {
-    static const std::string dir = installedIniDirOfLibrary();
+    static const std::string dir = installedIniDirOfThisCode();
     return dir;
 }
 
@@ -394,6 +406,32 @@ std::string inWorkingDir(const std::string& name)
 {
     char dir[4096];
     return getcwd(dir, sizeof dir) ? std::string(dir) + "/" + name : name;
+}
+
+// The places of a user's own settings come first in the lookup; the shared
+// defaults after them.
+constexpr size_t kOwnIniPlaces = 3;
+
+// A user's own copy of a shared default, made on first use, so that what the
+// user and the printer's window change is theirs and the shared file, of
+// every user of the machine, is only ever read. The shared file itself when
+// no copy can be made (no home, a folder that cannot be written).
+std::string userCopyOf(const std::string& shared)
+{
+    if (home().empty() && environment("XDG_CONFIG_HOME").empty())
+        return shared;
+    const std::string copy = xdgConfigHome() + "/ondrixal/" + kIniName;
+    try {
+        const std::optional<std::string> text = readWhole(shared, Links::Follow);
+        if (!text || !makeDirectories(directoryOf(copy)))
+            return shared;
+        if (createOnce(copy, *text))
+            std::fprintf(stderr, "Ondrixal: criado %s a partir de %s; as configurações da impressora emulada são as desse arquivo.\n",
+                         copy.c_str(), shared.c_str());
+    } catch (const FileError&) {
+        return shared;
+    }
+    return readable(copy) ? copy : shared;
 }
 
 } // namespace
@@ -412,9 +450,10 @@ std::vector<std::string> iniCandidates()
 
 std::optional<std::string> findIni()
 {
-    for (const std::string& path : iniCandidates())
-        if (readable(path))
-            return path;
+    const std::vector<std::string> candidates = iniCandidates();
+    for (size_t i = 0; i < candidates.size(); ++i)
+        if (readable(candidates[i]))
+            return i < kOwnIniPlaces ? candidates[i] : userCopyOf(candidates[i]);
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 // runs, and parsed again only when the file changed.
 #pragma once
 
-#include "Printer.h"
+#include "emulator/model/Printer.h"
 
 #include <cstdint>
 #include <map>
@@ -66,7 +66,10 @@ struct Settings {
 // of $XDG_CONFIG_DIRS (default /etc/xdg) plus /ondrixal, then the default
 // installed with this library (<libdir>/../etc/xdg/ondrixal for any prefix).
 std::vector<std::string> iniCandidates();
-// The first readable one of iniCandidates().
+// The first readable one of iniCandidates(). When that is a shared default
+// (of $XDG_CONFIG_DIRS or the installed one), the user's own
+// $XDG_CONFIG_HOME/ondrixal/Ondrixal.ini is first made from it, said on the
+// standard error, and answered instead: the shared file is never written.
 std::optional<std::string> findIni();
 
 // $XDG_DATA_HOME/ondrixal: the state directory when the ini names none.

@@ -181,7 +181,8 @@ public:
     // A restaurant table's items, priced as its check prints them.
     Cents tableTotal(const Table& table) const;
     // A drawer opened before `closedAt` (pushed shut by hand) reads closed.
-    bool drawerOpen(int64_t closedAt = 0) const;
+    bool drawerOpen(int64_t closedAt) const;
+    bool drawerOpen() const { return drawerOpen(0); }
 
 private:
     LocalTime now() const;

@@ -1,17 +1,12 @@
 #include "Text.h"
 
-#include <array>
+#include "driver/Cp1252.h"
+
 #include <cstdint>
 
 namespace ondrixal {
 
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned ones.
-constexpr std::array<char32_t, 32> kCp1252High = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
 void appendUtf8(std::string& out, char32_t code)
 {
@@ -45,16 +40,6 @@ char32_t nextCodePoint(std::string_view text, size_t& at)
     return code;
 }
 
-char cp1252ByteOf(char32_t code)
-{
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    for (size_t i = 0; i < kCp1252High.size(); ++i)
-        if (kCp1252High[i] == code && code != 0)
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
-
 size_t byteOffsetOfColumn(std::string_view utf8, size_t columns)
 {
     size_t at = 0;
@@ -68,11 +53,8 @@ size_t byteOffsetOfColumn(std::string_view utf8, size_t columns)
 std::string utf8FromCp1252(std::string_view text)
 {
     std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t code = byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
-        appendUtf8(out, code == 0 ? U'?' : code);
-    }
+    for (const char c : text)
+        appendUtf8(out, cp1252::characterOf(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -80,7 +62,7 @@ std::string cp1252FromUtf8(std::string_view text)
 {
     std::string out;
     for (size_t at = 0; at < text.size();)
-        out += cp1252ByteOf(nextCodePoint(text, at));
+        out += cp1252::byteOf(nextCodePoint(text, at));
     return out;
 }
 

@@ -3,9 +3,9 @@
 // a call finishes; where records are kept is a CallLog of its own.
 #pragma once
 
-#include "CallRecord.h"
 #include "MemoryConnection.h"
-#include "Result.h"
+#include "emulator/driver/CallRecord.h"
+#include "emulator/driver/Memory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,34 +25,6 @@ enum class Outcome {
 };
 
 Outcome outcomeOf(const CallRecord& record);
-
-// An argument as the log shows it: a text quoted and decoded from
-// Windows-1252 (a null address is "NULL"), a number as it is, and a place
-// the driver fills as "(resposta)".
-std::string loggedArgument(const char* text);
-std::string loggedArgument(int64_t number);
-template <typename Answer>
-std::string loggedArgument(Answer*)
-{
-    return "(resposta)";
-}
-
-// A driver function's arguments, in order: loggedArguments(codigo, casasDecimais, ...).
-template <typename... Arguments>
-std::vector<std::string> loggedArguments(const Arguments&... arguments)
-{
-    return {loggedArgument(arguments)...};
-}
-
-// The record of a call that just finished in this process.
-CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
-                        const std::string& answer);
-
-// Retorno.txt as the driver writes it for a call: its function, return
-// code, status (when it returned 1), reason and serial answer.
-std::string replyText(const std::string& function, const Result& result, const std::string& answer);
-// The same for a call of the log.
-std::string replyText(const CallRecord& record);
 
 class CallLog {
 public:
@@ -96,6 +68,8 @@ public:
     std::vector<CallRecord> after(int64_t id) const override;
     int64_t epoch() const override;
     int64_t version() const override;
+    // The newest record's id; 0 while there is none.
+    int64_t lastId() const;
     // Another memory file to follow (Ondrixal.ini changed its folder).
     void setPath(std::string path) { path_ = std::move(path); }
 

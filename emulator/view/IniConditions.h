@@ -4,7 +4,7 @@
 // never reads half of it.
 #pragma once
 
-#include "Settings.h"
+#include "emulator/driver/Settings.h"
 
 #include <string>
 #include <vector>

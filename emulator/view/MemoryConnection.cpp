@@ -1,6 +1,6 @@
 #include "MemoryConnection.h"
 
-#include "Files.h"
+#include "emulator/driver/Files.h"
 
 #include <sys/stat.h>
 

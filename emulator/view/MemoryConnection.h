@@ -6,7 +6,7 @@
 // it is held.
 #pragma once
 
-#include "Memory.h"
+#include "emulator/driver/Memory.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "PaperRoll.h"
 
-#include "State.h"
+#include "emulator/model/State.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "PrinterView.h"
 
-#include "Clock.h"
-#include "Files.h"
-#include "Memory.h"
-#include "Printer.h"
+#include "emulator/driver/Files.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/Clock.h"
+#include "emulator/model/Printer.h"
 
 #include <cstdio>
 #include <ctime>
@@ -30,15 +30,28 @@ std::optional<DocumentInProgress> documentOf(const PrinterState& state)
         const char* kind = c.kind == CouponKind::Ticket ? "Bilhete de passagem"
                            : c.kind == CouponKind::Restaurant ? "Cupom fiscal de mesa"
                                                               : "Cupom fiscal";
-        return DocumentInProgress{kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid())};
+        std::vector<Item> items(c.items.begin(), c.items.end());
+        return DocumentInProgress{kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid()), std::move(items)};
     }
     if (state.document) {
         const char* kind = state.document->kind == DocumentKind::Report ? "Relatório gerencial" : "Comprovante não fiscal vinculado";
-        return DocumentInProgress{kind, state.document->coo, false, 0, 0, 0};
+        return DocumentInProgress{kind, state.document->coo, false, 0, 0, 0, {}};
     }
     if (state.cheque)
-        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, false, 0, state.cheque->amount, 0};
+        return DocumentInProgress{"Cheque do banco " + state.cheque->bank, 0, false, 0, state.cheque->amount, 0, {}};
     return std::nullopt;
+}
+
+std::vector<RateTotal> rateTotalsOf(const PrinterState& state)
+{
+    std::vector<RateTotal> totals;
+    for (size_t i = 0; i < state.taxRates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        totals.push_back({key, state.taxRates[i], state.day.taxTotal(key)});
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        totals.push_back({key, std::nullopt, state.day.taxTotal(key)});
+    return totals;
 }
 
 DayState dayOf(const PrinterState& state, int32_t today)
@@ -65,7 +78,8 @@ void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
     const Printer printer(state, noRecords, clock, s.machine);
     facts.drawerOpen = drawerReadsOpen(s.conditions, printer);
     facts.printerTime = clock.now() + state.clockAdjustSeconds;
-    facts.day = dayOf(state, localTimeOf(facts.printerTime).date);
+    facts.printerClock = localTimeOf(facts.printerTime);
+    facts.day = dayOf(state, facts.printerClock.date);
     facts.movementDate = state.movementDate;
     facts.document = documentOf(state);
     if (state.cheque)
@@ -77,6 +91,7 @@ void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
     facts.gnf = state.gnf;
     facts.grandTotal = state.grandTotal;
     facts.taxRates = state.taxRates;
+    facts.rateTotals = rateTotalsOf(state);
     facts.paymentForms = state.paymentForms;
     facts.departments = programmed(state.departments);
     facts.nonFiscal = programmed(state.nonFiscal);
@@ -204,9 +219,9 @@ PrinterFacts PrinterView::facts() const
         }
     }();
     if (reply)
-        facts.lastCall = lastCallOf(*reply);
-    if (facts.lastCall)
-        facts.lastStatus = facts.lastCall->status;
+        facts.lastAnswer = lastCallOf(*reply);
+    if (facts.lastAnswer)
+        facts.lastStatus = facts.lastAnswer->status;
     timeMatters_ = false;
     if (!s) {
         facts.problem = "O arquivo Ondrixal.ini não foi encontrado";
@@ -221,6 +236,7 @@ PrinterFacts PrinterView::facts() const
         MemoryReader* reader = memory_->at(memoryFileIn(*s));
         PrinterState state = reader ? reader->state() : PrinterState{};
         describe(*s, state, facts);
+        facts.lastCall = reader ? reader->lastCall() : std::nullopt;
         // What moves with the clock alone is looked at every second.
         timeMatters_ = facts.cheque.has_value() || (facts.drawerOpen && s->conditions.drawer == Drawer::Auto);
     } catch (const std::exception& e) {

@@ -9,9 +9,12 @@
 
 #include "CallLog.h"
 #include "MemoryConnection.h"
-#include "Money.h"
 #include "PaperRoll.h"
-#include "Settings.h"
+#include "emulator/driver/CallRecord.h"
+#include "emulator/driver/Settings.h"
+#include "emulator/model/Clock.h"
+#include "emulator/model/Money.h"
+#include "emulator/model/State.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +40,15 @@ struct DocumentInProgress {
     int items = 0;     // the coupon's items not cancelled
     Cents total = 0;
     Cents due = 0;     // what is still to be paid
+    std::vector<Item> itemList; // a sale's items in order, the cancelled ones too
+};
+
+// One of the day's sales totalisers by tax: a programmed rate ("01" to
+// "16") or substitution, exemption and no levy ("FF", "II", "NN").
+struct RateTotal {
+    std::string key;
+    std::optional<TaxRate> rate; // none for FF, II and NN
+    Cents total = 0;             // the day's, net of discounts and increases
 };
 
 struct StatusTriple {
@@ -87,6 +99,7 @@ struct PrinterFacts {
     int64_t clockOffsetDays = 0;    // the clock's offset, whole days
     int64_t clockOffsetSeconds = 0; // and the seconds besides them
     int64_t printerTime = 0;        // the printer's clock, seconds since the epoch
+    LocalTime printerClock;         // the same, its local date and time
     bool drawerOpen = false;
     DayState day = DayState::NotOpened;
     int32_t movementDate = 0; // yyyymmdd of the open day
@@ -95,11 +108,13 @@ struct PrinterFacts {
     int64_t coo = 0, crz = 0, cro = 0, ccf = 0, gnf = 0;
     Cents grandTotal = 0;
     std::vector<TaxRate> taxRates;       // in their order: index 01 first
+    std::vector<RateTotal> rateTotals;   // each programmed rate in its order, then FF, II, NN
     std::vector<Named> paymentForms;     // with the day's totals
     std::vector<NumberedTotal> departments, nonFiscal; // those programmed
     std::vector<OpenTable> tables;
-    std::optional<LastCall> lastCall;    // of the last call by any process
+    std::optional<LastCall> lastAnswer;  // of the last call by any process, as Retorno.txt says it
     std::optional<StatusTriple> lastStatus; // its status, when it returned 1
+    std::optional<CallRecord> lastCall;  // the call log's newest record
 };
 
 // The messages of the status bits that are set, ST1 then ST2, from bit 7 down.

@@ -4,8 +4,8 @@
 // lost in the saving.
 #pragma once
 
-#include "Printer.h"
-#include "Records.h"
+#include "emulator/model/Printer.h"
+#include "emulator/model/Records.h"
 
 #include <ctime>
 #include <functional>

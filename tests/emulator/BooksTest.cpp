@@ -2,7 +2,7 @@
 // what the customers paid, to the cent, and no total passes the widths the
 // printer answers.
 #include "Bench.h"
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

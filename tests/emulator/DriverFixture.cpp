@@ -1,6 +1,6 @@
 #include "DriverFixture.h"
 
-#include "Memory.h"
+#include "emulator/driver/Memory.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Golden.h"
-#include "Ondrixal.h"
-#include "State.h"
+#include "driver/Ondrixal.h"
+#include "emulator/model/State.h"
 
 #include <gtest/gtest.h>
 #include <string>

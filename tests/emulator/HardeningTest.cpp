@@ -4,9 +4,9 @@
 // durable commit.
 #include "CallWatch.h"
 #include "DriverFixture.h"
-#include "Memory.h"
-#include "Text.h"
-#include "Validation.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/Text.h"
+#include "emulator/model/Validation.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,11 @@
 // A call that finds no Ondrixal.ini answers -4 and leaves the user
 // Retorno.txt in the default state directory, naming every place the ini was
-// looked for, in the order of the lookup.
+// looked for, in the order of the lookup. A shared default found is first
+// copied to the user's own settings, which are then the only ones written.
 #include "DriverFixture.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ondrixal::test {
@@ -41,6 +43,33 @@ TEST_F(IniLookup, CallWithoutIniAnswersMinusFourAndListsEverySearchedPlace)
     EXPECT_EQ(reply[6], "  " + path("site/ondrixal/Ondrixal.ini"));
     EXPECT_EQ(reply[7], "  " + path("vendor/ondrixal/Ondrixal.ini"));
     EXPECT_TRUE(endsWith(reply[8], "/../etc/xdg/ondrixal/Ondrixal.ini")) << "the default installed beside the library";
+}
+
+TEST_F(IniLookup, ASharedDefaultIsCopiedOnceToTheUsersOwnSettingsWhichAloneAreWritten)
+{
+    const std::string shared = "[Paths]\nStateDir=" + path("state") + "\n" + read("Ondrixal.ini").substr(read("Ondrixal.ini").find("[Identity]"));
+    ASSERT_EQ(unlink(path("Ondrixal.ini").c_str()), 0);
+    setenv("XDG_CONFIG_DIRS", path("site").c_str(), 1);
+    ASSERT_EQ(mkdir(path("site").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(path("site/ondrixal").c_str(), 0755), 0);
+    write("site/ondrixal/Ondrixal.ini", shared);
+    ASSERT_EQ(chmod(path("site/ondrixal/Ondrixal.ini").c_str(), 0444), 0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Fulano"), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Ondrixal: criado " + path("config/ondrixal/Ondrixal.ini") + " a partir de " + path("site/ondrixal/Ondrixal.ini") +
+                  "; as configurações da impressora emulada são as desse arquivo.\n");
+    EXPECT_EQ(read("site/ondrixal/Ondrixal.ini"), shared) << "the shared default is never written";
+    const std::string own = read("config/ondrixal/Ondrixal.ini");
+    EXPECT_NE(own.find("City=Curitiba\nPayee=Fulano\n"), std::string::npos) << own;
+    EXPECT_EQ(own.substr(0, shared.size()), shared) << "the copy is the default, then the call's change";
+
+    // Made once: the user's copy is kept as it is, whatever the default becomes.
+    write("config/ondrixal/Ondrixal.ini", own + "[Conditions]\nPower=off\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -6);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "Bench.h"
 #include "DriverFixture.h"
 
-#include "Memory.h"
-#include "StateFile.h"
+#include "emulator/driver/Memory.h"
+#include "emulator/model/StateFile.h"
 
 #include <fcntl.h>
 #include <sched.h>

@@ -2,9 +2,9 @@
 // with which status bits, and the arithmetic and counters behind them.
 #include "Bench.h"
 #include "Golden.h"
-#include "StateFile.h"
-#include "Text.h"
-#include "Words.h"
+#include "emulator/model/StateFile.h"
+#include "emulator/model/Text.h"
+#include "emulator/model/Words.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

@@ -2,7 +2,7 @@
 // answer files are read, and a process killed at random moments while it
 // works.
 #include "DriverFixture.h"
-#include "StateFile.h"
+#include "emulator/model/StateFile.h"
 
 #include <algorithm>
 #include <csignal>

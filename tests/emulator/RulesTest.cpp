@@ -4,7 +4,7 @@
 // the counters on their documents, the fiscal memory's records, and the
 // payment forms.
 #include "Bench.h"
-#include "Text.h"
+#include "emulator/model/Text.h"
 
 #include <gtest/gtest.h>
 

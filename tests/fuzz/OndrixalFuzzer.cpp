@@ -11,7 +11,7 @@
 // the last call, see Calls), then each parameter takes what it needs (see
 // Input). Seeds in corpus/ are written
 // in this form by make_corpus.py.
-#include "Ondrixal.h"
+#include "driver/Ondrixal.h"
 
 #include <cstdint>
 #include <cstdio>

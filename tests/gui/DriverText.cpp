@@ -25,7 +25,7 @@ private slots:
         QTest::newRow("beyond the BMP: one '?'") << "a😀b" << QByteArray("a?b");
         QTest::newRow("a lone surrogate: one '?'") << QString(QChar(0xD83D)) + "a" << QByteArray("?a");
         QTest::newRow("a combining accent apart") << QString::fromUtf8("e\xCC\x81") << QByteArray("e?");
-        QTest::newRow("control of an unassigned byte") << QString(QChar(0x81)) << QByteArray("\x81");
+        QTest::newRow("control of an unassigned byte") << QString(QChar(0x81)) << QByteArray("?");
         QTest::newRow("empty") << "" << QByteArray("");
     }
 
@@ -47,6 +47,7 @@ private slots:
 
         QTest::newRow("up to the terminator") << QByteArray("12\0" "34", 5) << "12";
         QTest::newRow("code page letters") << QByteArray("\xE7\x80\x93\x9F", 4) << "ç€“Ÿ";
+        QTest::newRow("unassigned bytes") << QByteArray("\x81\x8D\x8F\x90\x9D", 5) << "?????";
         QTest::newRow("full buffer without terminator") << QByteArray("ABC", 3) << "ABC";
         QTest::newRow("empty") << QByteArray(4, '\0') << "";
     }
@@ -60,11 +61,22 @@ private slots:
         QCOMPARE(FromDriverText(exact.data(), exact.size()), text);
     }
 
-    void everyByteBackAndForth()
+    // Every byte read and written back: Latin-1 outside 0x80-0x9F, the five
+    // bytes that hold no character read as '?', every other byte back as it was.
+    void everyByteBothWays()
     {
+        const QByteArray unassigned("\x81\x8D\x8F\x90\x9D");
         for (int byte = 1; byte < 256; ++byte) {
             const char c = char(byte);
-            QCOMPARE(ToDriverText(FromDriverText(&c, 1)), QByteArray(1, c));
+            const QString read = FromDriverText(&c, 1);
+            QCOMPARE(read.size(), 1);
+            if (byte < 0x80 || byte >= 0xA0)
+                QCOMPARE(read[0].unicode(), char16_t(byte));
+            else if (unassigned.contains(c))
+                QCOMPARE(read, QString("?"));
+            else
+                QVERIFY2(read[0].unicode() > 0xFF, qPrintable(QString::number(byte, 16)));
+            QCOMPARE(ToDriverText(read), unassigned.contains(c) ? QByteArray("?") : QByteArray(1, c));
         }
     }
 };

@@ -1,7 +1,7 @@
 // A coupon sold through whichever libOndrixal.so the loader binds by name
 // (the installed one, put first by LD_LIBRARY_PATH): prints that library's
 // path, then every call's return code. Exits 0 when each call returned 1.
-#include "Ondrixal.h"
+#include "driver/Ondrixal.h"
 
 #include <dlfcn.h>
 

@@ -1,11 +1,11 @@
 // The printer's view, under the window: the paper roll as the real printer
 // prints it, split into its documents; the day as the memory says; the call
 // log kept bounded.
-#include "CallLog.h"
+#include "emulator/view/CallLog.h"
 #include "EmulatedPrinter.h"
-#include "IniConditions.h"
-#include "Ondrixal.h"
-#include "PrinterView.h"
+#include "emulator/view/IniConditions.h"
+#include "driver/Ondrixal.h"
+#include "emulator/view/PrinterView.h"
 
 #include <QFile>
 #include <QTest>
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 using namespace ondrixal::view;
+using ondrixal::recordOfCall;
 
 namespace {
 
@@ -201,7 +202,7 @@ private slots:
         EmulatedPrinter printer;
         PrinterView view;
         QCOMPARE(Tarvonix_FI_CancelaItemAnterior(), 1);
-        std::optional<LastCall> last = view.facts().lastCall;
+        std::optional<LastCall> last = view.facts().lastAnswer;
         QVERIFY(last);
         QCOMPARE(last->function, std::string("Tarvonix_FI_CancelaItemAnterior"));
         QCOMPARE(last->returnCode, 1);
@@ -209,12 +210,12 @@ private slots:
         QVERIFY(!last->reason.empty());
         setIni("Conditions", "Power", "off");
         QCOMPARE(Tarvonix_FI_LeituraX(), -6);
-        last = view.facts().lastCall;
+        last = view.facts().lastAnswer;
         QVERIFY(last && last->returnCode == -6 && !last->status);
         QCOMPARE(last->reason, std::string("a impressora está desligada"));
         setIni("Conditions", "Power", "on");
         QCOMPARE(Tarvonix_FI_LeituraXSerial(), 1);
-        last = view.facts().lastCall;
+        last = view.facts().lastAnswer;
         QVERIFY(last && last->answer.find("LEITURA X") != std::string::npos);
         QVERIFY(last->reason.empty());
     }

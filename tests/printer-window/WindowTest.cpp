@@ -5,8 +5,8 @@
 // refusals with their reasons and keeps serial answers.
 #include "CallLogTab.h"
 #include "EmulatedPrinter.h"
-#include "IniConditions.h"
-#include "Ondrixal.h"
+#include "emulator/view/IniConditions.h"
+#include "driver/Ondrixal.h"
 #include "PaperStrip.h"
 #include "Portuguese.h"
 #include "PrinterWindow.h"
@@ -38,6 +38,8 @@
 #include <unistd.h>
 
 using namespace ondrixal::view;
+using ondrixal::loggedArguments;
+using ondrixal::recordOfCall;
 
 namespace {
 
@@ -426,7 +428,7 @@ private slots:
         const QPoint switchAt = busy->mapTo(&window, QPoint());
         QCOMPARE(Tarvonix_FI_ReducaoZ("", ""), 1);
         QCOMPARE(Tarvonix_FI_AbreCupom(""), 1);
-        const QString reason = QString::fromStdString(PrinterView().facts().lastCall->reason);
+        const QString reason = QString::fromStdString(PrinterView().facts().lastAnswer->reason);
         QVERIFY(reason.length() > 60);
         QLabel* last = window.findChild<QLabel*>("lastCallValue");
         QTRY_VERIFY(last->text().endsWith(reason));

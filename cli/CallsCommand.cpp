@@ -1,0 +1,47 @@
+// ondrixal chamadas: the printer's call log, and the calls as they come.
+#include "emulator/view/CallLog.h"
+#include "Commands.h"
+#include "DriverFunctions.h"
+#include "emulator/driver/Settings.h"
+#include "Texts.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace ondrixal::cli {
+
+namespace {
+
+int64_t idIn(const std::string& typed)
+{
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), id);
+    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || id < 0)
+        throw UsageError("--desde pede o número de uma chamada: \"" + typed + "\" não é");
+    return id;
+}
+
+} // namespace
+
+int callsCommand(const Arguments& arguments)
+{
+    const Options options = optionsOf(arguments, {"--seguir", "--json"}, {"--desde"});
+    int64_t last = options.value("--desde") ? idIn(*options.value("--desde")) : 0;
+    const std::optional<Settings> settings = loadSettings();
+    if (!settings)
+        throw std::runtime_error("O arquivo Ondrixal.ini não foi encontrado");
+    const view::DatabaseCallLog log(memoryFileIn(*settings));
+    const bool asJson = options.has("--json");
+    for (;;) {
+        for (const CallRecord& record : log.after(last)) {
+            std::cout << (asJson ? callJson(record) : callLine(record)) << "\n";
+            last = record.id;
+        }
+        std::cout << std::flush;
+        if (!options.has("--seguir"))
+            return kExitDone;
+        pauseBeforeNextLook();
+    }
+}
+
+} // namespace ondrixal::cli

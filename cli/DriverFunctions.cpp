@@ -1,0 +1,284 @@
+#include "DriverFunctions.h"
+
+#include "emulator/model/Text.h"
+#include "driver/Ondrixal.h"
+#include "driver/OndrixalAnswers.h"
+
+#include <charconv>
+#include <cstring>
+#include <dlfcn.h>
+#include <limits>
+#include <utility>
+
+namespace ondrixal::cli {
+
+template <> const char* Place::as<const char*>() { return text.c_str(); }
+template <> char* Place::as<char*>() { return answer.data(); }
+template <> int32_t Place::as<int32_t>() { return int32; }
+template <> int16_t Place::as<int16_t>() { return int16; }
+template <> int32_t* Place::as<int32_t*>() { return &int32; }
+template <> int16_t* Place::as<int16_t*>() { return &int16; }
+
+namespace {
+
+template <typename T> struct KindOf;
+template <> struct KindOf<const char*> { static constexpr Kind value = Kind::Text; };
+template <> struct KindOf<int32_t> { static constexpr Kind value = Kind::Int32; };
+template <> struct KindOf<int16_t> { static constexpr Kind value = Kind::Int16; };
+template <> struct KindOf<char*> { static constexpr Kind value = Kind::TextAnswer; };
+template <> struct KindOf<int32_t*> { static constexpr Kind value = Kind::Int32Answer; };
+template <> struct KindOf<int16_t*> { static constexpr Kind value = Kind::Int16Answer; };
+
+// A driver function's type, as its declaration in Ondrixal.h gives it.
+template <typename F> struct Signature;
+template <typename... P> struct Signature<int32_t (*)(P...)> {
+    static std::vector<Kind> kinds() { return {KindOf<P>::value...}; }
+
+    static int32_t invoke(void* symbol, std::vector<Place>& places)
+    {
+        return invokeWith(symbol, places, std::index_sequence_for<P...>{});
+    }
+
+    template <size_t... I>
+    static int32_t invokeWith(void* symbol, [[maybe_unused]] std::vector<Place>& places, std::index_sequence<I...>)
+    {
+        const auto function = reinterpret_cast<int32_t (*)(P...)>(symbol);
+        return function(places[I].template as<P>()...);
+    }
+};
+
+struct Row {
+    const char* name;
+    const char* arguments; // "(codigo, descricao, ...)", as the table names them
+    std::vector<Kind> kinds;
+    int32_t (*invoke)(void*, std::vector<Place>&);
+};
+
+struct AnswerSize {
+    const char* function;
+    const char* parameter;
+    size_t size;
+};
+
+#define ONDRIXAL_CLI_ROW(name, params, args) \
+    Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::invoke},
+#define ONDRIXAL_CLI_SIZE(function, parameter, size) AnswerSize{#function, #parameter, size},
+
+const AnswerSize kAnswerSizes[] = {ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_CLI_SIZE)};
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" ()");
+    const size_t last = text.find_last_not_of(" ()");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> namesIn(const std::string& arguments)
+{
+    std::vector<std::string> names;
+    const std::string list = trimmed(arguments);
+    for (size_t start = 0; !list.empty() && start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        names.push_back(trimmed(list.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return names;
+}
+
+// The table itself is checked as it is built: a text answer without its
+// size, or a size no answer has, is the program's own fault.
+size_t answerSize(const std::string& function, const std::string& parameter)
+{
+    for (const AnswerSize& row : kAnswerSizes)
+        if (function == row.function && parameter == row.parameter)
+            return row.size;
+    throw std::logic_error(function + ": a resposta " + parameter + " não tem tamanho em OndrixalAnswers.h");
+}
+
+DriverFunction functionOf(const Row& row)
+{
+    DriverFunction function{row.name, {}, row.invoke};
+    const std::vector<std::string> names = namesIn(row.arguments);
+    if (names.size() != row.kinds.size())
+        throw std::logic_error(function.name + ": os nomes dos parâmetros não batem com a declaração");
+    for (size_t i = 0; i < names.size(); ++i) {
+        Parameter parameter{names[i], row.kinds[i], 0};
+        if (parameter.kind == Kind::TextAnswer)
+            parameter.size = answerSize(function.name, parameter.name);
+        function.parameters.push_back(parameter);
+    }
+    return function;
+}
+
+std::vector<DriverFunction> buildTable()
+{
+    const Row rows[] = {ONDRIXAL_FUNCTIONS(ONDRIXAL_CLI_ROW)};
+    std::vector<DriverFunction> functions;
+    size_t textAnswers = 0;
+    for (const Row& row : rows) {
+        functions.push_back(functionOf(row));
+        for (const Parameter& parameter : functions.back().parameters)
+            textAnswers += parameter.kind == Kind::TextAnswer;
+    }
+    if (textAnswers != std::size(kAnswerSizes))
+        throw std::logic_error("OndrixalAnswers.h tem tamanhos de respostas que nenhuma função tem");
+    return functions;
+}
+
+#undef ONDRIXAL_CLI_ROW
+#undef ONDRIXAL_CLI_SIZE
+
+constexpr const char* kPrefixes[] = {"Tarvonix_FI_", "Tarvonix_FIR_"};
+
+bool sameName(const std::string& typed, const std::string& name, bool anyCase)
+{
+    const auto equal = [anyCase](const std::string& a, const std::string& b) {
+        return anyCase ? strcasecmp(a.c_str(), b.c_str()) == 0 : a == b;
+    };
+    if (equal(typed, name))
+        return true;
+    for (const char* prefix : kPrefixes)
+        if (name.rfind(prefix, 0) == 0 && equal(typed, name.substr(std::strlen(prefix))))
+            return true;
+    return false;
+}
+
+const DriverFunction* lookUp(const std::string& name, bool anyCase)
+{
+    for (const DriverFunction& function : driverFunctions())
+        if (sameName(name, function.name, anyCase))
+            return &function;
+    return nullptr;
+}
+
+template <typename Integer>
+Integer integerIn(const std::string& typed, const Parameter& parameter, size_t position)
+{
+    int64_t value = 0;
+    const char* end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, value);
+    if (typed.empty() || error != std::errc() || stop != end || value < std::numeric_limits<Integer>::min() ||
+        value > std::numeric_limits<Integer>::max())
+        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " + parameter.kindText() +
+                         " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
+                         std::to_string(std::numeric_limits<Integer>::max()) + "), não \"" + typed + "\"");
+    return static_cast<Integer>(value);
+}
+
+std::string cp1252TextIn(const std::string& typed, const Parameter& parameter, size_t position)
+{
+    std::string text = cp1252FromUtf8(typed);
+    if (utf8FromCp1252(text) != typed)
+        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name +
+                         ", tem um caractere que o Windows-1252 não tem: \"" + typed + "\"");
+    return text;
+}
+
+} // namespace
+
+std::string Parameter::kindText() const
+{
+    switch (kind) {
+    case Kind::Text:
+        return "texto";
+    case Kind::Int32:
+        return "inteiro de 32 bits";
+    case Kind::Int16:
+        return "inteiro de 16 bits";
+    case Kind::TextAnswer:
+        return "resposta de " + std::to_string(size) + " bytes";
+    case Kind::Int32Answer:
+        return "resposta inteira de 32 bits";
+    case Kind::Int16Answer:
+        return "resposta inteira de 16 bits";
+    }
+    return {};
+}
+
+size_t DriverFunction::inputCount() const
+{
+    size_t count = 0;
+    for (const Parameter& parameter : parameters)
+        count += !parameter.isAnswer();
+    return count;
+}
+
+std::string DriverFunction::signature() const
+{
+    std::string text = name + "(";
+    for (size_t i = 0; i < parameters.size(); ++i)
+        text += (i ? ", " : "") + parameters[i].name + ": " + parameters[i].kindText();
+    return text + ")";
+}
+
+const std::vector<DriverFunction>& driverFunctions()
+{
+    static const std::vector<DriverFunction> functions = buildTable();
+    return functions;
+}
+
+const DriverFunction* findFunction(const std::string& name) { return lookUp(name, false); }
+
+const DriverFunction* functionInOtherCase(const std::string& name) { return lookUp(name, true); }
+
+std::vector<Place> placesFor(const DriverFunction& function, const std::vector<std::string>& inputs)
+{
+    if (inputs.size() != function.inputCount()) {
+        const size_t expected = function.inputCount();
+        throw UsageError(function.name + " recebe " + std::to_string(expected) + (expected == 1 ? " argumento" : " argumentos") +
+                         ", não " + std::to_string(inputs.size()) + ": " + function.signature() +
+                         (expected < function.parameters.size() ? " (as respostas não se digitam)" : ""));
+    }
+    std::vector<Place> places(function.parameters.size());
+    size_t typed = 0;
+    for (size_t i = 0; i < function.parameters.size(); ++i) {
+        const Parameter& parameter = function.parameters[i];
+        Place& place = places[i];
+        if (parameter.isAnswer()) {
+            place.answer.assign(parameter.size, '\0');
+            continue;
+        }
+        const std::string& input = inputs[typed++];
+        try {
+            if (parameter.kind == Kind::Text)
+                place.text = cp1252TextIn(input, parameter, typed);
+            else if (parameter.kind == Kind::Int32)
+                place.int32 = integerIn<int32_t>(input, parameter, typed);
+            else
+                place.int16 = integerIn<int16_t>(input, parameter, typed);
+        } catch (const UsageError& e) {
+            throw UsageError(function.name + ": " + e.what() + "\nParâmetros: " + function.signature());
+        }
+    }
+    return places;
+}
+
+std::string answerText(const Parameter& parameter, const Place& place)
+{
+    switch (parameter.kind) {
+    case Kind::TextAnswer:
+        return utf8FromCp1252(std::string_view(place.answer.data(), strnlen(place.answer.data(), place.answer.size())));
+    case Kind::Int32Answer:
+        return std::to_string(place.int32);
+    case Kind::Int16Answer:
+        return std::to_string(place.int16);
+    default:
+        return {};
+    }
+}
+
+DriverLibrary::DriverLibrary() : handle_(dlopen("libOndrixal.so", RTLD_NOW | RTLD_LOCAL))
+{
+    if (!handle_)
+        throw std::runtime_error(std::string("não foi possível carregar a libOndrixal.so: ") + dlerror());
+}
+
+int32_t DriverLibrary::call(const DriverFunction& function, std::vector<Place>& places) const
+{
+    void* symbol = dlsym(handle_, function.name.c_str());
+    if (!symbol)
+        throw std::runtime_error("a libOndrixal.so carregada não tem a função " + function.name);
+    return function.invoke(symbol, places);
+}
+
+} // namespace ondrixal::cli
