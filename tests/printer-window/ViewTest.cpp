@@ -57,7 +57,7 @@ public:
         child_ = fork();
         if (child_ == 0) {
             char go = 0;
-            _exit(read(pipe_[0], &go, 1) == 1 ? work() : 2);
+            std::exit(read(pipe_[0], &go, 1) == 1 ? work() : 2); // closing the memory as a program ends
         }
     }
     // True when the work was done and returned 0.
