@@ -8,6 +8,7 @@
 #include "emulator/view/PrinterView.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <functional>
@@ -184,16 +185,20 @@ private slots:
             QCOMPARE(shown[i].finished, whole[i].finished);
             QCOMPARE(shown[i].title, whole[i].title);
         }
-        // Cut back to its first document and printed on: read again.
+        // Cut back to its first document and printed on past its old end
+        // before the next look: read again, from the start.
         QFile file(printer.State() + "/Bobina.txt");
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QByteArray all = file.readAll();
         QVERIFY(file.resize(all.indexOf("LEITURA X") - 200));
         file.close();
-        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QCOMPARE(Tarvonix_FI_FechaRelatorioGerencial(), 1);
+        while (QFileInfo(file.fileName()).size() <= all.size())
+            QCOMPARE(Tarvonix_FI_LeituraX(), 1);
         const PaperUpdate update = roll.follow(path);
         QCOMPARE(update.kept, size_t(0));
         QCOMPARE(update.documents.size(), view.paper().size());
+        QCOMPARE(update.documents.back().lines, view.paper().back().lines);
     }
 
     // The last call as Retorno.txt says it, for every kind of answer.
