@@ -135,6 +135,7 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     ui_->splitter->setStretchFactor(1, 1);
     ui_->logSplitter->setStretchFactor(0, 3);
     ui_->logSplitter->setStretchFactor(1, 2);
+    ownLog_ = log == nullptr;
     log_ = new CallLogTab({ui_->calls, ui_->functionFilter, ui_->resultFilter, ui_->callArguments, ui_->answerText, ui_->saveAnswer},
                           log ? *log : view_.calls(), this);
     makeStatusBits();
@@ -147,6 +148,8 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     connect(newest, &FollowNewest::followingChanged, ui_->newestLine, [this](bool following) { ui_->newestLine->setEnabled(!following); });
     connect(ui_->newestLine, &QPushButton::clicked, newest, &FollowNewest::follow);
     connectConditions();
+    // The paper first: a text field with the focus would blink its cursor all day.
+    ui_->paper->setFocus();
     // Wide enough for the paper and the log's columns with the start of
     // each reason, in whatever font.
     resize(std::max(width(), ui_->paper->minimumWidth() + log_->neededWidth() + 80), height());
@@ -259,7 +262,9 @@ void PrinterWindow::follow()
     }
     if (changes.paper)
         ui_->paper->update(view_.newPaper());
-    log_->follow();
+    // The memory's own log changes only with the memory; another log may at any time.
+    if (changes.calls || !ownLog_)
+        log_->follow();
 }
 
 void PrinterWindow::showFacts(const PrinterFacts& f)

@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Ui::PrinterWindow> ui_;
     ondrixal::view::PrinterView view_;
     CallLogTab* log_;
+    bool ownLog_ = true; // the call log of the printer's memory, which the view says changed
     std::vector<QLabel*> statusBits_; // ST1 bit 7 first, as statusBits()
     QString iniPath_;
     int64_t clockOffset_ = 0; // the printer's clock against the computer's, as the ini sets it
