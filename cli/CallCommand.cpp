@@ -1,11 +1,12 @@
 // ondrixal chamar: one driver function called by its name, as a program
 // calls it, and everything it answered.
-#include "emulator/view/CallLog.h"
 #include "Commands.h"
 #include "DriverFunctions.h"
+#include "Texts.h"
+
 #include "emulator/driver/Files.h"
 #include "emulator/driver/Settings.h"
-#include "Texts.h"
+#include "emulator/view/CallLog.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -35,18 +36,21 @@ const DriverFunction& functionNamed(const std::string& name)
 {
     if (const DriverFunction* function = findFunction(name))
         return *function;
-    const DriverFunction* other = functionInOtherCase(name);
-    throw UsageError("função desconhecida: " + name + (other ? " (seria " + other->name + "?)" : "") +
+    std::string like;
+    for (const std::string& other : functionsLike(name))
+        like += (like.empty() ? " (seria " : ", ") + other;
+    throw UsageError("função desconhecida: " + name + (like.empty() ? "" : like + "?)") +
                      "; ondrixal chamar --help lista as 88 funções");
 }
 
 // The status triple as the program reads it after a return code of 1.
-view::StatusTriple statusAfter(const DriverLibrary& driver, const DriverFunction& function, std::vector<Place>& places)
+view::StatusTriple statusAfter(const DriverFunction& function, std::vector<Place>& places)
 {
     if (function.name == kStatusQuery)
         return {places[0].int32, places[1].int32, places[2].int32};
-    std::vector<Place> status = placesFor(*findFunction(kStatusQuery), {});
-    driver.call(*findFunction(kStatusQuery), status);
+    const DriverFunction& query = *findFunction(kStatusQuery);
+    std::vector<Place> status = placesFor(query, {});
+    query.call(status);
     return {status[0].int32, status[1].int32, status[2].int32};
 }
 
@@ -107,12 +111,11 @@ int callCommand(const Arguments& arguments)
     const DriverFunction& function = functionNamed(arguments[0]);
     std::vector<Place> places = placesFor(function, Arguments(arguments.begin() + 1, arguments.end()));
 
-    const DriverLibrary driver;
     const CallReasons reasons;
-    const int32_t returnCode = driver.call(function, places);
+    const int32_t returnCode = function.call(places);
     std::optional<view::StatusTriple> triple;
     if (returnCode == code::kExecuted)
-        triple = statusAfter(driver, function, places);
+        triple = statusAfter(function, places);
     const std::string reason = reasons.of(function.name);
 
     std::cout << "Função: " << function.name << "\n";
@@ -124,8 +127,11 @@ int callCommand(const Arguments& arguments)
         std::cout << "Motivo: " << reason << "\n";
     for (size_t i = 0; i < function.parameters.size(); ++i)
         if (function.parameters[i].isAnswer())
-            std::cout << "Resposta " << function.parameters[i].name << ": " << answerText(function.parameters[i], places[i]) << "\n";
-    return outcome == view::Outcome::Executed ? kExitDone : outcome == view::Outcome::Refused ? kExitRefused : kExitFailed;
+            std::cout << "Resposta " << function.parameters[i].name << ": "
+                      << answerText(function.parameters[i], places[i]) << "\n";
+    return outcome == view::Outcome::Executed ? kExitDone
+        : outcome == view::Outcome::Refused   ? kExitRefused
+                                              : kExitFailed;
 }
 
 } // namespace ondrixal::cli

@@ -1,11 +1,12 @@
 // ondrixal chamadas: the printer's call log, and the calls as they come.
-#include "emulator/view/CallLog.h"
 #include "Commands.h"
 #include "DriverFunctions.h"
-#include "emulator/driver/Settings.h"
 #include "Texts.h"
 
-#include <charconv>
+#include "emulator/driver/Settings.h"
+#include "emulator/view/CallLog.h"
+
+#include <limits>
 #include <iostream>
 
 namespace ondrixal::cli {
@@ -14,11 +15,10 @@ namespace {
 
 int64_t idIn(const std::string& typed)
 {
-    int64_t id = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), id);
-    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || id < 0)
+    const std::optional<int64_t> id = integerWithin(typed, 0, std::numeric_limits<int64_t>::max());
+    if (!id)
         throw UsageError("--desde pede o número de uma chamada: \"" + typed + "\" não é");
-    return id;
+    return *id;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr const char* kCallHelp = R"(Uso: ondrixal chamar FUNCAO [ARG...]
      ondrixal chamar --help [FUNCAO]
 
 Chama uma das 88 funções do driver pela libOndrixal.so que o carregador
-encontra (LD_LIBRARY_PATH antes do RUNPATH do programa). FUNCAO é o nome da
+encontra (LD_LIBRARY_PATH antes da instalada com o programa). FUNCAO é o nome da
 tabela, com ou sem o prefixo Tarvonix_FI_ ou Tarvonix_FIR_ (VendeItem ou
 Tarvonix_FI_VendeItem), com as maiúsculas da tabela. Cada ARG é um parâmetro
 de entrada, na ordem: um texto vai como digitado, em Windows-1252; um inteiro,
@@ -26,8 +26,8 @@ Tarvonix_FI_RetornoImpressora depois de um retorno 1, como o programa faz), o
 motivo que o driver deu e cada resposta.
 
 Saída: 0 executado pela impressora; 1 recusado pela impressora (ACK 21 ou
-"Comando não executado"); 2 falha (um retorno diferente de 1, ou o driver
-não carregou); 3 função desconhecida ou argumentos errados (nada foi chamado).
+"Comando não executado"); 2 falha do driver (um retorno diferente de 1);
+3 função desconhecida ou argumentos errados (nada foi chamado).
 
 Exemplo:
   ondrixal chamar AbreCupom ""
@@ -110,7 +110,10 @@ const std::vector<Command>& commands()
     return table;
 }
 
-bool Options::has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+bool Options::has(const std::string& flag) const
+{
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
 
 const std::string* Options::value(const std::string& option) const
 {
@@ -143,6 +146,9 @@ Options optionsOf(const Arguments& arguments, const std::vector<std::string>& fl
     return options;
 }
 
-void pauseBeforeNextLook() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
+void pauseBeforeNextLook()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
 
 } // namespace ondrixal::cli

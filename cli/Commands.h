@@ -7,10 +7,10 @@
 
 namespace ondrixal::cli {
 
-constexpr int kExitDone = 0;    // done; for `chamar`, the printer executed the command
+constexpr int kExitDone = 0; // done; for `chamar`, the printer executed the command
 constexpr int kExitRefused = 1; // `chamar`: the printer refused the command
-constexpr int kExitFailed = 2;  // the driver failed the call, or the command could not do its work
-constexpr int kExitUsage = 3;   // a wrong use of the command line: nothing was done
+constexpr int kExitFailed = 2; // the driver failed the call, or the command could not do its work
+constexpr int kExitUsage = 3; // a wrong use of the command line: nothing was done
 
 using Arguments = std::vector<std::string>;
 
@@ -23,10 +23,10 @@ struct Command {
 
 const std::vector<Command>& commands();
 
-int callCommand(const Arguments& arguments);      // chamar
-int stateCommand(const Arguments& arguments);     // estado
-int rollCommand(const Arguments& arguments);      // bobina
-int callsCommand(const Arguments& arguments);     // chamadas
+int callCommand(const Arguments& arguments); // chamar
+int stateCommand(const Arguments& arguments); // estado
+int rollCommand(const Arguments& arguments); // bobina
+int callsCommand(const Arguments& arguments); // chamadas
 int conditionCommand(const Arguments& arguments); // condicao
 
 // The options of a command that takes only flags and options with a value:

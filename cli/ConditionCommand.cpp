@@ -3,10 +3,10 @@
 #include "Commands.h"
 #include "Conditions.h"
 #include "DriverFunctions.h"
-#include "emulator/view/IniConditions.h"
-#include "emulator/driver/Settings.h"
 
-#include <charconv>
+#include "emulator/driver/Settings.h"
+#include "emulator/view/IniConditions.h"
+
 #include <iostream>
 
 namespace ondrixal::cli {
@@ -28,11 +28,11 @@ std::string namesOf(const Condition& condition)
 std::string iniValueOf(const Condition& condition, const std::string& typed)
 {
     if (condition.values.empty()) {
-        int64_t days = 0;
-        const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), days);
-        if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || days < -kMostDays || days > kMostDays)
-            throw UsageError(std::string(condition.name) + " pede um número de dias de -36500 a 36500: \"" + typed + "\" não é");
-        return std::to_string(days);
+        const std::optional<int64_t> days = integerWithin(typed, -kMostDays, kMostDays);
+        if (!days)
+            throw UsageError(std::string(condition.name) + " pede um número de dias de -36500 a 36500: \"" + typed +
+                             "\" não é");
+        return std::to_string(*days);
     }
     const std::string word = typed == "nao" ? "não" : typed;
     for (const ConditionValue& value : condition.values)
@@ -63,7 +63,8 @@ int conditionCommand(const Arguments& arguments)
     if (!settings)
         throw std::runtime_error("O arquivo Ondrixal.ini não foi encontrado");
     view::writeIniValue(settings->iniPath, condition->section, condition->key, value);
-    std::cout << "Gravado em " << settings->iniPath << ": [" << condition->section << "] " << condition->key << "=" << value << "\n";
+    std::cout << "Gravado em " << settings->iniPath << ": [" << condition->section << "] " << condition->key << "="
+              << value << "\n";
     return kExitDone;
 }
 

@@ -11,7 +11,10 @@ const std::vector<ConditionValue> kYesNo = {{"sim", "yes"}, {"não", "no"}};
 const std::vector<ConditionValue> kPaper = {{"normal", "ok"}, {"pouco", "low"}, {"sem", "out"}};
 const std::vector<ConditionValue> kDrawer = {{"auto", "auto"}, {"aberta", "open"}, {"fechada", "closed"}};
 
-std::string yesNo(bool on) { return on ? "sim" : "não"; }
+std::string yesNo(bool on)
+{
+    return on ? "sim" : "não";
+}
 
 } // namespace
 
@@ -19,7 +22,11 @@ const std::vector<Condition>& conditions()
 {
     using view::PrinterFacts;
     static const std::vector<Condition> table = {
-        {"energia", "Conditions", "Power", {{"ligada", "on"}, {"desligada", "off"}}, "desligada: toda chamada falha com -6",
+        {"energia",
+         "Conditions",
+         "Power",
+         {{"ligada", "on"}, {"desligada", "off"}},
+         "desligada: toda chamada falha com -6",
          [](const PrinterFacts& f) { return std::string(f.conditions.powerOff ? "desligada" : "ligada"); }},
         {"papel", "Conditions", "Paper", kPaper, "pouco: ainda imprime; sem: nada imprime",
          [](const PrinterFacts& f) { return std::string(kPaper[static_cast<size_t>(f.conditions.paper)].word); }},
@@ -33,9 +40,14 @@ const std::vector<Condition>& conditions()
          [](const PrinterFacts& f) { return yesNo(f.conditions.mechanismError); }},
         {"erro_cmos", "Conditions", "CmosError", kYesNo, "sim: os comandos que mudam a impressora não são executados",
          [](const PrinterFacts& f) { return yesNo(f.conditions.cmosError); }},
-        {"gaveta", "Conditions", "Drawer", kDrawer, "auto: aberta por um tempo depois de acionada; aberta ou fechada: o sensor forçado",
+        {"gaveta", "Conditions", "Drawer", kDrawer,
+         "auto: aberta por um tempo depois de acionada; aberta ou fechada: o sensor forçado",
          [](const PrinterFacts& f) { return std::string(kDrawer[static_cast<size_t>(f.conditions.drawer)].word); }},
-        {"dias", "Printer", "ClockOffsetDays", {}, "dias do relógio da impressora à frente do computador, de -36500 a 36500",
+        {"dias",
+         "Printer",
+         "ClockOffsetDays",
+         {},
+         "dias do relógio da impressora à frente do computador, de -36500 a 36500",
          [](const PrinterFacts& f) { return std::to_string(f.clockOffsetDays); }},
     };
     return table;
@@ -51,6 +63,9 @@ const Condition* findCondition(const std::string& name)
     return nullptr;
 }
 
-bool isYesNo(const Condition& condition) { return condition.values.size() == 2 && condition.values[0].word == kYesNo[0].word; }
+bool isYesNo(const Condition& condition)
+{
+    return condition.values.size() == 2 && condition.values[0].word == kYesNo[0].word;
+}
 
 } // namespace ondrixal::cli

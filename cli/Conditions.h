@@ -10,12 +10,12 @@
 namespace ondrixal::cli {
 
 struct ConditionValue {
-    const char* word;     // as typed and shown: "desligada"
+    const char* word; // as typed and shown: "desligada"
     const char* iniValue; // as Ondrixal.ini holds it: "off"
 };
 
 struct Condition {
-    const char* name;    // "energia"
+    const char* name; // "energia"
     const char* section; // in Ondrixal.ini
     const char* key;
     std::vector<ConditionValue> values; // empty: a number of days

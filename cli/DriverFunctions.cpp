@@ -1,48 +1,78 @@
 #include "DriverFunctions.h"
 
-#include "emulator/model/Text.h"
 #include "driver/Ondrixal.h"
 #include "driver/OndrixalAnswers.h"
+#include "emulator/model/Text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
-#include <dlfcn.h>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace ondrixal::cli {
 
-template <> const char* Place::as<const char*>() { return text.c_str(); }
-template <> char* Place::as<char*>() { return answer.data(); }
-template <> int32_t Place::as<int32_t>() { return int32; }
-template <> int16_t Place::as<int16_t>() { return int16; }
-template <> int32_t* Place::as<int32_t*>() { return &int32; }
-template <> int16_t* Place::as<int16_t*>() { return &int16; }
+namespace {
+
+template <typename T>
+constexpr Kind kindOf()
+{
+    if constexpr (std::is_same_v<T, const char*>)
+        return Kind::Text;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return Kind::Int32;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return Kind::Int16;
+    else if constexpr (std::is_same_v<T, char*>)
+        return Kind::TextAnswer;
+    else if constexpr (std::is_same_v<T, int32_t*>)
+        return Kind::Int32Answer;
+    else if constexpr (std::is_same_v<T, int16_t*>)
+        return Kind::Int16Answer;
+    else
+        static_assert(sizeof(T) == 0, "a parameter of a kind the driver's functions do not have");
+}
+
+} // namespace
+
+template <typename P>
+P Place::as()
+{
+    constexpr Kind kind = kindOf<P>();
+    if constexpr (kind == Kind::Text)
+        return text.c_str();
+    else if constexpr (kind == Kind::TextAnswer)
+        return answer.data();
+    else if constexpr (kind == Kind::Int32)
+        return int32;
+    else if constexpr (kind == Kind::Int16)
+        return int16;
+    else if constexpr (kind == Kind::Int32Answer)
+        return &int32;
+    else
+        return &int16;
+}
 
 namespace {
 
-template <typename T> struct KindOf;
-template <> struct KindOf<const char*> { static constexpr Kind value = Kind::Text; };
-template <> struct KindOf<int32_t> { static constexpr Kind value = Kind::Int32; };
-template <> struct KindOf<int16_t> { static constexpr Kind value = Kind::Int16; };
-template <> struct KindOf<char*> { static constexpr Kind value = Kind::TextAnswer; };
-template <> struct KindOf<int32_t*> { static constexpr Kind value = Kind::Int32Answer; };
-template <> struct KindOf<int16_t*> { static constexpr Kind value = Kind::Int16Answer; };
-
 // A driver function's type, as its declaration in Ondrixal.h gives it.
-template <typename F> struct Signature;
-template <typename... P> struct Signature<int32_t (*)(P...)> {
-    static std::vector<Kind> kinds() { return {KindOf<P>::value...}; }
+template <typename F>
+struct Signature;
+template <typename... P>
+struct Signature<int32_t (*)(P...)> {
+    static std::vector<Kind> kinds() { return {kindOf<P>()...}; }
 
-    static int32_t invoke(void* symbol, std::vector<Place>& places)
+    template <int32_t (*function)(P...)>
+    static int32_t call(std::vector<Place>& places)
     {
-        return invokeWith(symbol, places, std::index_sequence_for<P...>{});
+        return callWith<function>(places, std::index_sequence_for<P...>{});
     }
 
-    template <size_t... I>
-    static int32_t invokeWith(void* symbol, [[maybe_unused]] std::vector<Place>& places, std::index_sequence<I...>)
+    template <int32_t (*function)(P...), size_t... I>
+    static int32_t callWith([[maybe_unused]] std::vector<Place>& places, std::index_sequence<I...>)
     {
-        const auto function = reinterpret_cast<int32_t (*)(P...)>(symbol);
         return function(places[I].template as<P>()...);
     }
 };
@@ -51,7 +81,7 @@ struct Row {
     const char* name;
     const char* arguments; // "(codigo, descricao, ...)", as the table names them
     std::vector<Kind> kinds;
-    int32_t (*invoke)(void*, std::vector<Place>&);
+    int32_t (*call)(std::vector<Place>&);
 };
 
 struct AnswerSize {
@@ -60,8 +90,8 @@ struct AnswerSize {
     size_t size;
 };
 
-#define ONDRIXAL_CLI_ROW(name, params, args) \
-    Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::invoke},
+#define ONDRIXAL_CLI_ROW(name, params, args)                                                                           \
+    Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::call<&::name>},
 #define ONDRIXAL_CLI_SIZE(function, parameter, size) AnswerSize{#function, #parameter, size},
 
 const AnswerSize kAnswerSizes[] = {ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_CLI_SIZE)};
@@ -97,7 +127,7 @@ size_t answerSize(const std::string& function, const std::string& parameter)
 
 DriverFunction functionOf(const Row& row)
 {
-    DriverFunction function{row.name, {}, row.invoke};
+    DriverFunction function{row.name, {}, row.call};
     const std::vector<std::string> names = namesIn(row.arguments);
     if (names.size() != row.kinds.size())
         throw std::logic_error(function.name + ": os nomes dos parâmetros não batem com a declaração");
@@ -128,41 +158,34 @@ std::vector<DriverFunction> buildTable()
 #undef ONDRIXAL_CLI_ROW
 #undef ONDRIXAL_CLI_SIZE
 
-constexpr const char* kPrefixes[] = {"Tarvonix_FI_", "Tarvonix_FIR_"};
+constexpr const char* kPrefixes[] = {"Tarvonix_FIR_", "Tarvonix_FI_"};
 
-bool sameName(const std::string& typed, const std::string& name, bool anyCase)
+// The name without its prefix: "VendeItem" of "Tarvonix_FI_VendeItem".
+std::string shortName(const std::string& name)
 {
-    const auto equal = [anyCase](const std::string& a, const std::string& b) {
-        return anyCase ? strcasecmp(a.c_str(), b.c_str()) == 0 : a == b;
-    };
-    if (equal(typed, name))
-        return true;
     for (const char* prefix : kPrefixes)
-        if (name.rfind(prefix, 0) == 0 && equal(typed, name.substr(std::strlen(prefix))))
-            return true;
-    return false;
+        if (name.rfind(prefix, 0) == 0)
+            return name.substr(std::strlen(prefix));
+    return name;
 }
 
-const DriverFunction* lookUp(const std::string& name, bool anyCase)
+std::string lowered(std::string text)
 {
-    for (const DriverFunction& function : driverFunctions())
-        if (sameName(name, function.name, anyCase))
-            return &function;
-    return nullptr;
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 template <typename Integer>
 Integer integerIn(const std::string& typed, const Parameter& parameter, size_t position)
 {
-    int64_t value = 0;
-    const char* end = typed.data() + typed.size();
-    const auto [stop, error] = std::from_chars(typed.data(), end, value);
-    if (typed.empty() || error != std::errc() || stop != end || value < std::numeric_limits<Integer>::min() ||
-        value > std::numeric_limits<Integer>::max())
-        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " + parameter.kindText() +
-                         " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
+    const std::optional<int64_t> value =
+        integerWithin(typed, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    if (!value)
+        throw UsageError("o argumento " + std::to_string(position) + ", " + parameter.name + ", pede um " +
+                         parameter.kindText() + " (de " + std::to_string(std::numeric_limits<Integer>::min()) + " a " +
                          std::to_string(std::numeric_limits<Integer>::max()) + "), não \"" + typed + "\"");
-    return static_cast<Integer>(value);
+    return static_cast<Integer>(*value);
 }
 
 std::string cp1252TextIn(const std::string& typed, const Parameter& parameter, size_t position)
@@ -195,6 +218,16 @@ std::string Parameter::kindText() const
     return {};
 }
 
+std::optional<int64_t> integerWithin(const std::string& typed, int64_t least, int64_t most)
+{
+    int64_t value = 0;
+    const char* end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, value);
+    if (typed.empty() || error != std::errc() || stop != end || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
 size_t DriverFunction::inputCount() const
 {
     size_t count = 0;
@@ -217,16 +250,38 @@ const std::vector<DriverFunction>& driverFunctions()
     return functions;
 }
 
-const DriverFunction* findFunction(const std::string& name) { return lookUp(name, false); }
+const DriverFunction* findFunction(const std::string& name)
+{
+    for (const DriverFunction& function : driverFunctions())
+        if (name == function.name || name == shortName(function.name))
+            return &function;
+    return nullptr;
+}
 
-const DriverFunction* functionInOtherCase(const std::string& name) { return lookUp(name, true); }
+std::vector<std::string> functionsLike(const std::string& name)
+{
+    constexpr size_t kMost = 5;
+    const std::string wanted = lowered(shortName(name));
+    std::vector<std::string> same, holding;
+    for (const DriverFunction& function : driverFunctions()) {
+        const std::string other = lowered(shortName(function.name));
+        if (other == wanted)
+            same.push_back(function.name);
+        else if (!wanted.empty() && other.find(wanted) != std::string::npos)
+            holding.push_back(function.name);
+    }
+    same.insert(same.end(), holding.begin(), holding.end());
+    same.resize(std::min(same.size(), kMost));
+    return same;
+}
 
 std::vector<Place> placesFor(const DriverFunction& function, const std::vector<std::string>& inputs)
 {
     if (inputs.size() != function.inputCount()) {
         const size_t expected = function.inputCount();
-        throw UsageError(function.name + " recebe " + std::to_string(expected) + (expected == 1 ? " argumento" : " argumentos") +
-                         ", não " + std::to_string(inputs.size()) + ": " + function.signature() +
+        throw UsageError(function.name + " recebe " + std::to_string(expected) +
+                         (expected == 1 ? " argumento" : " argumentos") + ", não " + std::to_string(inputs.size()) +
+                         ": " + function.signature() +
                          (expected < function.parameters.size() ? " (as respostas não se digitam)" : ""));
     }
     std::vector<Place> places(function.parameters.size());
@@ -265,20 +320,6 @@ std::string answerText(const Parameter& parameter, const Place& place)
     default:
         return {};
     }
-}
-
-DriverLibrary::DriverLibrary() : handle_(dlopen("libOndrixal.so", RTLD_NOW | RTLD_LOCAL))
-{
-    if (!handle_)
-        throw std::runtime_error(std::string("não foi possível carregar a libOndrixal.so: ") + dlerror());
-}
-
-int32_t DriverLibrary::call(const DriverFunction& function, std::vector<Place>& places) const
-{
-    void* symbol = dlsym(handle_, function.name.c_str());
-    if (!symbol)
-        throw std::runtime_error("a libOndrixal.so carregada não tem a função " + function.name);
-    return function.invoke(symbol, places);
 }
 
 } // namespace ondrixal::cli

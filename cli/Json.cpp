@@ -24,16 +24,22 @@ std::string text(const std::string& utf8)
     return out + "\"";
 }
 
-std::string number(int64_t value) { return std::to_string(value); }
+std::string number(int64_t value)
+{
+    return std::to_string(value);
+}
 
-std::string boolean(bool value) { return value ? "true" : "false"; }
+std::string boolean(bool value)
+{
+    return value ? "true" : "false";
+}
 
 std::string money(Cents cents)
 {
     const uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
     const std::string fraction = std::to_string(magnitude % 100);
     return "\"" + std::string(cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
-           (fraction.size() < 2 ? "0" : "") + fraction + "\"";
+        (fraction.size() < 2 ? "0" : "") + fraction + "\"";
 }
 
 std::string array(const std::vector<std::string>& values)

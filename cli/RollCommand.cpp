@@ -2,11 +2,12 @@
 // document, and what it prints next.
 #include "Commands.h"
 #include "DriverFunctions.h"
-#include "emulator/driver/Files.h"
-#include "emulator/view/PaperRoll.h"
-#include "emulator/driver/Settings.h"
 
-#include <charconv>
+#include "emulator/driver/Files.h"
+#include "emulator/driver/Settings.h"
+#include "emulator/view/PaperRoll.h"
+
+#include <limits>
 #include <fstream>
 #include <iostream>
 
@@ -32,11 +33,10 @@ std::string documentText(const view::PaperDocument& document)
 
 int64_t cooIn(const std::string& typed)
 {
-    int64_t coo = 0;
-    const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), coo);
-    if (typed.empty() || error != std::errc() || end != typed.data() + typed.size() || coo <= 0)
+    const std::optional<int64_t> coo = integerWithin(typed, 1, std::numeric_limits<int64_t>::max());
+    if (!coo)
         throw UsageError("--documento pede o COO de um documento, um número maior que zero: \"" + typed + "\" não é");
-    return coo;
+    return *coo;
 }
 
 std::string selected(const std::string& roll, const Options& options)
@@ -46,9 +46,11 @@ std::string selected(const std::string& roll, const Options& options)
         return roll;
     const std::vector<view::PaperDocument> documents = view::documentsOf(roll);
     if (!coo) {
-        if (documents.empty())
-            throw std::runtime_error("a bobina não tem documento");
-        return documentText(documents.back());
+        if (!documents.empty())
+            return documentText(documents.back());
+        if (options.has("--seguir"))
+            return {}; // the first document is the one to come
+        throw std::runtime_error("a bobina não tem documento");
     }
     const int64_t wanted = cooIn(*coo);
     for (const view::PaperDocument& document : documents)
@@ -62,7 +64,7 @@ std::string selected(const std::string& roll, const Options& options)
 // on from its new end, a new roll in its place from its start.
 class RollFollower {
 public:
-    RollFollower(std::string path, int64_t from) : path_(std::move(path)), offset_(from), stamp_(stampOf(path_)) {}
+    RollFollower(std::string path, int64_t from) : path_(std::move(path)), offset_(from), stamp_(stampOf(path_)) { }
 
     std::string newText()
     {

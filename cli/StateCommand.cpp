@@ -14,21 +14,6 @@ namespace {
 using view::DayState;
 using view::PrinterFacts;
 
-std::string dayText(const PrinterFacts& f)
-{
-    switch (f.day) {
-    case DayState::Open:
-        return "Aberto (movimento de " + dateText(f.movementDate) + ")";
-    case DayState::ReductionDone:
-        return "Redução Z feita hoje";
-    case DayState::ReductionDue:
-        return "Redução Z pendente (dia " + dateText(f.movementDate) + " ainda aberto)";
-    case DayState::NotOpened:
-        break;
-    }
-    return "Não aberto";
-}
-
 std::string dayKey(DayState day)
 {
     switch (day) {
@@ -53,22 +38,9 @@ std::string rateName(const view::RateTotal& rate)
 
 std::string itemLine(const Item& item)
 {
-    return digits(item.number, 3) + " " + item.code + " " + item.description + " " + formatMills(item.quantity) + " x " +
-           formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + item.taxKey + " " + moneyText(item.net()) +
-           (item.cancelled ? " (cancelado)" : "");
-}
-
-std::string documentText(const view::DocumentInProgress& d)
-{
-    std::string text = d.kind;
-    if (d.coo != 0)
-        text += " COO " + counterText(d.coo);
-    if (d.sale)
-        text += ": " + std::to_string(d.items) + (d.items == 1 ? " item" : " itens") + ", total " + moneyText(d.total) +
-                ", a pagar " + moneyText(d.due);
-    else if (d.total != 0)
-        text += ": " + moneyText(d.total);
-    return text;
+    return digits(item.number, 3) + " " + item.code + " " + item.description + " " + formatMills(item.quantity) +
+        " x " + formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + item.taxKey + " " + moneyText(item.net()) +
+        (item.cancelled ? " (cancelado)" : "");
 }
 
 void printText(const PrinterFacts& f)
@@ -79,11 +51,11 @@ void printText(const PrinterFacts& f)
         return;
     }
     std::cout << "Impressora: " << (f.conditions.powerOff ? "Desligada" : "Ligada") << "\n"
-              << "Relógio da impressora: " << dateText(f.printerClock.date) << " " << timeText(f.printerClock.time) << "\n"
-              << "Papel: " << (f.conditions.paper == Paper::Out ? "Sem papel" : f.conditions.paper == Paper::Low ? "Pouco papel" : "Normal")
+              << "Relógio da impressora: " << dateText(f.printerClock.date) << " " << timeText(f.printerClock.time)
               << "\n"
-              << "Dia fiscal: " << dayText(f) << "\n"
-              << "Documento aberto: " << (f.document ? documentText(*f.document) : "Nenhum") << "\n";
+              << "Papel: " << view::paperText(f.conditions.paper) << "\n"
+              << "Dia fiscal: " << view::dayText(f) << "\n"
+              << "Documento aberto: " << (f.document ? view::documentText(*f.document) : "Nenhum") << "\n";
     if (f.document)
         for (const Item& item : f.document->itemList)
             std::cout << "  " << itemLine(item) << "\n";
@@ -136,9 +108,10 @@ std::string conditionsJson(const PrinterFacts& f)
     json::Object object;
     for (const Condition& condition : conditions()) {
         const std::string word = condition.current(f);
-        object.field(condition.name, condition.values.empty() ? word
-                                     : isYesNo(condition)     ? json::boolean(word == "sim")
-                                                              : json::text(word));
+        object.field(condition.name,
+                     condition.values.empty() ? word
+                         : isYesNo(condition) ? json::boolean(word == "sim")
+                                              : json::text(word));
     }
     return object.str();
 }
@@ -153,32 +126,37 @@ std::string factsJson(const PrinterFacts& f)
         return object.str();
     std::vector<std::string> rates, forms;
     for (const view::RateTotal& rate : f.rateTotals)
-        rates.push_back(json::Object()
-                            .field("indice", json::text(rate.key))
-                            .field("percentual", rate.rate ? json::text(formatPercent(rate.rate->hundredths)) : json::null)
-                            .field("tipo", json::text(rate.rate ? (rate.rate->iss ? "ISS" : "ICMS") : rateName(rate)))
-                            .field("total", json::money(rate.total))
-                            .str());
+        rates.push_back(
+            json::Object()
+                .field("indice", json::text(rate.key))
+                .field("percentual", rate.rate ? json::text(formatPercent(rate.rate->hundredths)) : json::null)
+                .field("tipo", json::text(rate.rate ? (rate.rate->iss ? "ISS" : "ICMS") : rateName(rate)))
+                .field("total", json::money(rate.total))
+                .str());
     for (const Named& form : f.paymentForms)
-        forms.push_back(json::Object().field("nome", json::text(form.name)).field("total", json::money(form.total)).str());
+        forms.push_back(
+            json::Object().field("nome", json::text(form.name)).field("total", json::money(form.total)).str());
     return object.field("ligada", json::boolean(!f.conditions.powerOff))
-        .field("relogio", json::Object()
-                              .field("data", json::text(isoDate(f.printerClock.date)))
-                              .field("hora", json::text(timeText(f.printerClock.time)))
-                              .str())
+        .field("relogio",
+               json::Object()
+                   .field("data", json::text(isoDate(f.printerClock.date)))
+                   .field("hora", json::text(timeText(f.printerClock.time)))
+                   .str())
         .field("papel", json::text(findCondition("papel")->current(f)))
-        .field("dia", json::Object()
-                          .field("estado", json::text(dayKey(f.day)))
-                          .field("movimento", f.movementDate ? json::text(isoDate(f.movementDate)) : json::null)
-                          .str())
+        .field("dia",
+               json::Object()
+                   .field("estado", json::text(dayKey(f.day)))
+                   .field("movimento", f.movementDate ? json::text(isoDate(f.movementDate)) : json::null)
+                   .str())
         .field("documento", f.document ? documentJson(*f.document) : json::null)
-        .field("contadores", json::Object()
-                                 .field("coo", json::number(f.coo))
-                                 .field("crz", json::number(f.crz))
-                                 .field("cro", json::number(f.cro))
-                                 .field("ccf", json::number(f.ccf))
-                                 .field("gnf", json::number(f.gnf))
-                                 .str())
+        .field("contadores",
+               json::Object()
+                   .field("coo", json::number(f.coo))
+                   .field("crz", json::number(f.crz))
+                   .field("cro", json::number(f.cro))
+                   .field("ccf", json::number(f.ccf))
+                   .field("gnf", json::number(f.gnf))
+                   .str())
         .field("grande_total", json::money(f.grandTotal))
         .field("aliquotas", json::array(rates))
         .field("formas_pagamento", json::array(forms))

@@ -1,15 +1,20 @@
 #include "Texts.h"
 
 #include "Json.h"
+
 #include "emulator/model/Result.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace ondrixal::cli {
 
 namespace {
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 // When a call finished, in local time to the millisecond.
 std::string momentText(int64_t timeMs, bool iso)
@@ -31,16 +36,29 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return text;
 }
 
-view::StatusTriple tripleOf(const CallRecord& record) { return {record.ack, record.st1, record.st2}; }
+view::StatusTriple tripleOf(const CallRecord& record)
+{
+    return {record.ack, record.st1, record.st2};
+}
+
+// A text of another process on one line of a terminal: its control
+// characters (a line break, an escape sequence's start) written as \xNN.
+std::string oneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+            line += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        line += escaped;
+    }
+    return line;
+}
 
 } // namespace
-
-std::string moneyText(Cents cents) { return "R$ " + formatMoney(cents); }
-
-std::string dateText(int32_t yyyymmdd)
-{
-    return twoDigits(yyyymmdd % 100) + "/" + twoDigits(yyyymmdd / 100 % 100) + "/" + std::to_string(yyyymmdd / 10000);
-}
 
 std::string isoDate(int32_t yyyymmdd)
 {
@@ -51,8 +69,6 @@ std::string timeText(int32_t hhmmss)
 {
     return twoDigits(hhmmss / 10000) + ":" + twoDigits(hhmmss / 100 % 100) + ":" + twoDigits(hhmmss % 100);
 }
-
-std::string counterText(int64_t value) { return digits(value, 6); }
 
 std::string outcomeText(view::Outcome outcome)
 {
@@ -82,26 +98,17 @@ view::Outcome outcomeOf(int32_t returnCode, const view::StatusTriple& triple)
     return view::outcomeOf(record);
 }
 
-std::string statusText(const view::StatusTriple& triple)
-{
-    const std::string numbers = std::to_string(triple.ack) + "," + std::to_string(triple.st1) + "," + std::to_string(triple.st2);
-    if (triple.ack == kNak)
-        return numbers + ": comando recusado (ACK 21)";
-    const std::vector<std::string> messages = view::statusMessages(triple);
-    return numbers + ": " + (messages.empty() ? std::string("sem erros") : joined(messages, "; "));
-}
-
 std::string callLine(const CallRecord& record)
 {
     std::string line = "#" + std::to_string(record.id) + " " + momentText(record.timeMs, false) + " processo " +
-                       std::to_string(record.processId) + " " + record.function + "(" + joined(record.arguments, ", ") +
-                       ") -> " + std::to_string(record.returnCode);
+        std::to_string(record.processId) + " " + record.function + "(" + joined(record.arguments, ", ") + ") -> " +
+        std::to_string(record.returnCode);
     if (record.returnCode == code::kExecuted)
         line += ", status " + statusText(tripleOf(record));
     line += " (" + outcomeText(view::outcomeOf(record)) + ")";
     if (!record.reason.empty())
         line += ": " + record.reason;
-    return line;
+    return oneLine(line);
 }
 
 std::string callJson(const CallRecord& record)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "emulator/view/CallLog.h"
+#include "emulator/view/PanelTexts.h"
 #include "emulator/view/PrinterView.h"
 
 #include <cstdint>
@@ -10,20 +11,19 @@
 
 namespace ondrixal::cli {
 
-std::string moneyText(Cents cents);      // "R$ 1.234,56"
-std::string dateText(int32_t yyyymmdd);  // "03/01/2027"
-std::string isoDate(int32_t yyyymmdd);   // "2027-01-03"
-std::string timeText(int32_t hhmmss);    // "15:04:05"
-std::string counterText(int64_t value);  // "000012"
+using view::counterText;
+using view::dateText;
+using view::moneyText;
+using view::statusText;
+
+std::string isoDate(int32_t yyyymmdd); // "2027-01-03"
+std::string timeText(int32_t hhmmss); // "15:04:05"
 
 // "executada", "recusada pela impressora", "falha do driver"
 std::string outcomeText(view::Outcome outcome);
 // The same as JSON writes it: "executada", "recusada", "falha".
 std::string outcomeKey(view::Outcome outcome);
 view::Outcome outcomeOf(int32_t returnCode, const view::StatusTriple& triple);
-
-// "6,0,1: Comando não executado", "6,0,0: sem erros", "21,0,0: comando recusado (ACK 21)"
-std::string statusText(const view::StatusTriple& triple);
 
 // A call of the log on one line, and as one JSON object.
 std::string callLine(const CallRecord& record);

@@ -35,7 +35,8 @@ void printUsage(std::ostream& out)
 {
     out << kUsage;
     for (const Command& command : commands())
-        out << "  " << command.name << std::string(10 - std::string(command.name).size(), ' ') << command.summary << "\n";
+        out << "  " << command.name << std::string(10 - std::string(command.name).size(), ' ') << command.summary
+            << "\n";
     out << kUsageEnd;
 }
 

@@ -3,11 +3,13 @@
 #include "CallLogTab.h"
 #include "FollowNewest.h"
 #include "emulator/view/IniConditions.h"
+#include "emulator/view/PanelTexts.h"
 #include "PaperStrip.h"
 #include "SaveText.h"
 #include "ui_PrinterWindow.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -21,55 +23,18 @@ namespace {
 
 constexpr int64_t kSecondsInADay = 86400;
 
-QString money(Cents cents) { return QStringLiteral("R$ ") + QString::fromStdString(formatMoney(cents)); }
-
-QString dateOf(int32_t yyyymmdd)
-{
-    return QStringLiteral("%1/%2/%3")
-        .arg(yyyymmdd % 100, 2, 10, QLatin1Char('0'))
-        .arg(yyyymmdd / 100 % 100, 2, 10, QLatin1Char('0'))
-        .arg(yyyymmdd / 10000);
-}
-
-QString counter(int64_t value) { return QString::number(value).rightJustified(6, QLatin1Char('0')); }
-
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString dayText(const PrinterFacts& f)
-{
-    switch (f.day) {
-    case DayState::Open:
-        return QStringLiteral("Aberto (movimento de %1)").arg(dateOf(f.movementDate));
-    case DayState::ReductionDone:
-        return QStringLiteral("Redução Z feita hoje");
-    case DayState::ReductionDue:
-        return QStringLiteral("Redução Z pendente (dia %1 ainda aberto)").arg(dateOf(f.movementDate));
-    case DayState::NotOpened:
-        break;
-    }
-    return QStringLiteral("Não aberto");
-}
+QString money(Cents cents) { return text(moneyText(cents)); }
 
-QString paperText(Paper paper)
-{
-    return paper == Paper::Out ? QStringLiteral("Sem papel") : paper == Paper::Low ? QStringLiteral("Pouco papel") : QStringLiteral("Normal");
-}
+QString counter(int64_t value) { return text(counterText(value)); }
 
-QString documentText(const PrinterFacts& f)
+// A file as its user names it: under the home folder, from "~".
+QString shownPath(const QString& path)
 {
-    if (!f.document)
-        return QStringLiteral("Nenhum");
-    const DocumentInProgress& d = *f.document;
-    QString result = text(d.kind);
-    if (d.coo != 0)
-        result += QStringLiteral(" COO %1").arg(counter(d.coo));
-    if (d.sale)
-        result += QStringLiteral(": %1 %2, total %3, a pagar %4")
-                      .arg(d.items)
-                      .arg(d.items == 1 ? QStringLiteral("item") : QStringLiteral("itens"), money(d.total), money(d.due));
-    else if (d.total != 0)
-        result += QStringLiteral(": %1").arg(money(d.total));
-    return result;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString home = QDir::homePath();
+    return file.startsWith(home + QLatin1Char('/')) ? QStringLiteral("~") + file.mid(home.size()) : file;
 }
 
 QString chequeText(const PrinterFacts& f)
@@ -100,14 +65,7 @@ QString statusText(const PrinterFacts& f)
         return QStringLiteral("Nenhuma chamada ainda");
     if (!f.lastStatus)
         return QStringLiteral("Nenhum: a chamada retornou %1, a impressora não respondeu").arg(f.lastAnswer->returnCode);
-    const StatusTriple& triple = *f.lastStatus;
-    const QString numbers = QStringLiteral("%1,%2,%3").arg(triple.ack).arg(triple.st1).arg(triple.st2);
-    if (triple.ack == kNak)
-        return numbers + QStringLiteral(": comando recusado (ACK 21)");
-    QStringList messages;
-    for (const std::string& message : statusMessages(triple))
-        messages << text(message);
-    return messages.isEmpty() ? numbers + QStringLiteral(": sem erros") : numbers + QStringLiteral(": ") + messages.join(QStringLiteral("; "));
+    return text(view::statusText(*f.lastStatus));
 }
 
 // "Tarvonix_FI_X: retorno 1", the reason below it, whole.
@@ -270,7 +228,7 @@ void PrinterWindow::follow()
 void PrinterWindow::showFacts(const PrinterFacts& f)
 {
     iniPath_ = text(f.iniPath);
-    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : QFileInfo(iniPath_).absoluteFilePath());
+    ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : shownPath(iniPath_));
     showLastCall(f);
     if (!f.problem.empty()) {
         for (QLabel* value : {ui_->clockValue, ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->chequeValue, ui_->cooValue,
@@ -281,9 +239,9 @@ void PrinterWindow::showFacts(const PrinterFacts& f)
     }
     ui_->powerValue->setText(f.conditions.powerOff ? QStringLiteral("Desligada") : QStringLiteral("Ligada"));
     ui_->clockValue->setText(QDateTime::fromSecsSinceEpoch(f.printerTime).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    ui_->paperValue->setText(paperText(f.conditions.paper));
-    ui_->dayValue->setText(dayText(f));
-    ui_->documentValue->setText(documentText(f));
+    ui_->paperValue->setText(text(paperText(f.conditions.paper)));
+    ui_->dayValue->setText(text(dayText(f)));
+    ui_->documentValue->setText(f.document ? text(documentText(*f.document)) : QStringLiteral("Nenhum"));
     ui_->chequeValue->setText(chequeText(f));
     ui_->cooValue->setText(counter(f.coo));
     ui_->crzValue->setText(counter(f.crz));

@@ -9,6 +9,9 @@
 #                                the printer's own window (ondrixal-impressora)
 #   scripts/run.sh --impressora  only the printer's window
 #   scripts/run.sh --programa    only the program
+#   scripts/run.sh --ondrixal COMANDO...
+#                                the command-line tool, which needs no display
+#                                (only its own output on the standard output)
 #   scripts/run.sh --print-ini   only make the user's ini when missing and name it
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -25,6 +28,21 @@ prepare_user_ini() {
     echo "Configurações da impressora emulada: $user_ini"
 }
 
+build="$ONDRIXAL_ROOT/build"
+build_all() { # cmake --build's options, such as a --target
+    install_missing_packages
+    cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}" "$@"
+}
+
+if [ "${1:-}" = "--ondrixal" ]; then
+    shift
+    prepare_user_ini >&2
+    build_all --target ondrixal >&2
+    cd "$user_ini_dir"
+    exec "$build/cli/ondrixal" "$@"
+fi
+
 prepare_user_ini
 [ "${1:-}" = "--print-ini" ] && exit 0
 
@@ -33,10 +51,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-install_missing_packages
-build="$ONDRIXAL_ROOT/build"
-cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}"
+build_all
+# Without a session (root, su, xvfb-run) there is no runtime folder, and Qt
+# says so on the console before making one: made here as Qt would.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/runtime-$(id -un)"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+fi
 # The ini is looked for first in the working directory: started in the user's
 # settings folder, the user's ini is the first found, whatever the
 # repository or the folder run.sh was called from hold.
@@ -45,9 +66,6 @@ case "${1:-}" in
     --impressora) exec "$build/printer-window/ondrixal-impressora" ;;
     --programa) exec "$build/ondrixal-exemplo" ;;
 esac
-# Side by side: the program at the left, the printer's window at its right;
-# the printer's window closes with the program.
-"$build/printer-window/ondrixal-impressora" -geometry 940x780+780+0 &
-printer_window=$!
-trap 'kill "$printer_window" 2>/dev/null || true' EXIT
-"$build/ondrixal-exemplo"
+
+# The two windows side by side; the printer's window closes with the program.
+exec "$ONDRIXAL_ROOT/scripts/side-by-side.sh" "$build/ondrixal-exemplo" "$build/printer-window/ondrixal-impressora"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's pictures, made under a virtual X display: after a sale, the
-# program with its "Cupom Fiscal" menu open beside the printer's window, and
-# the printer's window alone. PNGs in docs/images/.
+# program with its "Cupom Fiscal" menu open beside the printer's window, as
+# scripts/run.sh starts and places them, and the printer's window alone.
+# PNGs in docs/images/.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -12,7 +13,8 @@ build="$ONDRIXAL_ROOT/build"
 cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j 4 --target ondrixal-exemplo ondrixal-impressora Ondrixal
 
-# A printer of its own, from the shipped settings, so no tracked file changes.
+# A user of its own, with the settings scripts/run.sh makes from the
+# shipped ones, so no tracked file and no printer of the caller's changes.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -20,9 +22,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir "$work/printer"
-sed "s|^StateDir=\$|StateDir=$work/printer|" "$ONDRIXAL_ROOT/Ondrixal.ini" >"$work/Ondrixal.ini"
-cd "$work"
+export HOME=$work/home
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+mkdir "$HOME"
+"$ONDRIXAL_ROOT/scripts/run.sh" --print-ini >/dev/null
+cd "$HOME/.config/ondrixal"
 
 # A coupon sold and paid with change, through the driver's C functions as
 # any program calls them.
@@ -52,12 +56,12 @@ pids+=($!)
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$build/ondrixal-exemplo" -geometry 744x420+0+0 &
+"$ONDRIXAL_ROOT/scripts/run.sh" >"$work/run.log" 2>&1 &
 pids+=($!)
-"$build/printer-window/ondrixal-impressora" -geometry 940x780+760+0 &
-pids+=($!)
-program=$(xdotool search --sync --name "^Ondrixal - Exemplo" | head -1)
-printer=$(xdotool search --sync --name "^Impressora fiscal emulada" | head -1)
+program=$(timeout 120 xdotool search --sync --onlyvisible --name "^Ondrixal - Exemplo" | head -1)
+printer=$(timeout 120 xdotool search --sync --onlyvisible --name "^Impressora fiscal emulada" | head -1)
+[ -n "$program" ] && [ -n "$printer" ] || { cat "$work/run.log"; exit 1; }
+pids+=("$(xdotool getwindowpid "$program")" "$(xdotool getwindowpid "$printer")")
 sleep 2
 
 images="$ONDRIXAL_ROOT/docs/images"

@@ -13,6 +13,7 @@ ONDRIXAL_PACKAGES=(
     jq
     fonts-wine fonts-liberation
     xvfb xauth
+    x11-utils xdotool wmctrl
 )
 # Only for building and checking the Debian package (scripts/package.sh).
 ONDRIXAL_PACKAGING_PACKAGES=(lintian)

@@ -1,26 +1,33 @@
 // The emulated printer's calls through libOndrixal.so, each on a printer of
-// its own in a scratch directory, and the floor of a call: the durable I/O
-// it cannot avoid. After the run the goals are printed as ratios of figures
-// measured in that same run, since these machines are noisy:
-//   VendeItem on a new coupon against the floor, and its last items (980
-//   to 999) against its first; SubTotal and LeituraX after 1825 Z
-//   reductions against a new printer; a fiscal memory reading against the
-//   records it reports and the memory's size.
+// its own in a scratch directory, and the floor of each kind of call: the
+// durable I/O it cannot avoid. After the run the goals are printed as
+// ratios of figures measured in that same run, since these machines are
+// noisy:
+//   VendeItem, SubTotal and LeituraX against their floors; VendeItem's last
+//   items (980 to 999) against its first, by one process and by two in
+//   turn; a query after another process's call against one after its own;
+//   SubTotal and LeituraX after 1825 Z reductions against a new printer; a
+//   fiscal memory reading against the records it reports and the memory's
+//   size.
 #include "driver/Ondrixal.h"
 #include "emulator/model/StateFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -103,7 +110,7 @@ std::string stateOfReductions(int reductions)
         z.movementDate = z.date = dayAfterStart(crz - 1);
         z.time = 220000;
         z.grandTotal = 100000LL * crz;
-        z.totals.gross = 100000;
+        z.totals.icms.gross = 100000;
         z.totals.byTaxKey = {{"01", 60000}, {"02", 20000}, {"FF", 15000}, {"II", 5000}};
         z.nonFiscal = {{"01 Conta de luz", 4550, 2}};
         file.fiscalMemory.push_back(z);
@@ -138,31 +145,57 @@ void holdReductions(ScratchPrinter& printer, int reductions)
 // a while, then moves no ratio.
 constexpr int kRepetitions = 9;
 
-// ---- the floor --------------------------------------------------------------------
+// ---- the floors --------------------------------------------------------------------
 
-// What a call that changes `bytes` bytes of the memory cannot avoid: those
-// bytes appended to a file with one fsync, the two answer files written and
-// a line added to the paper roll.
-void Floor(benchmark::State& state)
+// The bytes one call writes: to the paper roll, and to every other file
+// (the memory's journal, the answer files), as this process's write calls
+// count them (/proc/self/io).
+struct CallBytes {
+    int64_t roll = 0;
+    int64_t other = 0;
+};
+
+int64_t bytesWritten()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        int64_t value = 0;
+        io >> value;
+        if (key == "wchar:")
+            return value;
+    }
+    throw std::runtime_error("no /proc/self/io: the floors cannot be measured");
+}
+
+// A call's durable I/O cannot be less than its bytes written with the
+// flushes it needs: for a printing call the roll's, appended, before the
+// memory's commit; for any call the commit's, written over a journal
+// already as long as the memory's gets (SQLite writes its journal from the
+// start again after each checkpoint, so a commit seldom makes it longer).
+void DurableFloor(benchmark::State& state, const CallBytes* bytes, bool printing)
 {
     ScratchPrinter printer;
-    const std::string changed(static_cast<size_t>(state.range(0)), 'x');
-    const std::string line = "001 7891000100103 Arroz tipo 1\n    1 UN x 1,99 FF                          1,99\n";
-    const int log = open(printer.path("state/log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const auto call = [&] {
-        if (write(log, changed.data(), changed.size()) < 0 || fsync(log) != 0)
-            state.SkipWithError("cannot write the log");
-        writeFile(printer.path("state/Status.txt"), "6,0,0\n");
-        writeFile(printer.path("state/Retorno.txt"), "Funcao: Tarvonix_FI_VendeItem\nRetorno: 1\nStatus: 6,0,0\n");
-        std::ofstream(printer.path("state/Bobina.txt"), std::ios::binary | std::ios::app) << line;
-    };
-    call(); // the files made, as a printer in use has them
+    const std::string rollBytes(static_cast<size_t>(bytes->roll), 'r'), otherBytes(static_cast<size_t>(bytes->other), 'm');
+    constexpr off_t kJournal = 4 << 20;
+    const int roll = open(printer.path("state/Bobina.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int journal = open(printer.path("state/memoria.db-wal").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string zeros(static_cast<size_t>(kJournal), '\0');
+    if (roll < 0 || journal < 0 || write(journal, zeros.data(), zeros.size()) != kJournal || fsync(journal) != 0)
+        throw std::runtime_error("no floor's files");
     sync();
-    for (auto _ : state)
-        call();
-    close(log);
+    off_t at = 0;
+    for (auto _ : state) {
+        if (printing && (write(roll, rollBytes.data(), rollBytes.size()) < 0 || fdatasync(roll) != 0))
+            state.SkipWithError("cannot write the roll");
+        if (at + static_cast<off_t>(otherBytes.size()) > kJournal)
+            at = 0;
+        if (pwrite(journal, otherBytes.data(), otherBytes.size(), at) < 0 || fdatasync(journal) != 0)
+            state.SkipWithError("cannot write the journal");
+        at += static_cast<off_t>(otherBytes.size());
+    }
+    close(roll);
+    close(journal);
 }
-BENCHMARK(Floor)->Arg(1024)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // ---- the calls --------------------------------------------------------------------
 
@@ -254,6 +287,126 @@ void FiscalMemoryReading(benchmark::State& state)
 }
 BENCHMARK(FiscalMemoryReading)->Args({100, 10})->Args({1825, 10})->Args({1825, 100})->Args({1825, 1000})->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
+// ---- two processes on one printer ----------------------------------------------
+
+// Another program calling the same printer from a process of its own (a
+// point-of-sale program beside ours): it makes its call when told, and
+// answers when it is done.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::function<int32_t()>& call)
+    {
+        if (pipe(toOther_) != 0 || pipe(fromOther_) != 0)
+            throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ < 0)
+            throw std::runtime_error("no fork");
+        if (pid_ == 0) {
+            close(toOther_[1]);
+            close(fromOther_[0]);
+            char go = 0;
+            while (read(toOther_[0], &go, 1) == 1) {
+                const char done = call() == 1 ? '1' : '0';
+                if (write(fromOther_[1], &done, 1) != 1)
+                    break;
+            }
+            _exit(0);
+        }
+        close(toOther_[0]);
+        close(fromOther_[1]);
+    }
+    ~OtherProcess()
+    {
+        close(toOther_[1]); // the other process's end of its work
+        waitpid(pid_, nullptr, 0);
+        close(fromOther_[0]);
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    void call()
+    {
+        char done = 0;
+        if (write(toOther_[1], "x", 1) != 1 || read(fromOther_[0], &done, 1) != 1 || done != '1')
+            throw std::runtime_error("the other process's call was not done");
+    }
+
+private:
+    int toOther_[2] = {-1, -1}, fromOther_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// `timed` after each call of `before` (the other process's, or one of this
+// process's own), the time of `timed` alone.
+template <class Before, class Timed> void timedAfter(benchmark::State& state, Before before, Timed timed)
+{
+    for (auto _ : state) {
+        before();
+        const auto start = std::chrono::steady_clock::now();
+        timed();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+// VendeItem by two processes in turn, items `range(0)` to `range(0)` + 19
+// of one coupon: the other sells the first, this one the next, and so on;
+// each of this process's calls reads what the other changed.
+void VendeItemBesideAnother(benchmark::State& state)
+{
+    ScratchPrinter printer;
+    OtherProcess other(sellItem);
+    const int first = static_cast<int>(state.range(0));
+    writeFile(printer.path("state/estado.dat"), stateOfCoupon(first - 2));
+    importState();
+    expectDone(first == 1 ? Tarvonix_FI_AbreCupom("") : sellItem(), "the call before");
+    sync();
+    timedAfter(state, [&] { other.call(); }, [] { expectDone(sellItem(), "VendeItem"); });
+}
+BENCHMARK(VendeItemBesideAnother)->Arg(1)->Arg(980)->Iterations(10)->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// SubTotal after a VendeItem of another process, and after one of its own.
+void SubTotalAfterAnothersCall(benchmark::State& state)
+{
+    ScratchPrinter printer;
+    OtherProcess other(sellItem);
+    importState();
+    expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
+    sync();
+    char subtotal[15] = {};
+    timedAfter(state, [&] { other.call(); }, [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+}
+BENCHMARK(SubTotalAfterAnothersCall)->Iterations(20)->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+void SubTotalAfterItsOwnCall(benchmark::State& state)
+{
+    ScratchPrinter printer;
+    importState();
+    expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
+    sync();
+    char subtotal[15] = {};
+    timedAfter(state, [] { expectDone(sellItem(), "VendeItem"); }, [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+}
+BENCHMARK(SubTotalAfterItsOwnCall)->Iterations(20)->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// ---- the floors' bytes, measured before the run ----------------------------------
+
+int64_t sizeOf(const std::string& file) { return static_cast<int64_t>(std::ifstream(file, std::ios::ate | std::ios::binary).tellg()); }
+
+// What one of `call` writes, on a printer `setUp` prepared: the mean of 20.
+CallBytes bytesOfCall(const std::function<void()>& setUp, const std::function<void()>& call)
+{
+    ScratchPrinter printer;
+    importState();
+    setUp();
+    call(); // the answer files as every later call finds them
+    constexpr int kCalls = 20;
+    const int64_t roll = sizeOf(printer.path("state/Bobina.txt"));
+    const int64_t written = bytesWritten();
+    for (int i = 0; i < kCalls; ++i)
+        call();
+    const int64_t rollGrown = sizeOf(printer.path("state/Bobina.txt")) - roll;
+    return {rollGrown / kCalls, (bytesWritten() - written - rollGrown) / kCalls};
+}
+
 // ---- the goals, as ratios -------------------------------------------------------
 
 // The console's report, and each benchmark's median time kept for the ratios.
@@ -290,11 +443,30 @@ int main(int argc, char** argv)
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     benchmark::AddCustomContext("fsync of", "/tmp (the scratch printers' disk)");
+    char subtotal[15] = {};
+    const CallBytes itemBytes = bytesOfCall([] { expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom"); },
+                                            [] { expectDone(sellItem(), "VendeItem"); });
+    const CallBytes subtotalBytes = bytesOfCall([] { expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom"); },
+                                                [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+    const CallBytes readingBytes = bytesOfCall([] {}, [] { expectDone(Tarvonix_FI_LeituraX(), "LeituraX"); });
+    for (const auto& [name, bytes, printing] : {std::tuple{"FloorOfVendeItem", &itemBytes, true},
+                                                 std::tuple{"FloorOfSubTotal", &subtotalBytes, false},
+                                                 std::tuple{"FloorOfLeituraX", &readingBytes, true}}) {
+        benchmark::AddCustomContext(std::string(name) + " bytes (roll, other files)",
+                                    std::to_string(bytes->roll) + ", " + std::to_string(bytes->other));
+        benchmark::RegisterBenchmark(name, DurableFloor, bytes, printing)
+            ->Iterations(20)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians measured in this run:\n");
-    reporter.ratio("VendeItem of items 1 to 20 / its floor", "VendeItem/1", "Floor/1024", 2.0);
+    reporter.ratio("VendeItem of items 1 to 20 / its durable-I/O floor", "VendeItem/1", "FloorOfVendeItem/", 1.1);
+    reporter.ratio("SubTotal / its durable-I/O floor", "SubTotal/0", "FloorOfSubTotal/", 1.1);
+    reporter.ratio("LeituraX / its durable-I/O floor", "LeituraX/0", "FloorOfLeituraX/", 1.1);
     reporter.ratio("VendeItem of items 980 to 999 / of items 1 to 20", "VendeItem/980", "VendeItem/1", 1.2);
+    reporter.ratio("the same, two processes in turn", "VendeItemBesideAnother/980", "VendeItemBesideAnother/1", 1.2);
+    reporter.ratio("SubTotal after another process's VendeItem / after its own", "SubTotalAfterAnothersCall/",
+                   "SubTotalAfterItsOwnCall/", 1.2);
     reporter.ratio("SubTotal after 1825 Z / on a new printer", "SubTotal/1825", "SubTotal/0", 1.2);
     reporter.ratio("LeituraX after 1825 Z / on a new printer", "LeituraX/1825", "LeituraX/0", 1.2);
     reporter.ratio("reading 10 records of 1825 / 10 of 100 (the memory's size)", "FiscalMemoryReading/1825/10",

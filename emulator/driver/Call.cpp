@@ -1,13 +1,16 @@
 #include "Call.h"
 
 #include "CallRecord.h"
+#include "Database.h"
 #include "Files.h"
 #include "Memory.h"
+#include "emulator/model/Layout.h"
 #include "emulator/model/StateFile.h"
 #include "emulator/model/Text.h"
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 namespace ondrixal {
@@ -55,10 +58,12 @@ void reportNoIni(const char* function)
     if (!makeDirectories(dir))
         return;
     const std::string replyFile = dir + "/Retorno.txt";
+    std::string temporary;
     try {
-        renameOver(writeTemporaryBeside(replyFile, replyText(function, noIni(), "")), replyFile);
+        temporary = writeTemporaryBeside(replyFile, replyText(function, noIni(), ""));
+        renameOver(temporary, replyFile);
     } catch (const std::exception&) {
-        removeTemporariesBeside(replyFile); // nowhere to say it: the return code alone tells
+        removeTemporary(temporary); // nowhere to say it: the return code alone tells
     }
 }
 
@@ -68,6 +73,21 @@ struct RollLength {
     int64_t agreed = 0;
     std::optional<int64_t> recorded;
 };
+
+// A printout after the length the memory's last commit recorded is what a
+// call killed before its commit left, one call's: at most one document
+// begins in it. A roll with more has documents the memory does not know,
+// printed after the memory's last commit and answered: the memory is older
+// than the roll (put back to a copy, its -wal deleted), and the printer
+// refuses to go on from it and reuse their COO numbers (DatabaseError).
+void requireOneCallBeyondMemory(const std::string& roll, int64_t recorded)
+{
+    const size_t documents = documentsBegunIn(readFrom(roll, recorded));
+    if (documents > 1)
+        throw DatabaseError(DatabaseError::Kind::Damaged,
+                            "mais antiga que a bobina " + roll + ": há " + std::to_string(documents) +
+                                " documentos impressos depois do último que ela registrou");
+}
 
 // The paper roll as the memory agrees it is: cut back to the length the
 // last commit recorded when a crash left a printout after it; a roll found
@@ -79,6 +99,7 @@ RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll)
     const std::optional<int64_t> recorded = memory.rollLength(roll);
     if (!recorded || length <= *recorded)
         return {length, recorded};
+    requireOneCallBeyondMemory(roll, *recorded);
     truncateTo(roll, *recorded);
     return {*recorded, recorded};
 }
@@ -136,12 +157,38 @@ void closeMemory()
     open.memory.reset();
 }
 
+// A new memory is made under a name of its own and linked into place once
+// SQLite has written its first page, in WAL mode: a memory found empty was
+// then cut to nothing, never made so, and is refused rather than begun
+// anew beside a roll that holds its documents.
+void makeMemoryFile(const std::string& path)
+{
+    removeLeftoverTemporariesBeside(path); // of a making a kill cut off
+    const std::string temporary = writeTemporaryBeside(path, "");
+    try {
+        Database(temporary, 0, Database::Open::Existing).execute("PRAGMA journal_mode=WAL");
+        placeOnce(temporary, path);
+    } catch (...) {
+        removeTemporary(temporary);
+        throw;
+    }
+}
+
+void requireMemoryFile(const std::string& path)
+{
+    if (!exists(path))
+        makeMemoryFile(path);
+    else if (sizeOf(path) == 0)
+        throw DatabaseError(DatabaseError::Kind::Damaged, "o arquivo está vazio");
+}
+
 PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
 {
     OpenMemory& open = openMemory();
     if (open.memory && (open.process != getpid() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
         closeMemory();
     if (!open.memory) {
+        requireMemoryFile(path);
         open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
         open.process = getpid();
         open.path = path;
@@ -175,9 +222,44 @@ Result damagedMemory(const Settings& s, const char* why)
 
 // Status.txt or Retorno.txt could not be written: the call is still logged.
 Result unwritableAnswers() { return Result::failed(code::kStatusFiles, "não foi possível gravar Status.txt e Retorno.txt"); }
+// The memory's disk has no room for what the call writes: nothing of it
+// is kept, and the printer goes on once there is room again.
+Result memoryDiskFull(const Settings& s)
+{
+    return Result::failed(code::kExecution, "nada foi feito: o disco da memória da impressora " + memoryFileIn(s) + " está cheio");
+}
 
 // Any other failure of the call's transaction.
 Result nothingDone(const char* why) { return Result::failed(code::kExecution, std::string("nada foi feito: ") + why); }
+
+// The files a call opens while it holds the printer: the memory, the side
+// files SQLite keeps beside it, and the paper roll. Something other than a
+// regular file at one of them is refused (FileError) before the lock is
+// taken, so that no call waits on a FIFO there while every other program's
+// call waits for it.
+void requireRegularPrinterFiles(const Settings& s)
+{
+    const std::string memory = memoryFileIn(s);
+    for (const std::string& file : {memory, memory + "-wal", memory + "-shm", memory + "-journal", s.paperRoll})
+        requireRegularOrMissing(file);
+}
+
+// The refusal of a call whose lock file or printer's files are not regular
+// files; nothing when they are.
+std::optional<Result> unusableFiles(const Settings& s)
+{
+    try {
+        requireRegularOrMissing(lockFileIn(s));
+    } catch (const FileError& e) {
+        return Result::failed(code::kPort, std::string("não foi possível travar a memória da impressora: ") + e.what());
+    }
+    try {
+        requireRegularPrinterFiles(s);
+    } catch (const FileError& e) {
+        return nothingDone(e.what());
+    }
+    return std::nullopt;
+}
 
 // Rolls back what the call left uncommitted.
 class Transaction {
@@ -230,8 +312,8 @@ public:
     {
         if (placed_)
             return;
-        removeTemporariesBeside(statusFile_);
-        removeTemporariesBeside(replyFile_);
+        removeTemporary(status_);
+        removeTemporary(reply_);
     }
     StagedAnswers(const StagedAnswers&) = delete;
     StagedAnswers& operator=(const StagedAnswers&) = delete;
@@ -261,6 +343,18 @@ private:
     std::string statusFile_, replyFile_, status_, reply_;
     bool placed_ = false;
 };
+
+// The answer files' temporaries that a call killed before its answers were
+// in place left behind, looked for once a process in each folder: a call
+// that fails removes its own.
+void removeLeftoverAnswers(const Settings& s)
+{
+    static std::set<std::pair<pid_t, std::string>> cleared;
+    if (!cleared.insert({getpid(), s.outputDir}).second)
+        return;
+    removeLeftoverTemporariesBeside(statusFileIn(s));
+    removeLeftoverTemporariesBeside(replyFileIn(s));
+}
 
 const PassedArguments*& passedNow()
 {
@@ -334,10 +428,11 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
 // not made yet leaves this one out.
 void Call::logAlone(const Settings& s, const Result& result) const
 {
-    if (result.code == code::kPort || !exists(memoryFileIn(s)))
-        return; // a new printer's memory is made, and programmed, by its first command
+    // A new printer's memory is made, and programmed, by its first command;
+    // one beside a file that is no regular file is left alone.
+    if (result.code == code::kPort || !exists(memoryFileIn(s)) || unusableFiles(s))
+        return;
     try {
-        requireRegularOrMissing(memoryFileIn(s));
         PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
         const Transaction transaction(memory);
         if (memory.begin())
@@ -398,6 +493,8 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
         return finish(Result::failed(code::kPrinterOff, "a impressora está desligada"));
     if (!isDirectory(s.stateDir))
         return finish(Result::failed(code::kPort, "a pasta de estado " + s.stateDir + " não existe"));
+    if (const std::optional<Result> refused = unusableFiles(s))
+        return finish(*refused);
     // Held until the answer files are in place, past the commit, so that
     // they always describe the last call.
     const FileLock lock(lockFileIn(s), s.lockTimeoutMs);
@@ -411,6 +508,8 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
             return answered(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")")).code;
         if (e.kind == DatabaseError::Kind::Damaged)
             return answered(damagedMemory(s, e.what())).code;
+        if (e.kind == DatabaseError::Kind::DiskFull)
+            return answered(memoryDiskFull(s)).code;
         return answered(nothingDone(e.what())).code;
     } catch (const StateFileError& e) {
         return answered(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está")).code;
@@ -434,10 +533,7 @@ struct Call::Answers {
 int32_t Call::transact(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
-    requireRegularOrMissing(s.paperRoll);
-    requireRegularOrMissing(memoryFileIn(s));
-    removeTemporariesBeside(statusFileIn(s)); // of a call killed before its answers were in place
-    removeTemporariesBeside(replyFileIn(s));
+    removeLeftoverAnswers(s);
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();
@@ -502,8 +598,7 @@ Result Call::runCommand(PrinterMemory& memory, const std::function<Result(Printe
     PrinterState state = memory.load();
     const SystemClock clock(s.clockOffsetSeconds);
     Printer printer(state, memory.fiscalMemory(), clock, s.machine);
-    printer.catchUp();
-    const Result result = command(printer);
+    const Result result = printer.perform(command);
     memory.save(std::move(state));
     paper += printer.printed();
     answer_ += printer.serialOutput();

@@ -1,15 +1,41 @@
 #include "Database.h"
 
+#include "emulator/driver/MemoryVfs.h"
+
 #include <sqlite3.h>
+#include <cerrno>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 namespace ondrixal {
+
+namespace {
+
+// A disk that could not take a write: SQLite's own SQLITE_FULL, or a write
+// or growth of a file that the system refused for want of room.
+bool diskFull(sqlite3* db, int primary)
+{
+    if (primary == SQLITE_FULL)
+        return true;
+    const int cause = db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) ? sqlite3_system_errno(db) : 0;
+    return cause == ENOSPC || cause == EDQUOT;
+}
+
+} // namespace
 
 void check(sqlite3* db, int result, const char* doing)
 {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
     const int primary = result & 0xFF;
-    const std::string what = std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+    const std::optional<std::string> refused = takeMemoryVfsRefusal();
+    const std::string what = std::string(doing) + ": " + (refused ? *refused : db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+    if (diskFull(db, primary))
+        throw DatabaseError(DatabaseError::Kind::DiskFull, what);
+    if (refused)
+        throw DatabaseError(DatabaseError::Kind::Other, *refused);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw DatabaseError(DatabaseError::Kind::Busy, what);
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
@@ -17,8 +43,21 @@ void check(sqlite3* db, int result, const char* doing)
     throw DatabaseError(DatabaseError::Kind::Other, what);
 }
 
+int64_t numberIn(const std::string& text, const char* what)
+{
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(start, &end, 10);
+    const bool digitsOnly = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+    if (!digitsOnly || errno == ERANGE || end != start + text.size())
+        throw DatabaseError(DatabaseError::Kind::Damaged, std::string("número inválido para ") + what);
+    return number;
+}
+
 Statement::Statement(sqlite3* db, const char* sql) : db_(db)
 {
+    clearMemoryVfsRefusal();
     check(db_, sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr), "preparing a statement");
 }
 
@@ -39,6 +78,7 @@ Statement& Statement::bind(int index, const std::string& value)
 
 bool Statement::step()
 {
+    clearMemoryVfsRefusal();
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW)
         return true;
@@ -54,7 +94,19 @@ void Statement::run()
     sqlite3_clear_bindings(statement_);
 }
 
-int64_t Statement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+void Statement::reset()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+int64_t Statement::integer(int column) const
+{
+    if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
+        throw DatabaseError(DatabaseError::Kind::Damaged, std::string("a coluna ") + sqlite3_column_name(statement_, column) +
+                                                              " não guarda um número inteiro");
+    return sqlite3_column_int64(statement_, column);
+}
 
 std::string Statement::text(int column) const
 {
@@ -66,9 +118,12 @@ Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
 {
     const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
                       SQLITE_OPEN_NOFOLLOW;
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    const char* const vfs = memoryVfs();
+    clearMemoryVfsRefusal();
+    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
     if (opened != SQLITE_OK) {
-        const std::string what = "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
+        const std::optional<std::string> refused = takeMemoryVfsRefusal();
+        const std::string what = refused ? *refused : "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
         sqlite3_close(db_);
         db_ = nullptr;
         throw DatabaseError(DatabaseError::Kind::Other, what);
@@ -85,13 +140,19 @@ Database::~Database()
 
 Statement& Database::statement(const char* sql)
 {
-    std::unique_ptr<Statement>& kept = statements_[sql];
-    if (!kept)
-        kept = std::make_unique<Statement>(db_, sql);
-    return *kept;
+    auto kept = statements_.find(std::string_view(sql));
+    if (kept == statements_.end())
+        kept = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    else
+        kept->second->reset();
+    return *kept->second;
 }
 
-void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+void Database::execute(const char* sql)
+{
+    clearMemoryVfsRefusal();
+    check(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql);
+}
 
 std::optional<int64_t> Database::integer(const char* sql)
 {

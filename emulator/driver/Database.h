@@ -17,8 +17,9 @@ namespace ondrixal {
 struct DatabaseError : std::runtime_error {
     enum class Kind {
         Busy,    // another process holds the database past the timeout
-        Damaged, // not a database, or its pages do not hold together
-        Other,   // a disk full, a read or write that failed
+        Damaged,  // not a database, or its pages do not hold together
+        DiskFull, // its disk has no room for what the call writes
+        Other,    // a read or write that failed, a side file refused
     };
     DatabaseError(Kind k, const std::string& what) : std::runtime_error(what), kind(k) {}
     Kind kind;
@@ -35,8 +36,12 @@ public:
     Statement& bind(int index, const std::string& value);
     // The next row: true while there is one.
     bool step();
+    // Ready to run again from its first row, with no value bound.
+    void reset();
     // Runs a statement that answers no rows, and makes it ready again.
     void run();
+    // A column's integer; DatabaseError of kind Damaged when the memory holds
+    // anything else there (a text, a real, nothing).
     int64_t integer(int column) const;
     std::string text(int column) const;
 
@@ -56,8 +61,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     void execute(const char* sql);
-    // The statement of `sql`, prepared once for the connection's life: `sql`
-    // is a constant text, known by its address.
+    // The statement of `sql`, prepared once for the connection's life and
+    // known by its text; handed out reset, with no value bound, however its
+    // last user left it.
     Statement& statement(const char* sql);
     sqlite3* handle() const { return db_; }
     // The one integer a query answers; nothing when it answers no row.
@@ -65,10 +71,14 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-    std::map<const char*, std::unique_ptr<Statement>> statements_;
+    std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements_;
 };
 
 // Throws DatabaseError for an SQLite result code other than success.
 void check(sqlite3* db, int result, const char* doing);
+
+// The number a text of the memory holds, all of it in decimal digits (a
+// sign allowed); DatabaseError of kind Damaged, naming `what`, otherwise.
+int64_t numberIn(const std::string& text, const char* what);
 
 } // namespace ondrixal

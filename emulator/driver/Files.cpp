@@ -3,10 +3,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -55,9 +59,29 @@ void writeAll(int fd, const std::string& text, const std::string& path)
 // place is refused, never followed (another local user may plant one in a
 // shared folder), and a FIFO or device never blocks the call, because the
 // file is opened without waiting and refused unless it is a regular file.
-constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// A terminal there never becomes the calling program's own (O_NOCTTY).
+constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-FileError notRegular(const std::string& path) { return FileError(path + " não é um arquivo comum: recusado"); }
+// What is at a place where a regular file should be, as a reason names it.
+const char* kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "um FIFO";
+    if (S_ISSOCK(mode))
+        return "um socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "um dispositivo";
+    if (S_ISDIR(mode))
+        return "uma pasta";
+    if (S_ISLNK(mode))
+        return "um link simbólico";
+    return "um arquivo especial";
+}
+
+FileError notRegular(const std::string& path, mode_t mode)
+{
+    return FileError(path + " não é um arquivo comum (é " + kindOf(mode) + "): recusado");
+}
 
 FileError openFailure(const std::string& path, const char* what)
 {
@@ -70,7 +94,7 @@ void requireRegular(int fd, const std::string& path)
     if (fstat(fd, &info) != 0)
         throw FileError(failure("não foi possível examinar", path));
     if (!S_ISREG(info.st_mode))
-        throw notRegular(path);
+        throw notRegular(path, info.st_mode);
 }
 
 // A regular file opened for writing, created when missing, never truncated
@@ -107,7 +131,7 @@ std::string reasonOf(int error)
         return "arquivo ou pasta inexistente";
     case ENOSPC:
     case EDQUOT:
-        return "não há espaço no disco";
+        return "o disco está cheio";
     case EROFS:
         return "sistema de arquivos somente para leitura";
     case EISDIR:
@@ -158,6 +182,29 @@ bool makeDirectories(const std::string& path)
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
+namespace {
+
+// What is left to read of the regular file open as `fd` from `offset`.
+std::string readRest(const Fd& fd, const std::string& path, int64_t offset)
+{
+    requireRegular(fd.get(), path);
+    std::string text;
+    char buffer[65536];
+    for (off_t at = static_cast<off_t>(offset);;) {
+        const ssize_t n = pread(fd.get(), buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileError(failure("não foi possível ler", path));
+        if (n == 0)
+            return text;
+        text.append(buffer, static_cast<size_t>(n));
+        at += n;
+    }
+}
+
+} // namespace
+
 std::optional<std::string> readWhole(const std::string& path, Links links)
 {
     const int follow = links == Links::Follow ? 0 : O_NOFOLLOW;
@@ -167,19 +214,15 @@ std::optional<std::string> readWhole(const std::string& path, Links links)
             return std::nullopt;
         throw openFailure(path, "não foi possível ler");
     }
-    requireRegular(fd.get(), path);
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw FileError(failure("não foi possível ler", path));
-        if (n == 0)
-            return text;
-        text.append(buffer, static_cast<size_t>(n));
-    }
+    return readRest(fd, path, 0);
+}
+
+std::string readFrom(const std::string& path, int64_t offset)
+{
+    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
+    if (!fd.valid())
+        throw openFailure(path, "não foi possível ler");
+    return readRest(fd, path, offset);
 }
 
 void commitFile(const std::string& path, const std::string& text)
@@ -187,7 +230,7 @@ void commitFile(const std::string& path, const std::string& text)
     struct stat target {};
     const bool exists = lstat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode))
-        throw notRegular(path);
+        throw notRegular(path, target.st_mode);
     // A name of its own for each writer, created only if it did not exist,
     // so two writers never share a temporary and nothing planted is reused.
     std::string temporary = path + ".XXXXXX";
@@ -270,23 +313,33 @@ std::string temporaryPrefix(const std::string& path)
 
 std::string writeTemporaryBeside(const std::string& path, const std::string& text)
 {
+    // The process id keeps two processes apart, the serial two calls of one;
+    // a name taken all the same (a planted file, a process of another pid
+    // namespace) is passed over for the next serial.
     static std::atomic<unsigned> serial{0};
-    const std::string name = parentOf(path) + "/" + temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(++serial);
-    Fd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kSafeOpen, 0644));
-    if (!fd.valid())
-        throw openFailure(name, "não foi possível criar");
-    try {
-        writeAll(fd.get(), text, name);
-    } catch (const FileError&) {
-        unlink(name.c_str());
-        throw;
+    const std::string start = parentOf(path) + "/" + temporaryPrefix(path) + std::to_string(getpid()) + "-";
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = start + std::to_string(++serial);
+        Fd fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kSafeOpen, 0644));
+        if (!fd.valid()) {
+            if (errno == EEXIST && attempt < 100)
+                continue;
+            throw openFailure(name, "não foi possível criar");
+        }
+        try {
+            writeAll(fd.get(), text, name);
+        } catch (const FileError&) {
+            unlink(name.c_str());
+            throw;
+        }
+        return name;
     }
-    return name;
 }
 
-bool createOnce(const std::string& path, const std::string& text)
+bool createOnce(const std::string& path, const std::string& text) { return placeOnce(writeTemporaryBeside(path, text), path); }
+
+bool placeOnce(const std::string& temporary, const std::string& path)
 {
-    const std::string temporary = writeTemporaryBeside(path, text);
     const bool created = link(temporary.c_str(), path.c_str()) == 0;
     const int cause = errno;
     unlink(temporary.c_str());
@@ -296,16 +349,43 @@ bool createOnce(const std::string& path, const std::string& text)
     return created;
 }
 
-void removeTemporariesBeside(const std::string& path)
+void removeTemporary(const std::string& temporary)
+{
+    if (!temporary.empty())
+        unlink(temporary.c_str());
+}
+
+namespace {
+
+// Whether the process of `pid` has ended: a process of another user still
+// runs (EPERM).
+bool processEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+// The process that wrote the temporary named `name` (after its prefix:
+// `<pid>-<n>`), 0 when the name is not one writeTemporaryBeside gives.
+pid_t writerOf(const char* name)
+{
+    char* end = nullptr;
+    const long pid = std::strtol(name, &end, 10);
+    return end != name && *end == '-' && pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+} // namespace
+
+void removeLeftoverTemporariesBeside(const std::string& path)
 {
     const std::string dir = parentOf(path);
     const std::string prefix = temporaryPrefix(path);
     DIR* listing = opendir(dir.c_str());
     if (!listing)
         return;
-    while (const dirent* entry = readdir(listing))
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+    while (const dirent* entry = readdir(listing)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        const pid_t writer = writerOf(entry->d_name + prefix.size());
+        if (writer != 0 && writer != getpid() && processEnded(writer))
             unlink((dir + "/" + entry->d_name).c_str());
+    }
     closedir(listing);
 }
 
@@ -330,7 +410,7 @@ void requireRegularOrMissing(const std::string& path)
 {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw notRegular(path);
+        throw notRegular(path, info.st_mode);
 }
 
 namespace {
@@ -353,10 +433,23 @@ int lockedWithin(int fd, int64_t timeoutMs)
 
 } // namespace
 
+namespace {
+
+// The lock file, created when missing; -1 when it cannot be opened or is
+// not a regular file.
+int openLockFile(const std::string& path)
+{
+    try {
+        return openRegularForWriting(path, 0);
+    } catch (const FileError&) {
+        return -1;
+    }
+}
+
+} // namespace
+
 FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
-    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                        : open(path.c_str(), O_RDWR | O_CREAT | kSafeOpen, 0644),
-                       timeoutMs))
+    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(path), timeoutMs))
 {
 }
 
@@ -364,6 +457,23 @@ FileLock::~FileLock()
 {
     if (fd_ >= 0)
         close(fd_);
+}
+
+bool reserveMappedPages(void* start, size_t length)
+{
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = reinterpret_cast<uintptr_t>(start) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + length + page - 1) & ~(page - 1);
+    // Each page faulted in for writing now, as a write would: a page whose
+    // blocks the file system cannot give fails here (EFAULT) instead of
+    // raising SIGBUS at that write.
+    while (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0) {
+        if (errno == EFAULT)
+            return false;
+        if (errno != EINTR && errno != EAGAIN)
+            return true; // a read-only mapping (EINVAL), or a system that cannot populate one
+    }
+    return true;
 }
 
 } // namespace ondrixal

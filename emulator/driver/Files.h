@@ -3,6 +3,7 @@
 // answer files' temporaries, and the stamp that tells a file was changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,10 @@ enum class Links { Refuse, Follow };
 // Nothing when the file does not exist; throws FileError when it exists but
 // cannot be read or is not a regular file.
 std::optional<std::string> readWhole(const std::string& path, Links links = Links::Refuse);
+
+// The regular file's bytes from `offset` to its end (FileError when it
+// cannot be read).
+std::string readFrom(const std::string& path, int64_t offset);
 
 // Replaces `path` as one step: a temporary file beside it, of a unique name,
 // is written and flushed to disk, renamed over it, and the directory is
@@ -64,16 +69,25 @@ std::optional<FileStamp> stampOf(const std::string& path);
 void appendDurably(const std::string& path, const std::string& text);
 // Cuts the regular file to `length` bytes and flushes it.
 void truncateTo(const std::string& path, int64_t length);
-// Writes `text` to a new file beside `path`, uniquely named (never an
-// existing file or link), and answers its name; FileError when it cannot.
+// Writes `text` to a new file beside `path`, named for this call alone
+// (`.<name>.tmp-<pid>-<n>`, created only where no file or link had that
+// name), and answers its name; FileError when it cannot.
 std::string writeTemporaryBeside(const std::string& path, const std::string& text);
 // Creates `path` holding `text` when nothing is at it, as one step: a
 // temporary beside it is written and then linked to the name, so a reader
 // never sees a part of it and of two creators one wins. False when something
 // already was at `path`; FileError when it cannot be created.
 bool createOnce(const std::string& path, const std::string& text);
-// Removes what writeTemporaryBeside(path, ...) left behind.
-void removeTemporariesBeside(const std::string& path);
+// The same with a temporary written already (writeTemporaryBeside), which
+// is removed: false when something already was at `path`.
+bool placeOnce(const std::string& temporary, const std::string& path);
+// Removes a temporary that writeTemporaryBeside answered this process (none
+// when `temporary` is empty).
+void removeTemporary(const std::string& temporary);
+// Removes the temporaries beside `path` that a process killed before it
+// renamed them left behind: those of a process that no longer runs. Another
+// program's call writing its own at the same moment keeps them.
+void removeLeftoverTemporariesBeside(const std::string& path);
 // Renames `from` over `to`, refused when something other than a regular
 // file is at `to`.
 void renameOver(const std::string& from, const std::string& to);
@@ -82,6 +96,12 @@ void renameOver(const std::string& from, const std::string& to);
 bool writable(const std::string& path);
 // Throws FileError when something other than a regular file is at `path`.
 void requireRegularOrMissing(const std::string& path);
+
+// Makes the pages of a shared mapping of a file writable at once, their
+// blocks taken from the file system, so that no later write to them can
+// fault (SIGBUS) for a full disk: false when the disk cannot give them. A
+// read-only mapping, or a system that cannot do it, is left as it is (true).
+bool reserveMappedPages(void* start, size_t length);
 
 // An exclusive lock, held for the object's life, on a lock file (created
 // when missing) or on a folder itself, so that writers of one file in it take

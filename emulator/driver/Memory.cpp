@@ -18,7 +18,8 @@ namespace {
 // an older one is upgraded in the call that finds it.
 //   1  the state, the fiscal memory, the paper roll's length
 //   2  and the call log
-constexpr int64_t kFormat = 2;
+//   3  and the change numbers of the state's sections, rows and lists
+constexpr int64_t kFormat = 3;
 
 // Each kind of record has its table. Small sections of the state are one
 // row each, their text as in Records.h; the long lists are a row per item.
@@ -47,6 +48,25 @@ CREATE TABLE call_log(id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, process 
                       reason TEXT NOT NULL, answer TEXT NOT NULL);
 )";
 
+// Each commit that changes the state counts one in meta's `change`, and
+// marks every section, row and list it writes with that number, so that a
+// process that knows the state as of an earlier number reads only what
+// changed since. A list's row in `row_list` tells its length, for a list cut
+// shorter, and one of no owner any more as empty. The sections and the
+// lists are few, read whole to find the changed ones; a list's rows are
+// found by their numbers.
+const char* const kChangeNumbersSchema = R"(
+ALTER TABLE section ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE coupon_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE table_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE menu_item ADD COLUMN change_number INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX coupon_item_by_change ON coupon_item(coupon, change_number);
+CREATE INDEX table_item_by_change ON table_item(table_number, change_number);
+CREATE INDEX menu_item_by_change ON menu_item(change_number);
+CREATE TABLE row_list(kind INTEGER NOT NULL, table_number INTEGER NOT NULL, length INTEGER NOT NULL,
+                      change_number INTEGER NOT NULL, PRIMARY KEY(kind, table_number)) WITHOUT ROWID;
+)";
+
 std::string joinedArguments(const std::vector<std::string>& arguments)
 {
     std::string joined;
@@ -63,11 +83,11 @@ std::vector<std::string> splitArguments(const std::string& joined)
         const size_t colon = joined.find(':', at);
         if (colon == std::string::npos)
             throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
-        const size_t length = std::stoul(joined.substr(at, colon - at));
-        if (length > joined.size() - colon - 1)
+        const int64_t length = numberIn(joined.substr(at, colon - at), "o tamanho de um argumento do registro de chamadas");
+        if (length < 0 || static_cast<uint64_t>(length) > joined.size() - colon - 1)
             throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
-        arguments.push_back(joined.substr(colon + 1, length));
-        at = colon + 1 + length;
+        arguments.push_back(joined.substr(colon + 1, static_cast<size_t>(length)));
+        at = colon + 1 + static_cast<size_t>(length);
     }
     return arguments;
 }
@@ -121,16 +141,23 @@ ZRecord zRecordOf(const std::string& text)
 // position in the list and owned by ?1 (a coupon, a table; the menu has one
 // list).
 struct RowTable {
-    const char* upsert;   // ?1 owner, ?2 position, ?3 text
+    const char* upsert;   // ?1 owner, ?2 position, ?3 text, ?4 change number
     const char* dropFrom; // ?1 owner, ?2 first position to drop
+    // ?1 owner, ?2 change number: position and text of the rows changed
+    // after it, found by the number (not by the owner's rows in order,
+    // which the planner prefers to spare a sort of the few found)
+    const char* changed;
 };
 
-const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data) VALUES(?1, ?2, ?3)",
-                            "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2"};
-const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, position, data) VALUES(?1, ?2, ?3)",
-                           "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2"};
-const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data) VALUES(?2, ?3)",
-                          "DELETE FROM menu_item WHERE position >= ?2"};
+const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
+                            "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2",
+                            "SELECT position, data FROM coupon_item INDEXED BY coupon_item_by_change WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
+const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
+                           "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2",
+                           "SELECT position, data FROM table_item INDEXED BY table_item_by_change WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
+const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data, change_number) VALUES(?2, ?3, ?4)",
+                          "DELETE FROM menu_item WHERE position >= ?2",
+                          "SELECT position, data FROM menu_item INDEXED BY menu_item_by_change WHERE change_number > ?2 ORDER BY position"};
 
 // The owner's statements, with its value for ?1 bound.
 Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTable::*which)
@@ -142,6 +169,76 @@ Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTabl
     case RowOwner::Kind::Menu: break;
     }
     return db.statement(kMenuItems.*which);
+}
+
+// A list's owner and length as row_list keeps them; RecordError for values
+// no list has.
+RowOwner ownerOf(int64_t kind, int64_t table)
+{
+    if (kind < static_cast<int64_t>(RowOwner::Kind::OpenCoupon) || kind > static_cast<int64_t>(RowOwner::Kind::Menu) || table < 0 ||
+        table > 9999)
+        throw RecordError("uma lista da memória tem um dono que esta versão não conhece");
+    return RowOwner{static_cast<RowOwner::Kind>(kind), static_cast<int>(table)};
+}
+
+size_t lengthOf(int64_t length)
+{
+    if (length < 0 || length > static_cast<int64_t>(kMaxMenuItems + kMaxCouponItems))
+        throw RecordError("o comprimento de uma lista da memória é inválido");
+    return static_cast<size_t>(length);
+}
+
+// The long lists of a state set aside while its sections are read again
+// (which makes its coupons and tables anew), each list kept whole with the
+// stamp of the rows it holds, then put back where the sections have them.
+struct ListsAside {
+    explicit ListsAside(PrinterState& s)
+    {
+        if (s.coupon)
+            openCoupon = std::move(s.coupon->items);
+        if (s.lastCoupon)
+            lastCoupon = std::move(s.lastCoupon->items);
+        for (Table& table : s.tables)
+            tables[table.number] = std::move(table.items);
+    }
+    void putBack(PrinterState& s)
+    {
+        if (s.coupon)
+            s.coupon->items = std::move(openCoupon);
+        if (s.lastCoupon)
+            s.lastCoupon->items = std::move(lastCoupon);
+        for (Table& table : s.tables)
+            if (const auto kept = tables.find(table.number); kept != tables.end())
+                table.items = std::move(kept->second);
+    }
+    RowList<Item> openCoupon, lastCoupon;
+    std::map<int, RowList<ItemSale>> tables;
+};
+
+// The rows of `list` changed after `since`, in the memory, read onto it,
+// and the list cut to `length`; RecordError when they do not make a list of
+// that length or one is out of the printer's limits in `state`.
+template <class T>
+void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list, const PrinterState& state)
+{
+    while (list.size() > length)
+        list.erase(list.size() - 1);
+    Statement& query = rowStatement(db, owner, &RowTable::changed).bind(2, since);
+    while (query.step()) {
+        const int64_t position = query.integer(0);
+        T value;
+        decodeRecord(query.text(1), value);
+        if (const std::optional<std::string> problem = validateRow(value, state))
+            throw RecordError(*problem);
+        if (position >= 0 && static_cast<size_t>(position) < list.size())
+            list.change(static_cast<size_t>(position)) = std::move(value);
+        else if (position >= 0 && static_cast<size_t>(position) == list.size() && list.size() < length)
+            list.push_back(std::move(value));
+        else
+            throw RecordError("as linhas de uma lista da memória não estão em ordem");
+    }
+    if (list.size() != length)
+        throw RecordError("faltam linhas numa lista da memória");
 }
 
 } // namespace
@@ -223,58 +320,109 @@ PrinterMemory::~PrinterMemory()
 
 FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
 
-bool PrinterMemory::fileUnchanged() const { return dataVersion_ < 0 || stampOf(path_) == committedFile_; }
+namespace {
+
+// Whether both are there and one file, whatever its size and time (another
+// process's commit grows the -wal it shares).
+bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+{
+    return a && b && a->device == b->device && a->inode == b->inode;
+}
+
+} // namespace
+
+bool PrinterMemory::fileUnchanged() const
+{
+    if (dataVersion_ < 0)
+        return true;
+    return stampOf(path_) == committedFile_ &&
+           (!walFile_ || (sameFile(stampOf(path_ + "-wal"), walFile_) && sameFile(stampOf(path_ + "-shm"), shmFile_)));
+}
 
 bool PrinterMemory::begin()
 {
-    db_.execute("BEGIN IMMEDIATE");
+    db_.statement("BEGIN IMMEDIATE").run(); // prepared once, as every statement of a call
     inTransaction_ = true;
     fiscalMemory_->forget();
+    changeOnCommit_.reset();
     const int64_t version = db_.integer("PRAGMA data_version").value_or(0);
-    if (version != dataVersion_)
-        committed_.reset(); // another connection committed since
+    const bool othersCommitted = version != dataVersion_;
     dataVersion_ = version;
+    if (othersCommitted)
+        roll_.reset();
+    if (!othersCommitted && formatKnown_)
+        return false; // as this connection's last commit left it, tables and format checked
     if (!holdsNamed(db_, "meta")) {
         createTables();
-        committed_.reset();
-        sections_.clear();
-        rows_.clear();
+        forgetState();
         programmed_ = false;
         return true;
     }
     const std::optional<std::string> format = meta("format");
-    const int64_t layout = format ? std::stoll(*format) : 0;
+    const int64_t layout = format ? numberIn(*format, "o formato da memória") : 0;
     if (!format || layout > kFormat)
         throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
-    if (layout < kFormat)
+    if (layout < kFormat) {
         upgradeFrom(layout);
+        forgetState();
+    }
+    // Another connection's commit may have changed the state, or only
+    // added its call to the log.
+    if (committed_)
+        stale_ = storedChange() != change_;
     return false;
 }
 
 void PrinterMemory::commit()
 {
-    db_.execute("COMMIT");
+    db_.statement("COMMIT").run();
     inTransaction_ = false;
     if (saving_) {
         committed_ = std::move(saving_);
         saving_.reset();
     }
+    if (changeOnCommit_)
+        change_ = *changeOnCommit_;
+    changeOnCommit_.reset();
+    formatKnown_ = true;
     committedFile_ = stampOf(path_);
+    if (!walFile_) { // they stay for the connection's life
+        walFile_ = stampOf(path_ + "-wal");
+        shmFile_ = stampOf(path_ + "-shm");
+    }
 }
 
+// The state this transaction loaded, changed or saved is not the memory's:
+// it is dropped with what was noted of the rows and sections written, so
+// that the next call reads the memory as it is and the next commit writes
+// only its own changes.
 void PrinterMemory::rollback()
 {
     if (!inTransaction_)
         return;
     inTransaction_ = false;
-    db_.execute("ROLLBACK");
+    if (saving_ || !committed_)
+        forgetState();
+    changeOnCommit_.reset();
+    formatKnown_ = false; // its tables or their upgrade may be undone
+    roll_.reset();
+    db_.statement("ROLLBACK").run();
 }
 
+void PrinterMemory::forgetState()
+{
+    committed_.reset();
+    saving_.reset();
+    sectionBytes_.clear();
+    rows_.clear();
+    stale_ = false;
+}
+
+// The first format's tables, upgraded as an older memory is.
 void PrinterMemory::createTables()
 {
     db_.execute(kSchema);
-    db_.execute(kCallLogSchema);
-    setMeta("format", std::to_string(kFormat));
+    upgradeFrom(1);
 }
 
 // In the call's transaction: committed with its first call.
@@ -282,7 +430,15 @@ void PrinterMemory::upgradeFrom(int64_t format)
 {
     if (format < 2)
         db_.execute(kCallLogSchema);
+    if (format < 3)
+        db_.execute(kChangeNumbersSchema);
     setMeta("format", std::to_string(kFormat));
+}
+
+int64_t PrinterMemory::storedChange()
+{
+    const std::optional<std::string> number = meta("change");
+    return number ? numberIn(*number, "o número da última mudança") : 0;
 }
 
 std::optional<std::string> PrinterMemory::meta(const char* key)
@@ -331,6 +487,8 @@ void PrinterMemory::setAwaitingSetup(bool awaiting)
 
 PrinterState PrinterMemory::load()
 {
+    if (committed_ && stale_)
+        refresh();
     if (!committed_)
         committed_ = read();
     saving_.reset();
@@ -343,7 +501,8 @@ PrinterState PrinterMemory::read()
 {
     const StateImage image = imageIn(db_);
     PrinterState state = validStateOf(image);
-    sections_ = image.sections;
+    change_ = storedChange();
+    sectionBytesOf(state, sectionBytes_);
     markStored(state);
     return state;
 }
@@ -355,46 +514,116 @@ void PrinterMemory::markStored(PrinterState& state)
     forEachRowList(state, [&](const RowOwner& owner, auto& list) { rows_[owner] = {list.markStored(), list.size()}; });
 }
 
+// The state as of change_ brought to the memory's newest change: the
+// sections, lists and rows marked with a later number read onto it. A
+// memory whose number went back (replaced by an older copy) is read whole.
+void PrinterMemory::refresh()
+{
+    stale_ = false;
+    const int64_t newest = storedChange();
+    if (newest < change_) {
+        forgetState();
+        return;
+    }
+    try {
+        PrinterState& state = *committed_;
+        std::map<std::string, std::string> sections;
+        for (Statement& query = db_.statement("SELECT name, data FROM section WHERE change_number > ?1").bind(1, change_); query.step();)
+            sections[query.text(0)] = query.text(1);
+        std::map<RowOwner, size_t> lengths;
+        for (Statement& query = db_.statement("SELECT kind, table_number, length FROM row_list WHERE change_number > ?1").bind(1, change_);
+             query.step();)
+            lengths[ownerOf(query.integer(0), query.integer(1))] = lengthOf(query.integer(2));
+        ListsAside aside(state);
+        readSections(state, sections);
+        aside.putBack(state);
+        std::map<RowOwner, StoredRows> rows;
+        forEachRowList(state, [&](const RowOwner& owner, auto& list) {
+            const auto changed = lengths.find(owner);
+            if (changed != lengths.end()) {
+                readChangedRows(db_, owner, change_, changed->second, list, state);
+                list.markStored();
+            }
+            rows[owner] = {list.stamp(), list.size()};
+        });
+        // The rows read before hold as long as the rates they name do.
+        const Rows unchangedRows = sections.count("taxRates") ? Rows::Checked : Rows::Left;
+        if (const std::optional<std::string> problem = validateState(state, unchangedRows))
+            throw RecordError(*problem);
+        rows_ = std::move(rows);
+        sectionBytesOf(state, sectionBytes_);
+        change_ = newest;
+    } catch (...) {
+        forgetState();
+        throw;
+    }
+}
+
 void PrinterMemory::save(PrinterState state)
 {
     // A rollback undoes what this writes and what it notes of the memory:
     // the state is lent until the commit, so the next load() reads again.
-    std::map<std::string, std::string> sections = sectionTextsOf(state);
-    for (const auto& [name, text] : sections) {
-        const auto was = sections_.find(name);
-        if (was == sections_.end() || was->second != text)
-            db_.statement("INSERT OR REPLACE INTO section(name, data) VALUES(?1, ?2)").bind(1, name).bind(2, text).run();
+    const int64_t change = change_ + 1;
+    bool wrote = false;
+    changedSections(state, sectionBytes_, changedSections_);
+    for (const size_t i : changedSections_) {
+        db_.statement("INSERT OR REPLACE INTO section(name, data, change_number) VALUES(?1, ?2, ?3)")
+            .bind(1, std::string(sectionName(i))).bind(2, sectionTextOf(state, i)).bind(3, change)
+            .run();
+        wrote = true;
     }
-    sections_ = std::move(sections);
     std::map<RowOwner, StoredRows> rows;
-    forEachRowList(state, [&](const RowOwner& owner, auto& list) { rows[owner] = saveList(owner, list); });
+    forEachRowList(state, [&](const RowOwner& owner, auto& list) { rows[owner] = saveList(owner, list, change, wrote); });
     for (const auto& [owner, was] : rows_)
-        if (!rows.count(owner) && was.rows > 0)
+        if (!rows.count(owner)) {
             dropRows(owner, 0);
+            noteList(owner, 0, change);
+            wrote = true;
+        }
     rows_ = std::move(rows);
+    if (wrote) {
+        setMeta("change", std::to_string(change));
+        changeOnCommit_ = change;
+    }
     saving_ = std::move(state);
 }
 
 // Writes the rows of `list` that changed since it was stored as its owner's
-// rows, or all of them when it was not (a list new to its owner), and drops
-// the owner's rows past its end.
-template <class T> PrinterMemory::StoredRows PrinterMemory::saveList(const RowOwner& owner, RowList<T>& list)
+// rows, or all of them when it was not (a list new to its owner), drops the
+// owner's rows past its end, and notes the list's length when any of that
+// was done.
+template <class T>
+PrinterMemory::StoredRows PrinterMemory::saveList(const RowOwner& owner, RowList<T>& list, int64_t change, bool& wrote)
 {
     const auto was = rows_.find(owner);
     const StoredRows before = was == rows_.end() ? StoredRows{} : was->second;
+    const bool whole = before.stamp == 0 || before.stamp != list.stamp();
+    bool changed = whole || before.rows != list.size();
     const auto write = [&](size_t i) {
         rowStatement(db_, owner, &RowTable::upsert)
-            .bind(2, static_cast<int64_t>(i)).bind(3, encodeRecord(list[i]))
+            .bind(2, static_cast<int64_t>(i)).bind(3, encodeRecord(list[i])).bind(4, change)
             .run();
+        changed = true;
     };
-    if (before.stamp != 0 && before.stamp == list.stamp())
-        list.forEachChanged(write);
-    else
+    if (whole)
         for (size_t i = 0; i < list.size(); ++i)
             write(i);
+    else
+        list.forEachChanged(write);
     if (before.rows > list.size())
         dropRows(owner, list.size());
+    if (changed) {
+        noteList(owner, list.size(), change);
+        wrote = true;
+    }
     return {list.markStored(), list.size()};
+}
+
+void PrinterMemory::noteList(const RowOwner& owner, size_t length, int64_t change)
+{
+    db_.statement("INSERT OR REPLACE INTO row_list(kind, table_number, length, change_number) VALUES(?1, ?2, ?3, ?4)")
+        .bind(1, static_cast<int64_t>(owner.kind)).bind(2, int64_t{owner.table}).bind(3, static_cast<int64_t>(length)).bind(4, change)
+        .run();
 }
 
 void PrinterMemory::dropRows(const RowOwner& owner, size_t from)
@@ -404,17 +633,20 @@ void PrinterMemory::dropRows(const RowOwner& owner, size_t from)
 
 std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
 {
-    const std::optional<std::string> at = meta("rollPath");
-    const std::optional<std::string> length = meta("rollLength");
-    if (!at || *at != path || !length)
-        return std::nullopt;
-    return std::stoll(*length);
+    if (!roll_) {
+        const std::optional<std::string> at = meta("rollPath");
+        const std::optional<std::string> length = meta("rollLength");
+        roll_ = RecordedRoll{at.value_or(""), length ? std::optional(numberIn(*length, "o comprimento da bobina")) : std::nullopt};
+    }
+    return roll_->path == path ? roll_->length : std::nullopt;
 }
 
 void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 {
-    setMeta("rollPath", path);
+    if (!roll_ || roll_->path != path)
+        setMeta("rollPath", path);
     setMeta("rollLength", std::to_string(length));
+    roll_ = RecordedRoll{path, length};
 }
 
 void PrinterMemory::logCall(const CallRecord& r, int64_t keep)

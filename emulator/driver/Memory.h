@@ -4,8 +4,11 @@
 // save(), commit(); rollback() or the end of the object undoes it.
 //
 // The object may serve many calls of one process: it keeps the state its
-// last commit wrote, and load() answers that state when no other connection
-// committed since, so a call reads only what another process changed.
+// last commit wrote, and load() answers that state, with what other
+// connections changed since read onto it (by the change numbers every
+// commit marks its writes with), so a call reads only what another process
+// changed; save() writes only the sections whose fields differ and the rows
+// the lists noted, and a call that changed nothing writes no state.
 #pragma once
 
 #include "CallRecord.h"
@@ -34,7 +37,8 @@ public:
     PrinterMemory& operator=(const PrinterMemory&) = delete;
 
     // False when the database file is no longer the one this object last
-    // committed to (replaced or rewritten by someone else): open it anew.
+    // committed to (replaced or rewritten by someone else), or its -wal or
+    // -shm is not the one it writes (deleted under it): open it anew.
     bool fileUnchanged() const;
 
     // BEGIN IMMEDIATE: the call has the memory to itself until commit().
@@ -54,13 +58,13 @@ public:
 
     PrinterState load();
     // Writes the sections of `state` that differ from what load() read, and
-    // the rows its lists say changed.
+    // the rows its lists say changed, under the next change number.
     void save(PrinterState state);
     FiscalMemory& fiscalMemory();
 
     // The paper roll's length at the last commit, when it was at `path`.
     std::optional<int64_t> rollLength(const std::string& path);
-    // Records the roll's path and length, written even when they are the same.
+    // Records the roll's path and length.
     void setRollLength(const std::string& path, int64_t length);
 
     // Adds the call's record to the call log under the next id, and drops
@@ -75,11 +79,15 @@ private:
         size_t rows = 0;
     };
 
+    void forgetState();
     void createTables();
     void upgradeFrom(int64_t format);
+    int64_t storedChange();
     PrinterState read();
+    void refresh();
     void markStored(PrinterState& state);
-    template <class T> StoredRows saveList(const RowOwner& owner, RowList<T>& list);
+    template <class T> StoredRows saveList(const RowOwner& owner, RowList<T>& list, int64_t change, bool& wrote);
+    void noteList(const RowOwner& owner, size_t length, int64_t change);
     void dropRows(const RowOwner& owner, size_t from);
     std::optional<std::string> meta(const char* key);
     void setMeta(const char* key, const std::string& value);
@@ -89,15 +97,28 @@ private:
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    std::optional<FileStamp> committedFile_;
-    // The state as the memory holds it, lent by load() to the command while
-    // no other connection committed since (a load() with nothing lent reads
-    // the memory), and what save() compares with: the sections' texts and
-    // each long list's rows.
+    std::optional<FileStamp> committedFile_, walFile_, shmFile_;
+    // The state as the memory holds it as of its change number change_,
+    // lent by load() to the command (a load() with nothing lent reads the
+    // memory whole, one after another connection's change reads what
+    // changed), and what save() compares with: each section's bytes
+    // (RecordBytes), each long list's stamp and rows.
     std::optional<PrinterState> committed_;
-    std::map<std::string, std::string> sections_;
+    int64_t change_ = 0;
+    bool stale_ = false; // another connection changed the state since change_
+    std::vector<std::string> sectionBytes_;
+    std::vector<size_t> changedSections_; // by a command, room kept from call to call
     std::map<RowOwner, StoredRows> rows_;
+    std::optional<int64_t> changeOnCommit_; // the number this transaction's changes bear
+    // The roll's path and length as the memory records them, read once
+    // while no other connection commits.
+    struct RecordedRoll {
+        std::string path;
+        std::optional<int64_t> length;
+    };
+    std::optional<RecordedRoll> roll_;
     bool programmed_ = false; // read so: the printer no longer awaits its programming
+    bool formatKnown_ = false; // the tables and format as a commit of this connection left them
     // What this transaction saves, committed_ once it is committed.
     std::optional<PrinterState> saving_;
 };

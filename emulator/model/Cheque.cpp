@@ -64,8 +64,11 @@ std::optional<std::vector<std::string>> chequeFace(const Cheque& c, const Printe
 
 } // namespace
 
+// A cheque is printed on the cheque, never into a document left open.
 Result Printer::printCheque(Cheque cheque)
 {
+    if (Result open = nothingOpen(); !open.executed())
+        return open;
     if (state_.cheque)
         return Result::refused(0, 0, "já há um cheque sendo impresso");
     if (cheque.amount <= 0)

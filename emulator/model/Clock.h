@@ -29,6 +29,10 @@ struct LocalTime {
     int32_t time = 0; // hhmmss
 };
 
+// A moment as one number that orders as time does: yyyymmddhhmmss.
+constexpr int64_t orderOf(int32_t date, int32_t time) { return static_cast<int64_t>(date) * 1000000 + time; }
+constexpr int64_t orderOf(const LocalTime& moment) { return orderOf(moment.date, moment.time); }
+
 LocalTime localTimeOf(int64_t secondsSinceEpoch);
 // The other way: the seconds since the epoch of a local moment; none when
 // the C library cannot place it.

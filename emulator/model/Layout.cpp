@@ -3,6 +3,8 @@
 #include "State.h"
 #include "Text.h"
 
+#include <algorithm>
+
 namespace ondrixal {
 
 std::string dateText(int32_t d)
@@ -13,6 +15,32 @@ std::string dateText(int32_t d)
 std::string timeText(int32_t t)
 {
     return digits(t / 10000, 2) + ":" + digits(t / 100 % 100, 2) + ":" + digits(t % 100, 2);
+}
+
+std::string documentHeading(int32_t yyyymmdd, int32_t hhmmss, int64_t coo)
+{
+    return spread(dateText(yyyymmdd) + " " + timeText(hhmmss), "COO: " + digits(coo, 6), kPaperColumns);
+}
+
+size_t documentsBegunIn(std::string_view paper)
+{
+    // A heading's shape, '9' for any digit.
+    static const std::string shape = spread("99/99/9999 99:99:99", "COO: 999999", kPaperColumns);
+    const auto isHeading = [](std::string_view line) {
+        if (line.size() != shape.size())
+            return false;
+        for (size_t i = 0; i < shape.size(); ++i)
+            if (shape[i] == '9' ? line[i] < '0' || line[i] > '9' : line[i] != shape[i])
+                return false;
+        return true;
+    };
+    size_t headings = 0;
+    for (size_t start = 0; start < paper.size();) {
+        const size_t end = std::min(paper.find('\n', start), paper.size());
+        headings += isHeading(paper.substr(start, end - start)) ? 1 : 0;
+        start = end + 1;
+    }
+    return headings;
 }
 
 std::string sixDigitDate(int32_t d) { return digits(d % 100, 2) + digits(d / 100 % 100, 2) + digits(d / 10000 % 100, 2); }

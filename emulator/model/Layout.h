@@ -16,6 +16,12 @@ std::string timeText(int32_t hhmmss);   // "09:30:00"
 std::string sixDigitDate(int32_t yyyymmdd); // "211226"
 std::string sixDigitTime(int32_t hhmmss);   // "093000"
 
+// The line that heads every document on the roll: its date and time at the
+// left, its COO at the right.
+std::string documentHeading(int32_t yyyymmdd, int32_t hhmmss, int64_t coo);
+// How many documents begin on a piece of the paper roll, by their headings.
+size_t documentsBegunIn(std::string_view paper);
+
 // A caller's text as printed lines: broken at the paper's width, a memo's
 // closing line breaks dropped.
 std::vector<std::string> paperLines(std::string_view text);

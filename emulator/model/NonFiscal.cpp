@@ -34,7 +34,8 @@ void Printer::catchUp()
 {
     if (state_.document && reductionDue())
         endOpenDocument();
-    if (state_.cheque && chequeStatus() == ChequeStatus::Done) {
+    // The picture of a cheque printed comes on the roll between documents.
+    if (state_.cheque && chequeStatus() == ChequeStatus::Done && !state_.coupon && !state_.document) {
         printChequeFace(*state_.cheque);
         state_.cheque.reset();
     }
@@ -46,7 +47,7 @@ Result Printer::managementReport(std::string_view text)
         if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
             return allowed;
         openDayIfNeeded();
-        ++state_.grg;
+        state_.grg = nextOf(state_.grg, kMaxDocumentCounter);
         beginNonFiscal("RELATÓRIO GERENCIAL", "GRG: " + digits(state_.grg, 6));
         state_.document = OpenDocument{DocumentKind::Report, state_.coo, 0};
     }
@@ -73,6 +74,9 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
         return Result::refused(0, 0, "o totalizador não fiscal " + digits(totaliser, 2) + " não tem nome");
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "o valor do recebimento é zero");
+    if (named.count >= kMaxDayCount)
+        return Result::refused(0, 0, "o totalizador " + digits(totaliser, 2) + " já tem " + std::to_string(kMaxDayCount) +
+                                         " recebimentos no dia, o máximo que o seu contador comporta");
     if (Result fits = formCanTake(findForm(formName), amount); !fits.executed())
         return fits;
     if (!sumWithin(state_.day.receipts, amount, kMaxAnswerAmount)) // it holds every totaliser's
@@ -89,36 +93,50 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
     named.count += 1;
     state_.day.receipts += amount;
     state_.paymentForms[static_cast<size_t>(form)].total += amount;
+    state_.lastReceipt = PaidReceipt{state_.coo, Payment{form, amount}, {}};
     return Result::ok();
 }
 
-Result Printer::bookSupply(Cents amount, std::string_view formName)
+namespace {
+
+std::string_view supplyForm(std::string_view formName) { return formName.empty() ? "Dinheiro" : formName; }
+
+} // namespace
+
+Result Printer::supplyAllowed(Cents amount, std::string_view formName) const
 {
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "o valor do suprimento é zero");
-    const std::string_view named = formName.empty() ? "Dinheiro" : formName;
-    if (Result fits = formCanTake(findForm(named), amount); !fits.executed())
+    const int form = findForm(supplyForm(formName));
+    if (Result fits = formCanTake(form, amount); !fits.executed())
         return fits;
     if (!sumWithin(state_.day.supplies, amount, kMaxAnswerAmount))
         return Result::refused(0, st2::kParameterType, "os suprimentos do dia passariam do que a impressora totaliza");
-    const int form = findOrAddForm(named);
-    if (form < 0)
+    if (form < 0 && static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
         return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
+    return Result::ok();
+}
+
+void Printer::bookSupply(Cents amount, std::string_view formName)
+{
+    const int form = findOrAddForm(supplyForm(formName));
     beginNonFiscal("COMPROVANTE NÃO FISCAL");
     sheet_.amount("SUPRIMENTO", amount);
     sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, amount);
     endDocument();
     state_.day.supplies += amount;
     state_.paymentForms[static_cast<size_t>(form)].total += amount;
-    return Result::ok();
 }
 
 Result Printer::supply(Cents amount, std::string_view form)
 {
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
         return allowed;
+    if (Result allowed = supplyAllowed(amount, form); !allowed.executed())
+        return allowed;
     openDayIfNeeded();
-    return bookSupply(amount, form);
+    bookSupply(amount, form);
+    return Result::ok();
 }
 
 // A withdrawal takes cash out of the till: never more than the cash it holds.
@@ -139,29 +157,40 @@ Result Printer::withdrawal(Cents amount)
     return Result::ok();
 }
 
-Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents> amount, std::optional<int64_t> couponCoo)
+// A voucher belongs to a payment of the day's last coupon (not cancelled)
+// or of its last non-fiscal receipt, named by its COO; none named, the
+// later of them that the form paid. All the vouchers of one form together
+// take at most what that form paid (a coupon's net of change).
+Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents> amount, std::optional<int64_t> documentCoo)
 {
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
         return allowed;
-    auto& last = state_.lastCoupon;
-    if (!last || last->cancelled || (couponCoo && *couponCoo != last->coo))
-        return Result::refused(0, 0, "um comprovante só se vincula ao último cupom do dia, não cancelado");
-    if (last->linked.size() >= kMaxPayments)
-        return Result::refused(0, 0, "os pagamentos do cupom não aceitam mais comprovantes");
     const int form = findForm(formName);
     if (form == kCashForm)
         return Result::refused(0, st2::kParameterType, "um comprovante vinculado é para um pagamento numa forma que não seja dinheiro");
-    const Cents free = form < 0 ? 0 : heldBy(*last, form) - last->linkedWith(form);
+    auto& coupon = state_.lastCoupon;
+    auto& receipt = state_.lastReceipt;
+    const bool couponNamed = coupon && !coupon->cancelled && (!documentCoo || *documentCoo == coupon->coo);
+    const bool receiptNamed = receipt && receipt->payment.form == form && (!documentCoo || *documentCoo == receipt->coo);
+    if (!couponNamed && !receiptNamed)
+        return Result::refused(0, 0, "um comprovante só se vincula ao último cupom do dia, não cancelado, ou ao último recebimento não fiscal pago nessa forma");
+    const bool toReceipt = receiptNamed && (!couponNamed || coupon->paidWith(form) <= 0 || receipt->coo > coupon->coo);
+    std::vector<Payment>& linked = toReceipt ? receipt->linked : coupon->linked;
+    const int64_t linkedCoo = toReceipt ? receipt->coo : coupon->coo;
+    if (linked.size() >= kMaxPayments)
+        return Result::refused(0, 0, "os pagamentos do documento não aceitam mais comprovantes");
+    const Cents held = form < 0 ? 0 : toReceipt ? receipt->payment.amount : heldBy(*coupon, form);
+    const Cents free = held - totalOf(linked, form);
     const Cents value = amount.value_or(free);
     if (value <= 0 || value > free)
-        return Result::refused(0, st2::kParameterType, "o cupom não foi pago com esse valor nessa forma");
-    last->linked.push_back(Payment{form, value});
-    ++state_.cdc;
+        return Result::refused(0, st2::kParameterType, "o documento não foi pago com esse valor nessa forma");
+    linked.push_back(Payment{form, value});
+    state_.cdc = nextOf(state_.cdc, kMaxVoucherCounter);
     beginNonFiscal("COMPROVANTE CRÉDITO OU DÉBITO", "CDC: " + digits(state_.cdc, 4));
-    sheet_.line("COO do cupom vinculado: " + digits(last->coo, 6));
+    sheet_.line(std::string(toReceipt ? "COO do recebimento vinculado: " : "COO do cupom vinculado: ") + digits(linkedCoo, 6));
     sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, value);
     sheet_.rule();
-    state_.document = OpenDocument{DocumentKind::Voucher, state_.coo, last->coo};
+    state_.document = OpenDocument{DocumentKind::Voucher, state_.coo, linkedCoo};
     return Result::ok();
 }
 

@@ -57,7 +57,7 @@ Cents Coupon::paid() const
     return sum;
 }
 
-Cents Coupon::paidWith(int form) const
+Cents totalOf(const std::vector<Payment>& payments, int form)
 {
     Cents sum = 0;
     for (const Payment& p : payments)
@@ -65,13 +65,8 @@ Cents Coupon::paidWith(int form) const
     return sum;
 }
 
-Cents Coupon::linkedWith(int form) const
-{
-    Cents sum = 0;
-    for (const Payment& p : linked)
-        sum += p.form == form ? p.amount : 0;
-    return sum;
-}
+Cents Coupon::paidWith(int form) const { return totalOf(payments, form); }
+Cents Coupon::linkedWith(int form) const { return totalOf(linked, form); }
 
 int Coupon::liveItems() const
 {
@@ -122,9 +117,19 @@ Result Printer::fiscalDocumentAllowed() const
         return Result::refused(st1::kClockError, 0, "o relógio marca uma data anterior à última data fiscal");
     if (state_.reducedOnDate == date)
         return Result::refused(0, 0, "a redução Z de hoje já foi feita: nenhum documento fiscal até amanhã");
-    if (reductionDue())
-        return Result::refused(0, 0, "o dia fiscal de " + dateText(state_.movementDate) + " ainda está aberto: falta a redução Z");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     return nothingOpen();
+}
+
+// A day still open past its date is frozen until its Z: no document and no
+// change of its books, only the Z and the readings (and the cancelling of
+// a coupon left open, which the Z needs first).
+Result Printer::reductionPending() const
+{
+    if (reductionDue())
+        return Result::refused(0, 0, "redução Z pendente: o dia fiscal de " + dateText(state_.movementDate) + " ainda está aberto");
+    return Result::ok();
 }
 
 void Printer::openDayIfNeeded()
@@ -135,24 +140,73 @@ void Printer::openDayIfNeeded()
     recordOwnerIfChanged();
 }
 
+namespace {
+
+bool sameOwner(const OwnerRecord& r, const Identity& id) { return r.owner == id.owner && r.cnpj == id.cnpj && r.ie == id.ie; }
+
+} // namespace
+
 // The owner is that of the ini; a day opened under another owner than the
 // last one recorded writes the change into the fiscal memory.
 void Printer::recordOwnerIfChanged()
 {
     const Identity& id = machine_.identity;
-    const auto& changes = state_.ownerChanges;
-    if (!changes.empty() && changes.back().owner == id.owner && changes.back().cnpj == id.cnpj && changes.back().ie == id.ie)
+    state_.awaitedOwner.clear();
+    state_.awaitedCnpj.clear();
+    state_.awaitedIe.clear();
+    if (!state_.ownerChanges.empty() && sameOwner(state_.ownerChanges.back(), id))
         return;
     const LocalTime moment = now();
     state_.ownerChanges.push_back(OwnerRecord{state_.crz, moment.date, moment.time, id.owner, id.cnpj, id.ie});
+}
+
+// The owner a document bears: the one the fiscal memory recorded last, so
+// that a change in the middle of a day waits for the next day's opening
+// (the ini's until one is recorded).
+Identity Printer::documentOwner() const
+{
+    Identity id = machine_.identity;
+    if (!state_.ownerChanges.empty()) {
+        const OwnerRecord& recorded = state_.ownerChanges.back();
+        id.owner = recorded.owner;
+        id.cnpj = recorded.cnpj;
+        id.ie = recorded.ie;
+    }
+    return id;
+}
+
+// The first call that finds the ini's owner changed while a day is open
+// says that the change waits for the next day.
+void Printer::noteAwaitedOwner(Result& result)
+{
+    const Identity& id = machine_.identity;
+    const auto& changes = state_.ownerChanges;
+    const bool awaited = state_.awaitedOwner == id.owner && state_.awaitedCnpj == id.cnpj && state_.awaitedIe == id.ie;
+    if (state_.movementDate == 0 || changes.empty() || sameOwner(changes.back(), id) || awaited)
+        return;
+    state_.awaitedOwner = id.owner;
+    state_.awaitedCnpj = id.cnpj;
+    state_.awaitedIe = id.ie;
+    const std::string note = "o novo proprietário (" + id.owner + ", CNPJ " + id.cnpj +
+                             ") será gravado na memória fiscal na abertura do próximo dia; até lá os documentos saem com o proprietário gravado";
+    result.reason += (result.reason.empty() ? "" : "; ") + note;
+}
+
+Result Printer::perform(const std::function<Result(Printer&)>& command)
+{
+    catchUp();
+    Result result = command(*this);
+    if (result.executed())
+        noteAwaitedOwner(result);
+    return result;
 }
 
 // ---- documents ------------------------------------------------------------
 
 void Printer::beginDocument(const char* title, const std::string& counters)
 {
-    ++state_.coo;
-    const Identity& id = machine_.identity;
+    state_.coo = nextOf(state_.coo, kMaxDocumentCounter);
+    const Identity id = documentOwner();
     sheet_.centre(id.owner);
     if (!id.address.empty())
         sheet_.centre(id.address);
@@ -160,7 +214,8 @@ void Printer::beginDocument(const char* title, const std::string& counters)
     sheet_.line("IE: " + id.ie);
     sheet_.rule();
     const LocalTime moment = now();
-    sheet_.line(spread(dateText(moment.date) + " " + timeText(moment.time), "COO: " + digits(state_.coo, 6), kPaperColumns));
+    state_.lastDocumentAt = orderOf(moment);
+    sheet_.line(documentHeading(moment.date, moment.time, state_.coo));
     if (!counters.empty())
         sheet_.line(padLeft(counters, kPaperColumns));
     sheet_.centre(title);
@@ -169,7 +224,7 @@ void Printer::beginDocument(const char* title, const std::string& counters)
 
 void Printer::beginNonFiscal(const char* title, const std::string& counter)
 {
-    ++state_.gnf;
+    state_.gnf = nextOf(state_.gnf, kMaxDocumentCounter);
     beginDocument(title, "GNF: " + digits(state_.gnf, 6) + (counter.empty() ? "" : "  " + counter));
 }
 
@@ -191,7 +246,10 @@ void Printer::endDocument()
 void Printer::startCoupon(const char* title, CouponKind kind, std::string_view buyerId)
 {
     openDayIfNeeded();
-    ++state_.ccf;
+    state_.ccf = nextOf(state_.ccf, kMaxDocumentCounter);
+    // A longer description or a unit given for another document is not this one's.
+    state_.nextDescription.clear();
+    state_.nextUnit.clear();
     beginDocument(title, "CCF: " + digits(state_.ccf, 6));
     Coupon coupon;
     coupon.coo = state_.coo;
@@ -287,7 +345,7 @@ Result Printer::priceItem(const ItemSale& sale, Item& item) const
 // Whether the day's gross sales and the grand total can grow by `added`.
 Result Printer::salesFit(Cents added) const
 {
-    if (!sumWithin(state_.day.gross, added, kMaxDayTotal) || !sumWithin(state_.grandTotal, added, kMaxGrandTotal))
+    if (!sumWithin(state_.day.gross(), added, kMaxDayTotal) || !sumWithin(state_.grandTotal, added, kMaxGrandTotal))
         return Result::refused(0, st2::kParameterType, "as vendas do dia ou o grande total passariam do que a impressora totaliza");
     return Result::ok();
 }
@@ -308,6 +366,9 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
 {
     if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
         return rate;
+    if (sale.department > 0 && state_.departments[static_cast<size_t>(sale.department - 1)].count >= kMaxDayCount)
+        return Result::refused(0, 0, "o departamento " + digits(sale.department, 2) + " já tem " + std::to_string(kMaxDayCount) +
+                                         " itens no dia, o máximo que o seu contador comporta");
     if (Result priced = priceItem(sale, item); !priced.executed())
         return priced;
     return salesFit(item.gross + item.increase);
@@ -321,10 +382,20 @@ void Printer::bookAdjustment(const Coupon& coupon, int sign)
         state_.day.byTaxKey[key] += sign * part;
 }
 
+// Whether the totaliser is an ISS rate: the fixed ones (FF, II, NN) are ICMS.
+bool Printer::isIss(const std::string& taxKey) const
+{
+    return isAllDigits(taxKey) && state_.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)].iss;
+}
+
+SalesTotals& Printer::salesOf(const std::string& taxKey) { return isIss(taxKey) ? state_.day.iss : state_.day.icms; }
+
 Result Printer::sellItem(ItemSale sale)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom começou" : "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (state_.coupon->items.size() >= kMaxCouponItems)
         return Result::refused(0, 0, "o cupom já tem 999 itens, o máximo que aceita");
     Item item;
@@ -344,23 +415,37 @@ Result Printer::sellItem(ItemSale sale)
 
     // Gross sales are items and increases; the grand total grows by them.
     state_.grandTotal += item.gross + item.increase;
-    state_.day.gross += item.gross + item.increase;
-    state_.day.discounts += item.discount;
-    state_.day.increases += item.increase;
+    SalesTotals& sales = salesOf(item.taxKey);
+    sales.gross += item.gross + item.increase;
+    sales.discounts += item.discount;
+    sales.increases += item.increase;
     bookItem(item, 1);
     printItem(item);
     coupon.items.push_back(item);
     return Result::ok();
 }
 
+// A longer description and a unit belong to the next item of the coupon
+// taking items: none is kept for a document not open yet.
+Result Printer::couponTakingItems() const
+{
+    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
+        return Result::refused(0, 0, "nenhum cupom está recebendo itens");
+    return reductionPending();
+}
+
 Result Printer::extendNextDescription(std::string_view description)
 {
+    if (Result selling = couponTakingItems(); !selling.executed())
+        return selling;
     state_.nextDescription = std::string(description);
     return Result::ok();
 }
 
 Result Printer::useUnitForNextItem(std::string_view unit)
 {
+    if (Result selling = couponTakingItems(); !selling.executed())
+        return selling;
     state_.nextUnit = std::string(unit);
     return Result::ok();
 }
@@ -368,15 +453,17 @@ Result Printer::useUnitForNextItem(std::string_view unit)
 void Printer::cancelItemLines(Item& item)
 {
     item.cancelled = true;
-    state_.day.cancellations += item.net();
+    if (state_.coupon->tableRate == 0)
+        state_.coupon->tableAdjustment = 0; // a table check's amount was for all its items
+    salesOf(item.taxKey).cancellations += item.net();
     bookItem(item, -1);
     sheet_.amount("CANCELAMENTO DO ITEM " + digits(item.number, 3), -item.net());
 }
 
 Result Printer::cancelLastItem()
 {
-    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, "nenhum cupom está recebendo itens");
+    if (Result selling = couponTakingItems(); !selling.executed())
+        return selling;
     RowList<Item>& items = state_.coupon->items;
     if (items.empty() || items.back().cancelled)
         return Result::refused(0, st2::kCancelNotAllowed, "o item anterior já está cancelado ou não existe");
@@ -386,8 +473,8 @@ Result Printer::cancelLastItem()
 
 Result Printer::cancelItem(int number)
 {
-    if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, "nenhum cupom está recebendo itens");
+    if (Result selling = couponTakingItems(); !selling.executed())
+        return selling;
     RowList<Item>& items = state_.coupon->items;
     if (number < 1 || number > static_cast<int>(items.size()) || items[static_cast<size_t>(number - 1)].cancelled)
         return Result::refused(0, st2::kCancelNotAllowed, "o item " + std::to_string(number) + " não existe ou já está cancelado");
@@ -413,7 +500,12 @@ void Printer::reverseCoupon(Coupon& coupon)
         state_.paymentForms[static_cast<size_t>(p.form)].total -= p.amount;
     if (coupon.changeForm >= 0)
         state_.paymentForms[static_cast<size_t>(coupon.changeForm)].total += coupon.change();
-    state_.day.cancellations += coupon.total(); // all that it added to the net sales
+    // All that it added to the net sales, each rate's to its tax.
+    std::map<std::string, Cents> added = amountsByRate(coupon);
+    for (const auto& [key, part] : adjustmentByRate(coupon))
+        added[key] += part;
+    for (const auto& [key, amount] : added)
+        salesOf(key).cancellations += amount;
     state_.day.cancelledCoupons += 1;
     coupon.cancelled = true;
 }
@@ -422,6 +514,11 @@ Result Printer::cancelCoupon()
 {
     if (!couponCancellable())
         return Result::refused(0, st2::kCancelNotAllowed, "nenhum cupom aberto, e o último já não pode ser cancelado");
+    if (!state_.coupon)
+        if (Result pending = reductionPending(); !pending.executed())
+            return pending;
+    if (state_.day.cancelledCoupons >= kMaxDayCount)
+        return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o máximo que o seu contador comporta");
     if (state_.coupon) {
         reverseCoupon(*state_.coupon);
         sheet_.rule();
@@ -445,6 +542,8 @@ Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t val
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
         return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom já começou" : "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     Coupon& coupon = *state_.coupon;
     if (coupon.liveItems() == 0)
         return Result::refused(0, 0, "o cupom não tem nenhum item");
@@ -459,15 +558,17 @@ Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t val
     if (Result fits = salesFit(discount ? 0 : amount); !fits.executed())
         return fits;
     coupon.adjustment = discount ? -amount : amount;
-    if (discount) {
-        state_.day.discounts += amount;
-    } else {
-        state_.day.increases += amount;
-        state_.day.gross += amount;
-        state_.grandTotal += amount;
+    for (const auto& [key, part] : adjustmentByRate(coupon)) {
+        SalesTotals& sales = salesOf(key);
+        (discount ? sales.discounts : sales.increases) += discount ? -part : part;
+        sales.gross += discount ? 0 : part;
     }
+    if (!discount)
+        state_.grandTotal += amount;
     bookAdjustment(coupon, 1);
     coupon.phase = CouponPhase::Totalised;
+    state_.nextDescription.clear();
+    state_.nextUnit.clear();
     sheet_.rule();
     sheet_.amount("SUBTOTAL " + state_.settings.currencySymbol + "$", subtotal);
     if (amount > 0)
@@ -541,6 +642,8 @@ Result Printer::pay(std::string_view formName, Cents amount)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Totalised)
         return Result::refused(0, 0, state_.coupon ? "os pagamentos são aceitos depois que o fechamento começa e até o total ser pago" : "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "o valor pago é zero");
     Coupon& coupon = *state_.coupon;
@@ -560,6 +663,8 @@ Result Printer::finishClosing(std::string_view message)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Paid)
         return Result::refused(0, 0, state_.coupon ? "o cupom ainda não foi pago" : "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     const std::vector<std::string> lines = paperLines(message);
     if (lines.size() > 8)
         return Result::refused(st1::kParameterCount, 0, "a mensagem promocional tem mais de 8 linhas");
@@ -589,6 +694,8 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     const bool open = state_.coupon.has_value();
     if (!open && !couponCancellable())
         return Result::refused(0, 0, "nenhum cupom em pagamento, e o último cupom já não pode ser alterado");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     Coupon& coupon = open ? *state_.coupon : *state_.lastCoupon;
     if (coupon.payments.size() + 2 > kMaxPayments)
         return Result::refused(0, 0, "o cupom não comporta mais pagamentos");
@@ -605,7 +712,7 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     state_.paymentForms[static_cast<size_t>(from)].total -= amount;
     state_.paymentForms[static_cast<size_t>(to)].total += amount;
     if (!open)
-        beginDocument("ESTORNO DE FORMA DE PAGAMENTO");
+        beginNonFiscal("ESTORNO DE FORMA DE PAGAMENTO");
     sheet_.line("ESTORNO " + state_.paymentForms[static_cast<size_t>(from)].name + " -> " + state_.paymentForms[static_cast<size_t>(to)].name);
     sheet_.amount("VALOR", amount);
     if (!open) {

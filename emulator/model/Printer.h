@@ -68,6 +68,11 @@ class Printer {
 public:
     Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, const Machine& machine);
 
+    // One command as a call runs it: first what the printer did on its own
+    // since the last one, then the command; an executed one's result also
+    // carries what the printer has to say about it (in Retorno.txt).
+    Result perform(const std::function<Result(Printer&)>& command);
+
     // What the last commands printed on the paper roll, and sent by the serial line.
     std::string printed() const { return sheet_.text(); }
     const std::string& serialOutput() const { return serial_; }
@@ -189,6 +194,12 @@ private:
     int32_t today() const { return now().date; }
 
     Result fiscalDocumentAllowed() const;
+    Result reductionPending() const;
+    Result couponTakingItems() const;
+    Identity documentOwner() const;
+    void noteAwaitedOwner(Result& result);
+    bool isIss(const std::string& taxKey) const;
+    SalesTotals& salesOf(const std::string& taxKey);
     void startCoupon(const char* title, CouponKind kind, std::string_view buyerId);
     void printItemsHeader();
     void printJourney(const Journey& journey);
@@ -210,17 +221,20 @@ private:
     Result openDocumentIs(DocumentKind kind) const;
     Result closeDocument(DocumentKind kind);
     void endOpenDocument();
-    Result bookSupply(Cents amount, std::string_view form);
+    Result supplyAllowed(Cents amount, std::string_view form) const;
+    void bookSupply(Cents amount, std::string_view form);
     void printChequeFace(const Cheque& cheque);
     void printReport(const char* title, bool bySerial, bool nonFiscal, const std::function<void()>& body);
     Table* findTable(int number);
     Result tableWithItems(int number) const;
     Result addToTable(int number, const ItemSale& item);
-    std::optional<ItemSale> takeFromTable(Table& table, const ItemSale& wanted);
+    Result takeFromTable(Table& table, const ItemSale& wanted);
     Result tableItemNamed(ItemSale sale, ItemSale& item) const;
     Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
     void printTable(const Table& table);
     void rememberOnMenu(const ItemSale& item);
+    Cents tableAdjustmentOf(const Coupon& coupon) const;
+    Cents stillDue(const Coupon& coupon) const;
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
     // The sale's rate and value as an item takes them, or the refusal.
@@ -249,12 +263,15 @@ private:
     // that closes its day, or by its date.
     using FiscalPeriod = std::function<bool(int64_t dayCrz, int32_t date)>;
     Result readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, const FiscalPeriod& inPeriod,
-                            bool bySerial, const std::string& range);
-    void printSalesTotals(const DayTotals& t);
+                            const std::function<Cents()>& grandTotalBefore, bool bySerial, const std::string& range);
+    Cents grandTotalBeforeReduction(int64_t crz) const;
+    Cents grandTotalBeforeDate(int32_t date) const;
+    void printSalesTotals(const DayTotals& t, const std::string& indent);
     void printReductionLines(const std::vector<ZRecord>& records);
     void printReductionInFull(const ZRecord& z);
     void printChangeRecords(const FiscalPeriod& inPeriod);
-    bool fiscalMemoryFull() const { return memory_.count() >= machine_.fiscalMemoryCapacity; }
+    // No room for another reduction: the records, or the CRZ's digits.
+    bool fiscalMemoryFull() const { return memory_.count() >= machine_.fiscalMemoryCapacity || state_.crz >= kMaxReductions; }
     void zeroDay();
     void printCounters();
     int64_t lastFiscalMoment() const;

@@ -3,6 +3,8 @@
 
 #include "Text.h"
 
+#include <algorithm>
+
 namespace ondrixal {
 
 Result Printer::setCurrencySymbol(std::string_view symbol)
@@ -21,10 +23,17 @@ Result Printer::setCurrencyName(bool plural, std::string_view name)
     return Result::ok();
 }
 
+// Switched off, summer time puts the clock an hour back: never to or before
+// the last fiscal memory record or the last document, so a printer takes
+// it only an hour after them.
 Result Printer::toggleSummerTime()
 {
     if (Result quiet = noMovement(); !quiet.executed())
         return quiet;
+    const LocalTime back = localTimeOf(clock_.now() + state_.clockAdjustSeconds - 3600);
+    if (state_.settings.summerTime && orderOf(back) <= std::max(lastFiscalMoment(), state_.lastDocumentAt))
+        return Result::refused(st1::kClockError, 0, "o fim do horário de verão poria o relógio antes do último registro fiscal ou do último documento: "
+                                                    "só uma hora depois deles");
     state_.settings.summerTime = !state_.settings.summerTime;
     state_.clockAdjustSeconds += state_.settings.summerTime ? 3600 : -3600;
     return Result::ok();
@@ -50,6 +59,8 @@ Result Printer::programTaxRate(int64_t hundredths, bool iss)
 {
     if (Result quiet = noMovement(); !quiet.executed())
         return quiet;
+    if (fiscalMemoryFull()) // the rate's record would not fit
+        return Result::refused(0, st2::kFiscalMemoryFull, "a memória fiscal está cheia: a alíquota não pode ser gravada");
     if (hundredths <= 0)
         return Result::refused(0, st2::kParameterType, "uma alíquota zero");
     if (static_cast<int>(state_.taxRates.size()) >= kMaxTaxRates)
@@ -96,6 +107,8 @@ Result Printer::setNeedleForce(int64_t level)
 
 Result Printer::reset()
 {
+    if (state_.cro >= kMaxRestarts)
+        return Result::refused(0, 0, "o contador de reinícios de operação (CRO) já está em " + std::to_string(kMaxRestarts) + ", o máximo que comporta");
     ++state_.cro;
     state_.nextDescription.clear();
     state_.nextUnit.clear();

@@ -53,18 +53,22 @@ std::string Printer::issRateIndexes() const
     return joined(parts);
 }
 
-std::string Printer::cancellations() const { return amount(state_.day.cancellations); }
-std::string Printer::discounts() const { return amount(state_.day.discounts); }
+// One amount each: ICMS and ISS together (apart in the partial totals).
+std::string Printer::cancellations() const { return amount(state_.day.cancellations()); }
+std::string Printer::discounts() const { return amount(state_.day.discounts()); }
 
 std::string Printer::lastReduction() const
 {
     const ZRecord z = memory_.last().value_or(ZRecord{});
     std::vector<std::string> parts = {digits(z.crz, 4), digits(z.coo, 6), digits(z.cro, 4),
                                       sixDigitDate(z.movementDate), sixDigitDate(z.date), sixDigitTime(z.time),
-                                      digits(z.grandTotal, 18), amount(z.totals.gross), amount(z.totals.cancellations),
-                                      amount(z.totals.discounts), amount(z.totals.increases), digits(z.totals.cancelledCoupons, 4)};
+                                      digits(z.grandTotal, 18), amount(z.totals.gross()), amount(z.totals.icms.cancellations),
+                                      amount(z.totals.icms.discounts), amount(z.totals.icms.increases), digits(z.totals.cancelledCoupons, 4)};
     for (std::string& total : taxTotals(z.totals))
         parts.push_back(std::move(total));
+    const SalesTotals& iss = z.totals.iss;
+    for (const Cents total : {iss.gross, iss.cancellations, iss.discounts, iss.increases})
+        parts.push_back(amount(total));
     return joined(parts);
 }
 
@@ -91,7 +95,7 @@ int32_t Printer::fiscalFlags() const
         flags |= 4;
     if (state_.reducedOnDate == today())
         flags |= 8;
-    if (couponCancellable())
+    if (couponCancellable() && (state_.coupon || !reductionDue()))
         flags |= 32;
     if (fiscalMemoryFull())
         flags |= 128;
@@ -131,9 +135,9 @@ std::string Printer::subtotal() const { return amount(state_.coupon ? state_.cou
 std::string Printer::partialTotals() const
 {
     std::vector<std::string> parts = taxTotals(state_.day);
-    parts.push_back(amount(state_.day.cancellations));
-    parts.push_back(amount(state_.day.discounts));
-    parts.push_back(amount(state_.day.increases));
+    for (const SalesTotals* sales : {&state_.day.icms, &state_.day.iss})
+        for (const Cents total : {sales->cancellations, sales->discounts, sales->increases})
+            parts.push_back(amount(total));
     return joined(parts);
 }
 

@@ -155,6 +155,7 @@ template <class Visit> void eachSection(PrinterState& s, Visit visit)
     visit("day", [&](auto& a) { fields(a, s.day); });
     visit("coupon", [&](auto& a) { optional(a, "coupon", s.coupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
     visit("lastCoupon", [&](auto& a) { optional(a, "lastCoupon", s.lastCoupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
+    visit("lastReceipt", [&](auto& a) { optional(a, "lastReceipt", s.lastReceipt, [](auto& ar, PaidReceipt& r) { fields(ar, r); }); });
     visit("document", [&](auto& a) { optional(a, "document", s.document, [](auto& ar, OpenDocument& d) { fields(ar, d); }); });
     visit("cheque", [&](auto& a) { optional(a, "cheque", s.cheque, [](auto& ar, Cheque& c) { fields(ar, c); }); });
     visit("tables", [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });
@@ -188,16 +189,107 @@ template <class T> void fromRows(const std::vector<std::string>& rows, size_t mo
     values = RowList<T>(std::move(read));
 }
 
+template <class Describe> void readSection(const char* name, Describe describe, const std::string& text)
+{
+    RecordReader reader(text);
+    RecordIn in{reader, false};
+    describe(in);
+    if (!reader.finished())
+        throw RecordError(std::string("a seção ") + name + " tem linhas que esta versão não conhece");
+}
+
+template <class Describe> std::string sectionText(Describe describe)
+{
+    RecordWriter writer;
+    RecordOut out{writer, false};
+    describe(out);
+    return writer.take();
+}
+
 } // namespace
+
+size_t sectionCount()
+{
+    static const size_t count = [] {
+        size_t n = 0;
+        PrinterState none;
+        eachSection(none, [&](const char*, auto) { ++n; });
+        return n;
+    }();
+    return count;
+}
+
+const char* sectionName(size_t index)
+{
+    const char* found = nullptr;
+    size_t at = 0;
+    PrinterState none;
+    eachSection(none, [&](const char* name, auto) {
+        if (at++ == index)
+            found = name;
+    });
+    return found;
+}
+
+void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes)
+{
+    bytes.resize(sectionCount());
+    size_t at = 0;
+    eachSection(const_cast<PrinterState&>(state), [&](const char*, auto describe) { // RecordBytes only reads
+        std::string& into = bytes[at++];
+        into.clear();
+        RecordBytes out{into};
+        describe(out);
+    });
+}
+
+void changedSections(const PrinterState& state, std::vector<std::string>& bytes, std::vector<size_t>& changed)
+{
+    bytes.resize(sectionCount());
+    changed.clear();
+    size_t at = 0;
+    eachSection(const_cast<PrinterState&>(state), [&](const char*, auto describe) { // RecordSame and RecordBytes only read
+        std::string& was = bytes[at];
+        RecordSame same{was};
+        describe(same);
+        if (!same.holds()) {
+            was.clear();
+            RecordBytes out{was};
+            describe(out);
+            changed.push_back(at);
+        }
+        ++at;
+    });
+}
+
+std::string sectionTextOf(const PrinterState& state, size_t index)
+{
+    std::string text;
+    size_t at = 0;
+    eachSection(const_cast<PrinterState&>(state), [&](const char*, auto describe) { // RecordOut only reads
+        if (at++ == index)
+            text = sectionText(describe);
+    });
+    return text;
+}
+
+void readSections(PrinterState& state, const std::map<std::string, std::string>& texts)
+{
+    static const std::map<std::string, std::string> defaults = sectionTextsOf(PrinterState{});
+    eachSection(state, [&](const char* name, auto describe) {
+        const auto found = texts.find(name);
+        if (found == texts.end())
+            return;
+        readSection(name, describe, defaults.at(name)); // every field as a new printer has it
+        readSection(name, describe, found->second);
+    });
+}
 
 std::map<std::string, std::string> sectionTextsOf(const PrinterState& state)
 {
     std::map<std::string, std::string> sections;
     eachSection(const_cast<PrinterState&>(state), [&](const char* name, auto describe) { // RecordOut only reads
-        RecordWriter writer;
-        RecordOut out{writer, false};
-        describe(out);
-        sections[name] = writer.take();
+        sections[name] = sectionText(describe);
     });
     return sections;
 }
@@ -223,13 +315,8 @@ PrinterState stateOf(const StateImage& image)
     PrinterState s;
     eachSection(s, [&](const char* name, auto describe) {
         const auto found = image.sections.find(name);
-        if (found == image.sections.end())
-            return; // a section saved by no build so far: its defaults
-        RecordReader reader(found->second);
-        RecordIn in{reader, false};
-        describe(in);
-        if (!reader.finished())
-            throw RecordError(std::string("a seção ") + name + " tem linhas que esta versão não conhece");
+        if (found != image.sections.end()) // else a section saved by no build so far: its defaults
+            readSection(name, describe, found->second);
     });
     if (s.coupon)
         fromRows(image.couponItems, kMaxCouponItems, s.coupon->items);

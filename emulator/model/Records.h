@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,43 @@ struct RecordOut {
     void operator()(const char* key, int32_t v) { w.field(key, static_cast<int64_t>(v)); }
     void operator()(const char* key, bool v) { w.field(key, static_cast<int64_t>(v ? 1 : 0)); }
     size_t size(const char* key, size_t n, size_t) { w.field(key, static_cast<int64_t>(n)); return n; }
+    static constexpr bool reading = false;
+};
+
+// A record's fields as bytes, to tell whether it changed: the walk of its
+// text, each number as its 8 bytes, each text after its length, without the
+// text's escaping and digits; equal bytes, equal records.
+struct RecordBytes {
+    std::string& bytes;
+    bool rows = false;
+    void operator()(const char*, const std::string& v) { number(static_cast<int64_t>(v.size())); bytes += v; }
+    void operator()(const char*, int64_t v) { number(v); }
+    void operator()(const char*, int32_t v) { number(v); }
+    void operator()(const char*, bool v) { bytes += v ? '\1' : '\0'; }
+    size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
+    void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    static constexpr bool reading = false;
+};
+
+// Whether a record's fields still have the bytes RecordBytes made of them,
+// told without making them again: the same walk, compared as it goes.
+struct RecordSame {
+    const std::string& bytes;
+    bool rows = false;
+    size_t at = 0;
+    bool same = true;
+    void operator()(const char*, const std::string& v) { number(static_cast<int64_t>(v.size())); match(v.data(), v.size()); }
+    void operator()(const char*, int64_t v) { number(v); }
+    void operator()(const char*, int32_t v) { number(v); }
+    void operator()(const char*, bool v) { const char c = v ? '\1' : '\0'; match(&c, 1); }
+    size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
+    void number(int64_t v) { match(reinterpret_cast<const char*>(&v), sizeof v); }
+    void match(const char* data, size_t n)
+    {
+        same = same && n <= bytes.size() - at && std::memcmp(bytes.data() + at, data, n) == 0;
+        at += same ? n : 0;
+    }
+    bool holds() const { return same && at == bytes.size(); }
     static constexpr bool reading = false;
 };
 
@@ -181,6 +219,7 @@ template <class A> void fields(A& a, Coupon& c)
     list(a, "linked", c.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
     choice(a, "kind", c.kind, 0, 2);
     a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
+    a("tableRate", c.tableRate);
 }
 
 template <class A> void fields(A& a, OpenDocument& d)
@@ -191,14 +230,17 @@ template <class A> void fields(A& a, OpenDocument& d)
 
 template <class A> void fields(A& a, DayTotals& d)
 {
-    a("gross", d.gross); a("cancellations", d.cancellations); a("discounts", d.discounts);
-    a("increases", d.increases); a("cancelledCoupons", d.cancelledCoupons);
+    a("gross", d.icms.gross); a("cancellations", d.icms.cancellations); a("discounts", d.icms.discounts);
+    a("increases", d.icms.increases); a("cancelledCoupons", d.cancelledCoupons);
     a("supplies", d.supplies); a("withdrawals", d.withdrawals);
     std::vector<std::pair<std::string, Cents>> keyed(d.byTaxKey.begin(), d.byTaxKey.end());
     list(a, "taxTotals", keyed, 64, [](A& ar, std::pair<std::string, Cents>& p) { ar("key", p.first); ar("total", p.second); });
     if constexpr (A::reading)
         d.byTaxKey = std::map<std::string, Cents>(keyed.begin(), keyed.end());
     a("receipts", d.receipts);
+    // ISS apart; a day saved before kept it with the ICMS.
+    a("issGross", d.iss.gross); a("issCancellations", d.iss.cancellations); a("issDiscounts", d.iss.discounts);
+    a("issIncreases", d.iss.increases);
 }
 
 template <class A> void fields(A& a, ZRecord& z)
@@ -235,6 +277,7 @@ template <class A> void fields(A& a, Table& t)
     if (a.rows)
         list(a, "items", t.items, kMaxTableItems, [](A& ar, ItemSale& i) { fields(ar, i); });
     a("adjustment", t.adjustment);
+    a("adjustmentRate", t.adjustmentRate);
 }
 
 template <class A> void fields(A& a, PrinterSettings& s)
@@ -254,6 +297,14 @@ template <class A> void counters(A& a, PrinterState& s)
     a("drawerOpenedAt", s.drawerOpenedAt);
     a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
     a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
+    a("lastDocumentAt", s.lastDocumentAt);
+    a("awaitedOwner", s.awaitedOwner); a("awaitedCnpj", s.awaitedCnpj); a("awaitedIe", s.awaitedIe);
+}
+
+template <class A> void fields(A& a, PaidReceipt& r)
+{
+    a("coo", r.coo); fields(a, r.payment);
+    list(a, "linked", r.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
 }
 
 template <class T> std::string encodeRecord(const T& value)
@@ -300,6 +351,21 @@ PrinterState stateOf(const StateImage& image);
 
 // The small sections' texts alone, by name, as in StateImage.
 std::map<std::string, std::string> sectionTextsOf(const PrinterState& state);
+
+// The small sections one by one, each known by its index (0 to
+// sectionCount() - 1) and its name.
+size_t sectionCount();
+const char* sectionName(size_t index);
+// Each section's bytes (RecordBytes), by index, into `bytes`.
+void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes);
+// The sections whose fields no longer have their `bytes`: their indexes
+// into `changed`, their bytes made anew in `bytes`.
+void changedSections(const PrinterState& state, std::vector<std::string>& bytes, std::vector<size_t>& changed);
+std::string sectionTextOf(const PrinterState& state, size_t index);
+// The sections of `texts` (by name) read onto `state`, each from its
+// defaults, as stateOf() reads them; its long lists are left to the caller.
+// Throws RecordError for a text this build does not read.
+void readSections(PrinterState& state, const std::map<std::string, std::string>& texts);
 
 // Whose rows a long list is: the open coupon's, the last coupon's, a
 // table's (by its number) or the menu's.

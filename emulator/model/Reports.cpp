@@ -9,10 +9,6 @@ namespace ondrixal {
 
 namespace {
 
-// Gross sales hold the increases: what remains of them once cancellations and
-// discounts are taken out is what the day's rate totals add up to.
-Cents netSales(const DayTotals& t) { return t.gross - t.cancellations - t.discounts; }
-
 // A rate's tax on its base, rounded to the cent by ABNT NBR 5891. A day's
 // base is bounded, so the product cannot overflow.
 Cents taxOn(Cents base, int64_t hundredths)
@@ -27,11 +23,7 @@ void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
 {
     sheet_.line("TOTALIZADORES");
     sheet_.amount("  GRANDE TOTAL", grandTotal);
-    sheet_.amount("  VENDA BRUTA", totals.gross);
-    sheet_.amount("  CANCELAMENTOS", totals.cancellations);
-    sheet_.amount("  DESCONTOS", totals.discounts);
-    sheet_.amount("  ACRÉSCIMOS", totals.increases);
-    sheet_.amount("  VENDA LÍQUIDA", netSales(totals));
+    printSalesTotals(totals, "  ");
     sheet_.line(spread("  CUPONS CANCELADOS", digits(totals.cancelledCoupons, 4), kPaperColumns));
     sheet_.line("TOTAIS POR ALÍQUOTA");
     printRateTotals(state_.taxRates, totals);
@@ -162,18 +154,12 @@ Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
     state_.reducedOnDate = record.movementDate;
     state_.movementDate = 0;
     state_.lastCoupon.reset();
+    state_.lastReceipt.reset();
     zeroDay();
     if (clockAfter)
         setClock(*clockAfter);
     return Result::ok();
 }
-
-namespace {
-
-// A moment as one number that orders as time does.
-int64_t orderOf(int32_t date, int32_t time) { return static_cast<int64_t>(date) * 1000000 + time; }
-
-} // namespace
 
 // The latest date and time the fiscal memory holds, of any of its records.
 int64_t Printer::lastFiscalMoment() const
@@ -216,19 +202,28 @@ Result Printer::openDay(Cents amount, std::string_view form)
         return allowed;
     if (state_.movementDate != 0)
         return Result::refused(0, 0, "o dia fiscal já está aberto");
+    if (amount > 0)
+        if (Result allowed = supplyAllowed(amount, form); !allowed.executed())
+            return allowed;
     openDayIfNeeded();
     readingX(false);
-    return amount > 0 ? bookSupply(amount, form) : Result::ok();
+    if (amount > 0)
+        bookSupply(amount, form);
+    return Result::ok();
 }
 
-// A day's sales from gross to net, as a past day's reports print them.
-void Printer::printSalesTotals(const DayTotals& t)
+// A day's sales from gross to net, the cancellations, discounts and
+// increases of ICMS and of ISS apart, as the readings print them.
+void Printer::printSalesTotals(const DayTotals& t, const std::string& indent)
 {
-    sheet_.amount("VENDA BRUTA", t.gross);
-    sheet_.amount("CANCELAMENTOS", t.cancellations);
-    sheet_.amount("DESCONTOS", t.discounts);
-    sheet_.amount("ACRÉSCIMOS", t.increases);
-    sheet_.amount("VENDA LÍQUIDA", netSales(t));
+    sheet_.amount(indent + "VENDA BRUTA", t.gross());
+    sheet_.amount(indent + "CANCELAMENTOS ICMS", t.icms.cancellations);
+    sheet_.amount(indent + "CANCELAMENTOS ISS", t.iss.cancellations);
+    sheet_.amount(indent + "DESCONTOS ICMS", t.icms.discounts);
+    sheet_.amount(indent + "DESCONTOS ISS", t.iss.discounts);
+    sheet_.amount(indent + "ACRÉSCIMOS ICMS", t.icms.increases);
+    sheet_.amount(indent + "ACRÉSCIMOS ISS", t.iss.increases);
+    sheet_.amount(indent + "VENDA LÍQUIDA", t.net());
 }
 
 // The simplified reading: one line for each reduction, and the period's totals.
@@ -236,7 +231,7 @@ void Printer::printReductionLines(const std::vector<ZRecord>& records)
 {
     sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
     for (const ZRecord& z : records)
-        sheet_.amount(digits(z.crz, 4) + " " + digits(z.coo, 6) + " " + dateText(z.movementDate), netSales(z.totals));
+        sheet_.amount(digits(z.crz, 4) + " " + digits(z.coo, 6) + " " + dateText(z.movementDate), z.totals.net());
 }
 
 // The complete reading of one reduction: its counters, totals and the
@@ -248,7 +243,7 @@ void Printer::printReductionInFull(const ZRecord& z)
     sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
     sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
     sheet_.amount("GRANDE TOTAL", z.grandTotal);
-    printSalesTotals(t);
+    printSalesTotals(t, "");
     printRateTotals(ratesInForce(z), t);
     sheet_.rule();
 }
@@ -278,13 +273,16 @@ void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
 
 // The reductions come from the fiscal memory, read only now; `inPeriod`
 // picks the change records, taking the reduction that closes a change's day
-// (the one after it) and the change's date.
+// (the one after it) and the change's date. The grand total is the one at
+// the period's end: its last reduction's or, with none in it,
+// `grandTotalBefore()`, that of the last reduction before it.
 Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, const FiscalPeriod& inPeriod,
-                                 bool bySerial, const std::string& range)
+                                 const std::function<Cents()>& grandTotalBefore, bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
     const std::vector<ZRecord> records = recordsInRange();
+    const Cents grandTotal = records.empty() ? grandTotalBefore() : records.back().grandTotal;
     printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
         sheet_.line(range);
         if (machine_.simplifiedFiscalMemoryReading) {
@@ -299,12 +297,36 @@ Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& re
         }
         Cents sum = 0;
         for (const ZRecord& z : records)
-            sum += netSales(z.totals);
+            sum += z.totals.net();
         sheet_.line(spread("REDUÇÕES NO PERÍODO", digits(static_cast<int64_t>(records.size()), 4), kPaperColumns));
         sheet_.amount("TOTAL DO PERÍODO", sum);
-        sheet_.amount("GRANDE TOTAL", records.empty() ? state_.grandTotal : records.back().grandTotal);
+        sheet_.amount("GRANDE TOTAL", grandTotal);
     });
     return Result::ok();
+}
+
+// The grand total of the last reduction numbered below `crz`; 0,00 before the first.
+Cents Printer::grandTotalBeforeReduction(int64_t crz) const
+{
+    const int64_t before = std::min(crz - 1, memory_.count());
+    const std::vector<ZRecord> found = before >= 1 ? memory_.byReduction(before, before) : std::vector<ZRecord>{};
+    return found.empty() ? 0 : found.back().grandTotal;
+}
+
+// The grand total of the last reduction of a day before `date`. The
+// movement dates grow with the reductions (the clock never goes back
+// before a record), so the reduction is found by halving, reading a few
+// records only.
+Cents Printer::grandTotalBeforeDate(int32_t date) const
+{
+    int64_t low = 0; // a reduction before `date` (0: none)
+    int64_t high = memory_.count() + 1; // a reduction on or after it
+    while (high - low > 1) {
+        const int64_t middle = low + (high - low) / 2;
+        const std::vector<ZRecord> found = memory_.byReduction(middle, middle);
+        (!found.empty() && found.back().movementDate < date ? low : high) = middle;
+    }
+    return grandTotalBeforeReduction(low + 1);
 }
 
 Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
@@ -312,7 +334,8 @@ Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
     if (from > to)
         return Result::refused(0, st2::kParameterType, "a primeira data é posterior à última");
     return readFiscalMemory([=] { return memory_.byMovementDate(from, to); },
-                            [=](int64_t, int32_t date) { return date >= from && date <= to; }, bySerial,
+                            [=](int64_t, int32_t date) { return date >= from && date <= to; },
+                            [=] { return grandTotalBeforeDate(from); }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
@@ -321,7 +344,8 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
     if (from > to)
         return Result::refused(0, st2::kParameterType, "a primeira redução é posterior à última");
     return readFiscalMemory([=] { return memory_.byReduction(from, to); },
-                            [=](int64_t crz, int32_t) { return crz >= from && crz <= to; }, bySerial,
+                            [=](int64_t crz, int32_t) { return crz >= from && crz <= to; },
+                            [=] { return grandTotalBeforeReduction(from); }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
@@ -380,7 +404,7 @@ Result Printer::onLastReductionDay(const std::function<void(const ZRecord&, int6
     if (!last)
         return Result::refused(0, 0, "nenhuma redução Z foi feita: o dia ainda não tem registro fiscal");
     const std::vector<ZRecord> before = memory_.byReduction(last->crz - 1, last->crz - 1);
-    report(*last, before.empty() ? 1 : before.back().coo + 1);
+    report(*last, before.empty() ? 1 : nextOf(before.back().coo, kMaxDocumentCounter));
     return Result::ok();
 }
 
@@ -399,9 +423,9 @@ void Printer::printSummaryMap(const ZRecord& z, int64_t firstCoo)
     };
     sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  ECF: " + machine_.identity.serialNumber);
     sheet_.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
-    sheet_.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross);
+    sheet_.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross());
     sheet_.amount("GRANDE TOTAL FINAL", z.grandTotal);
-    printSalesTotals(t);
+    printSalesTotals(t, "");
     sheet_.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
     const std::vector<TaxRate> rates = ratesInForce(z);
     for (size_t i = 0; i < rates.size(); ++i) {
@@ -423,7 +447,7 @@ Result Printer::type60Master()
 {
     return onLastReductionDay([this](const ZRecord& z, int64_t firstCoo) {
         serial_ += type60Head('M', z) + "001" + "2D" + digits(firstCoo, 6) + digits(z.coo, 6) + digits(z.crz, 6) + digits(z.cro, 3) +
-                   digits(z.totals.gross, 16) + digits(z.grandTotal, 16) + std::string(37, ' ') + "\n";
+                   digits(z.totals.gross(), 16) + digits(z.grandTotal, 16) + std::string(37, ' ') + "\n";
     });
 }
 
@@ -448,7 +472,7 @@ void Printer::printType60Analytic(const ZRecord& z)
             rows.emplace_back(digits(rates[i].hundredths, 4), value);
     }
     rows.insert(rows.end(), {{"F", t.taxTotal(kSubstitution)}, {"I", t.taxTotal(kExempt)}, {"N", t.taxTotal(kNotLevied)},
-                             {"CANC", t.cancellations}, {"DESC", t.discounts}, {"ISS", iss}});
+                             {"CANC", t.cancellations()}, {"DESC", t.discounts()}, {"ISS", iss}});
     for (const auto& [code, value] : rows)
         serial_ += type60Head('A', z) + padRight(code, 4) + digits(value, 12) + std::string(79, ' ') + "\n";
 }

@@ -27,13 +27,6 @@ template <class Wanted> std::optional<size_t> lastWhere(const RowList<ItemSale>&
 
 std::string tableName(int number) { return "MESA " + digits(number, 4); }
 
-// What is left to pay of a coupon once its closing starts, with the table
-// check's increase or discount if it has not started yet.
-Cents stillDue(const Coupon& coupon)
-{
-    const Cents adjustment = coupon.phase == CouponPhase::Selling ? coupon.tableAdjustment : 0;
-    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
-}
 
 } // namespace
 
@@ -88,24 +81,32 @@ Result Printer::addToTable(int number, const ItemSale& item)
 
 // Takes the wanted item (its quantity included) out of the table: the last
 // entry that is the same, or a part of a larger one without increase or
-// discount. A table left with no item is closed.
-std::optional<ItemSale> Printer::takeFromTable(Table& table, const ItemSale& wanted)
+// discount, when the part and what it leaves both have a value (neither
+// rounds to zero, which no coupon could bill). A table left with no item is
+// closed.
+Result Printer::takeFromTable(Table& table, const ItemSale& wanted)
 {
     RowList<ItemSale>& items = table.items;
     const std::optional<size_t> whole = lastWhere(items, [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
     const std::optional<size_t> part = lastWhere(items, [&](const ItemSale& i) {
         return sameItem(i, wanted) && i.quantity > wanted.quantity && i.increase == 0 && i.discount == 0;
     });
-    if (whole)
+    if (!whole && !part)
+        return Result::refused(0, st2::kCancelNotAllowed, "a mesa " + digits(table.number, 4) + " não tem esse item nessa quantidade");
+    if (whole) {
         items.erase(*whole);
-    else if (part)
-        items.change(*part).quantity -= wanted.quantity;
-    else
-        return std::nullopt;
+    } else {
+        ItemSale rest = items[*part];
+        rest.quantity -= wanted.quantity;
+        Item priced;
+        if (!priceItem(wanted, priced).executed() || !priceItem(rest, priced).executed())
+            return Result::refused(0, st2::kParameterType, "a parte do item, ou o que ela deixa na mesa, não tem valor");
+        items.change(*part).quantity = rest.quantity;
+    }
     table.adjustment = 0;
     if (items.empty())
         state_.tables.erase(state_.tables.begin() + (&table - state_.tables.data()));
-    return wanted;
+    return Result::ok();
 }
 
 void Printer::rememberOnMenu(const ItemSale& item)
@@ -135,9 +136,9 @@ Result Printer::cancelTableSale(int number, const ItemSale& sale)
     if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
     Table* table = findTable(number);
-    if (!table || !takeFromTable(*table, wanted))
+    if (!table)
         return Result::refused(0, st2::kCancelNotAllowed, "a mesa " + digits(number, 4) + " não tem esse item para cancelar");
-    return Result::ok();
+    return takeFromTable(*table, wanted);
 }
 
 Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
@@ -155,10 +156,9 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
         return Result::refused(0, 0, "a impressora não comporta mais mesas abertas");
     if (destination && static_cast<int>(destination->items.size()) >= kMaxTableItems)
         return Result::refused(0, 0, "a mesa de destino não comporta mais itens");
-    const std::optional<ItemSale> moved = takeFromTable(*origin, wanted);
-    if (!moved)
-        return Result::refused(0, 0, "a mesa " + digits(from, 4) + " tem menos desse item");
-    return addToTable(to, *moved);
+    if (Result taken = takeFromTable(*origin, wanted); !taken.executed())
+        return taken;
+    return addToTable(to, wanted);
 }
 
 Result Printer::moveTable(int from, int to)
@@ -225,6 +225,7 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     if (adjustment == Adjustment::Discount && amount >= total)
         return Result::refused(0, 0, "o desconto não é menor que o total da mesa");
     table->adjustment = adjustment == Adjustment::Discount ? -amount : amount;
+    table->adjustmentRate = kind == AmountKind::Percent ? value : 0;
     openDayIfNeeded();
     beginNonFiscal("CONFERÊNCIA DE MESA");
     printTable(*table);
@@ -268,14 +269,35 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
         sellItem(item);
     state_.coupon->table = taken.number;
     state_.coupon->tableAdjustment = taken.adjustment;
+    state_.coupon->tableRate = taken.adjustmentRate;
     return Result::ok();
+}
+
+// The table check's increase or discount as the coupon's closing takes it:
+// a percentage follows the items the coupon has then (an item cancelled
+// takes its share of a service charge with it); an amount stays as checked
+// while every checked item does.
+Cents Printer::tableAdjustmentOf(const Coupon& coupon) const
+{
+    if (coupon.tableRate == 0)
+        return coupon.tableAdjustment;
+    const Cents amount = scaleDown(coupon.itemsTotal() * coupon.tableRate, 10000, state_.settings.truncate);
+    return coupon.tableAdjustment < 0 ? -amount : amount;
+}
+
+// What is left to pay of a coupon once its closing starts, with the table
+// check's increase or discount if it has not started yet.
+Cents Printer::stillDue(const Coupon& coupon) const
+{
+    const Cents adjustment = coupon.phase == CouponPhase::Selling ? tableAdjustmentOf(coupon) : 0;
+    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
 }
 
 Result Printer::startClosingWithTableAdjustment()
 {
     if (state_.coupon->phase != CouponPhase::Selling)
         return Result::ok();
-    const Cents adjustment = state_.coupon->tableAdjustment;
+    const Cents adjustment = tableAdjustmentOf(*state_.coupon);
     return startClosing(adjustment < 0 ? Adjustment::Discount : Adjustment::Increase, AmountKind::Value, adjustment < 0 ? -adjustment : adjustment);
 }
 
@@ -283,6 +305,8 @@ Result Printer::closeInSummary(std::string_view formName, std::string_view messa
 {
     if (!state_.coupon)
         return Result::refused(0, 0, "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (state_.coupon->liveItems() == 0)
         return Result::refused(0, 0, "o cupom não tem nenhum item");
     if (paperLines(message).size() > 8)
@@ -303,6 +327,8 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
 {
     if (!state_.coupon)
         return Result::refused(0, 0, "nenhum cupom fiscal está aberto");
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (state_.coupon->liveItems() == 0)
         return Result::refused(0, 0, "o cupom não tem nenhum item");
     if (customers < 1 || (!given.empty() && static_cast<int>(given.size()) != customers))
@@ -317,8 +343,12 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     std::optional<Cents> paid = 0;
     for (const Cents share : shares)
         paid = paid ? sumWithin(*paid, share, kMaxAnswerAmount) : paid;
+    if (std::find(shares.begin(), shares.end(), 0) != shares.end())
+        return Result::refused(0, st2::kParameterType, "uma parte de 0,00: nenhum cliente paga nada, nem numa divisão em partes iguais");
     if (!paid || *paid < due)
         return Result::refused(0, st2::kParameterType, "os clientes pagam menos que o total do cupom, ou mais do que a impressora totaliza");
+    if (!buyerId.empty() && !coupon.buyerId.empty() && buyerId != coupon.buyerId)
+        return Result::refused(0, st2::kParameterType, "o cupom foi aberto para outro CPF/CNPJ: um cupom tem um só comprador");
     if (Result fits = formCanTake(kCashForm, *paid); !fits.executed())
         return fits;
     const auto paying = static_cast<size_t>(std::count_if(shares.begin(), shares.end(), [](Cents share) { return share > 0; }));
@@ -335,7 +365,7 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     sheet_.line("CONTA DIVIDIDA EM " + std::to_string(customers));
     for (size_t i = 0; i < shares.size(); ++i)
         sheet_.amount("  CLIENTE " + digits(static_cast<int64_t>(i) + 1, 2), shares[i]);
-    if (!buyerId.empty())
+    if (!buyerId.empty() && coupon.buyerId.empty())
         sheet_.line("CPF/CNPJ: " + std::string(buyerId));
     return finishClosing("");
 }

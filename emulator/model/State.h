@@ -28,6 +28,18 @@ constexpr size_t kMaxCouponItems = 999; // the item number has three digits
 constexpr size_t kMaxPayments = 100;    // entries of a coupon's payments, and of its vouchers' shares
 constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
+// The counters' widths, as the printer prints and answers them. The
+// document counters wrap as a printer's do; the others stop at their last
+// number, and what would pass it is refused.
+constexpr int64_t kMaxDocumentCounter = 999999; // COO, CCF, GNF, GRG: after it comes 1
+constexpr int64_t kMaxVoucherCounter = 9999;    // CDC: after it comes 1
+constexpr int64_t kMaxReductions = 9999;        // CRZ
+constexpr int64_t kMaxRestarts = 999;           // CRO: three digits in the Tipo 60 master record
+constexpr int64_t kMaxDayCount = 9999;          // a day's cancelled coupons, a department's items, a totaliser's receipts
+
+// The next number of a counter that wraps after `most`.
+constexpr int64_t nextOf(int64_t counter, int64_t most) { return counter >= most ? 1 : counter + 1; }
+
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
 inline const char* const kSubstitution = "FF";
 inline const char* const kExempt = "II";
@@ -67,6 +79,9 @@ struct Payment {
     Cents amount = 0;
 };
 
+// What `payments` hold of `form`.
+Cents totalOf(const std::vector<Payment>& payments, int form);
+
 enum class CouponPhase { Selling = 0, Totalised = 1, Paid = 2 };
 enum class CouponKind { Sale = 0, Ticket = 1, Restaurant = 2 };
 
@@ -84,6 +99,7 @@ struct Coupon {
     bool paidAtEnd = false;      // a ticket prints the amount paid after its payments
     int table = 0;               // a restaurant coupon's table
     Cents tableAdjustment = 0;   // the table check's increase (> 0) or discount (< 0)
+    int64_t tableRate = 0;       // that check's percentage (hundredths), which follows the items; 0: by value
 
 
     Cents itemsTotal() const;
@@ -95,17 +111,34 @@ struct Coupon {
     int liveItems() const;
 };
 
-// The day's running totals, zeroed by the Z reduction.
-struct DayTotals {
+// The sales of one tax: ICMS (its rates and the fixed totalisers FF, II,
+// NN) or ISS (its rates), which a printer books apart.
+struct SalesTotals {
     Cents gross = 0;         // items sold and increases, before cancellations and discounts
     Cents cancellations = 0; // items and coupons cancelled
     Cents discounts = 0;
     Cents increases = 0;
+
+    // What the rates' totals of the tax add up to.
+    Cents net() const { return gross - cancellations - discounts; }
+};
+
+// The day's running totals, zeroed by the Z reduction.
+struct DayTotals {
+    SalesTotals icms;
+    SalesTotals iss;
     std::map<std::string, Cents> byTaxKey; // net of discounts and increases, a coupon's shared out over its rates
     int64_t cancelledCoupons = 0;
     Cents supplies = 0;
     Cents withdrawals = 0;
     Cents receipts = 0; // non-fiscal receipts, all totalisers
+
+    // Both taxes together: the day's gross sales, by which the grand total grows.
+    Cents gross() const { return icms.gross + iss.gross; }
+    Cents cancellations() const { return icms.cancellations + iss.cancellations; }
+    Cents discounts() const { return icms.discounts + iss.discounts; }
+    Cents increases() const { return icms.increases + iss.increases; }
+    Cents net() const { return icms.net() + iss.net(); }
 
     Cents taxTotal(const std::string& key) const
     {
@@ -199,6 +232,7 @@ struct Table {
     int number = 0;
     RowList<ItemSale> items;
     Cents adjustment = 0; // of its check: increase (> 0) or discount (< 0); any change of items drops it
+    int64_t adjustmentRate = 0; // the check's percentage (hundredths); 0: by value
 };
 
 // An item of the menu: every item registered to a table, by its code.
@@ -220,6 +254,14 @@ struct Cheque {
     int32_t date = 0; // yyyymmdd
     std::string message;
     int64_t startedAt = 0; // seconds since the epoch
+};
+
+// The last non-fiscal receipt of the day, to which a voucher may be linked
+// as to a coupon's payment.
+struct PaidReceipt {
+    int64_t coo = 0;
+    Payment payment;
+    std::vector<Payment> linked; // the amounts its vouchers took
 };
 
 struct PrinterSettings {
@@ -256,6 +298,7 @@ struct PrinterState {
 
     std::optional<Coupon> coupon;     // the coupon being made
     std::optional<Coupon> lastCoupon; // the last closed coupon, for its cancelling
+    std::optional<PaidReceipt> lastReceipt;
     std::string nextDescription;      // applies to the next item sold
     std::string nextUnit;
     std::optional<OpenDocument> document; // the non-fiscal document left open
@@ -270,6 +313,14 @@ struct PrinterState {
     RowList<MenuItem> menu;
 
     int64_t drawerOpenedAt = 0; // seconds since the epoch; 0: not opened
+    int64_t lastDocumentAt = 0; // yyyymmddhhmmss of the last document's header; 0: none
+
+    // The ini's owner seen while a day was open, which the fiscal memory
+    // records at the next day's opening; until then documents bear the
+    // recorded one. Empty: none seen.
+    std::string awaitedOwner;
+    std::string awaitedCnpj;
+    std::string awaitedIe;
 
     // The records of the printer's own changes, appended to and never
     // changed, as the fiscal memory keeps them.

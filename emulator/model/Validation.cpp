@@ -26,7 +26,7 @@ bool validTime(int32_t t) { return t >= 0 && t / 10000 < 24 && t / 100 % 100 < 6
 // Walks the state and keeps the first limit broken.
 class Check {
 public:
-    explicit Check(const PrinterState& s) : s_(s) {}
+    explicit Check(const PrinterState& s, Rows rows = Rows::Checked) : s_(s), rows_(rows) {}
 
     void require(bool holds, const char* what)
     {
@@ -77,21 +77,34 @@ public:
             amount(p.amount, "o valor de um pagamento"); // a payment moved away is a negative one
         }
     }
+    void menuItem(const MenuItem& item)
+    {
+        within(item.unitPrice, 0, kMaxItemValue * 10, "o valor de um item do cardápio");
+        within(item.priceDecimals, 2, 3, "as casas decimais de um item do cardápio");
+        taxKey(item.taxKey);
+    }
+    template <class T, class Each> void rows(const RowList<T>& list, Each each)
+    {
+        if (rows_ == Rows::Checked)
+            for (const T& row : list)
+                (this->*each)(row);
+    }
     void coupon(const Coupon& c)
     {
         within(c.coo, 0, kMostCounter, "o COO de um cupom");
-        for (const Item& i : c.items)
-            item(i);
+        rows(c.items, &Check::item);
         amount(c.adjustment, "o acréscimo ou desconto de um cupom");
         payments(c.payments);
         payments(c.linked);
         within(c.changeForm, -1, static_cast<int64_t>(s_.paymentForms.size()) - 1, "a forma do troco");
         within(c.table, 0, kMostShortCounter, "a mesa de um cupom");
         amount(c.tableAdjustment, "o acréscimo ou desconto de uma mesa");
+        within(c.tableRate, 0, 9999, "o percentual da conferência de uma mesa");
     }
     void day(const DayTotals& d)
     {
-        for (const Cents total : {d.gross, d.cancellations, d.discounts, d.increases, d.supplies, d.withdrawals, d.receipts})
+        for (const Cents total : {d.icms.gross, d.icms.cancellations, d.icms.discounts, d.icms.increases, d.iss.gross,
+                                  d.iss.cancellations, d.iss.discounts, d.iss.increases, d.supplies, d.withdrawals, d.receipts})
             amount(total, "um total do dia");
         for (const auto& [key, total] : d.byTaxKey) {
             taxKey(key);
@@ -125,6 +138,7 @@ public:
 
 private:
     const PrinterState& s_;
+    Rows rows_;
     std::optional<std::string> problem_;
 };
 
@@ -171,30 +185,52 @@ void documents(Check& c, const PrinterState& s)
         c.within(s.document->coo, 0, kMostCounter, "o COO do documento aberto");
         c.within(s.document->couponCoo, 0, kMostCounter, "o cupom do comprovante");
     }
+    if (s.lastReceipt) {
+        c.within(s.lastReceipt->coo, 0, kMostCounter, "o COO do último recebimento");
+        c.payments({s.lastReceipt->payment});
+        c.payments(s.lastReceipt->linked);
+    }
     if (s.cheque)
         c.cheque(*s.cheque);
     c.within(static_cast<int64_t>(s.tables.size()), 0, kMaxTables, "as mesas");
     for (const Table& table : s.tables) {
         c.within(table.number, 1, kMostShortCounter, "o número de uma mesa");
         c.amount(table.adjustment, "o acréscimo ou desconto de uma mesa");
-        for (const ItemSale& item : table.items)
-            c.sale(item);
+        c.within(table.adjustmentRate, 0, 9999, "o percentual da conferência de uma mesa");
+        c.rows(table.items, &Check::sale);
     }
-    for (const MenuItem& item : s.menu) {
-        c.within(item.unitPrice, 0, kMaxItemValue * 10, "o valor de um item do cardápio");
-        c.within(item.priceDecimals, 2, 3, "as casas decimais de um item do cardápio");
-        c.taxKey(item.taxKey);
-    }
+    c.rows(s.menu, &Check::menuItem);
 }
 
 } // namespace
 
-std::optional<std::string> validateState(const PrinterState& state)
+std::optional<std::string> validateState(const PrinterState& state, Rows rows)
 {
-    Check check(state);
+    Check check(state, rows);
     counters(check, state);
     programming(check, state);
     documents(check, state);
+    return check.problem();
+}
+
+std::optional<std::string> validateRow(const Item& item, const PrinterState& state)
+{
+    Check check(state);
+    check.item(item);
+    return check.problem();
+}
+
+std::optional<std::string> validateRow(const ItemSale& item, const PrinterState& state)
+{
+    Check check(state);
+    check.sale(item);
+    return check.problem();
+}
+
+std::optional<std::string> validateRow(const MenuItem& item, const PrinterState& state)
+{
+    Check check(state);
+    check.menuItem(item);
     return check.problem();
 }
 

@@ -32,10 +32,17 @@ public:
             }
     }
 
-    template <typename... Arguments> void operator()(Arguments... arguments) { (fill(arguments), ...); }
+    template <typename... Arguments>
+    void operator()(Arguments... arguments)
+    {
+        (fill(arguments), ...);
+    }
 
 private:
-    template <typename Input> void fill(Input) {}
+    template <typename Input>
+    void fill(Input)
+    {
+    }
     void fill(int32_t* answer) { *answer = 0; }
     void fill(int16_t* answer) { *answer = 0; }
     // The n-th text answer of the function takes the n-th size the table gives it.
@@ -56,12 +63,12 @@ private:
 
 } // namespace
 
-#define FILLING_FUNCTION(name, params, args) \
-    extern "C" int32_t name params           \
-    {                                        \
-        Filler fill(#name);                  \
-        fill args;                           \
-        return 1;                            \
+#define FILLING_FUNCTION(name, params, args)                                                                           \
+    extern "C" int32_t name params                                                                                     \
+    {                                                                                                                  \
+        Filler fill(#name);                                                                                            \
+        fill args;                                                                                                     \
+        return 1;                                                                                                      \
     }
 ONDRIXAL_FUNCTIONS(FILLING_FUNCTION)
 #undef FILLING_FUNCTION

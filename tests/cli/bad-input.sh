@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # A wrong use of the command line says what is wrong, naming the function's
 # parameters, and calls nothing: neither another driver found through
 # LD_LIBRARY_PATH nor the emulated printer, whose memory is never made.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 calls=$scratch/filling-calls
@@ -13,7 +15,8 @@ while IFS='|' read -r expected arguments; do
     contains "$err" "nada foi feito" "ondrixal chamar $arguments"
 done <<'TABLE'
 função desconhecida: Vende|Vende
-(seria Tarvonix_FI_VendeItem?)|vendeitem 1 2 3 4 5 6 7 8 9
+(seria Tarvonix_FI_VendeItem, Tarvonix_FI_VendeItemDepartamento?)|vendeitem 1 2 3 4 5 6 7 8 9
+(seria Tarvonix_FIR_RegistraVenda?)|Tarvonix_FI_RegistraVenda
 recebe 9 argumentos, não 2: Tarvonix_FI_VendeItem(codigo: texto, descricao: texto, aliquota: texto, tipoQuantidade: texto, quantidade: texto, casasDecimais: inteiro de 16 bits, valorUnitario: texto, tipoDesconto: texto, desconto: texto)|VendeItem 001 Café
 o argumento 6, casasDecimais, pede um inteiro de 16 bits (de -32768 a 32767), não "dois"|VendeItem 001 Café 01 I 1 dois 1,00 $ 0,00
 o argumento 6, casasDecimais, pede um inteiro de 16 bits (de -32768 a 32767), não "40000"|VendeItem 001 Café 01 I 1 40000 1,00 $ 0,00

@@ -1,9 +1,11 @@
+# shellcheck shell=bash
 # Sourced by the command line's tests: the tool, a scratch printer of the
 # test's own, and the checks they share.
-# Arguments of every test: ONDRIXAL SHIPPED_INI FILLING_DRIVER_DIR
+# Arguments of every test: ONDRIXAL SHIPPED_INI FILLING_DRIVER_DIR BUILD_DIR
 set -euo pipefail
 ondrixal=$1
 shipped_ini=$2
+# shellcheck disable=SC2034 # for the tests that source this
 filling_driver=$3
 
 scratch=$(mktemp -d)

@@ -1,5 +1,7 @@
+#!/usr/bin/env bash
 # `--seguir` shows what other processes do as they do it: the call log and
 # the paper roll, each first as it is, then a call made after it started.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 
@@ -26,3 +28,12 @@ first=$(jq -s '.[0].id' <<<"$out")
 expect 0 chamadas --desde "$first"
 grep -q "^#$first " <<<"$out" && fail "--desde $first shows call $first: $out"
 contains "$out" "Tarvonix_FI_AbreCupom" "chamadas --desde"
+
+# A program's text holds a line break (the coupon open refuses it, and the
+# log keeps it): its call is still one line.
+run chamar RelatorioGerencial $'Linha um\nLinha dois'
+expect 0 chamadas --json
+calls=$(jq -s length <<<"$out")
+expect 0 chamadas
+[ "$(wc -l <<<"$out")" -eq "$calls" ] || fail "not one line for each of the $calls calls: $out"
+contains "$out" 'Tarvonix_FI_RelatorioGerencial("Linha um\x0aLinha dois") -> 1' "a line break in an argument"

@@ -1,5 +1,7 @@
+#!/usr/bin/env bash
 # Every command explains itself, and `chamar --help` names every one of the
 # driver's 88 functions with its parameters and its answers' sizes.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 
 for command in chamar estado bobina chamadas condicao; do

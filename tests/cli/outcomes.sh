@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # What a call's exit status and words tell: executed (0), refused by the
 # printer with its reason (1), failed by the driver (2); and the conditions
 # written to the printer's Ondrixal.ini as its window's switches write them.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 

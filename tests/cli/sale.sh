@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # A coupon sold through `ondrixal chamar`, read back through `estado --json`
 # (the counters, the totals per rate and the grand total to the cent, the
 # open coupon's items) and `bobina`.
+# shellcheck source=tests/cli/common.sh
 source "$(dirname "$0")/common.sh"
 new_printer
 
@@ -55,3 +57,14 @@ contains "$err" "a bobina não tem documento com o COO 2" "a document not on the
 # The query's answer, at its place's size.
 expect 0 chamar GrandeTotal
 contains "$out" "Resposta valor: 000000000000002333" "the grand total's answer"
+
+# Every query, each answer place at the table's size, on this printer: the
+# driver writes within each place (a sanitized build fails on a place too
+# small for the driver's answer).
+expect 0 chamar --help
+queries=$(sed -n 's/^  \(Tarvonix_[A-Za-z0-9_]*\)([a-z0-9]*: resposta[^,)]*\(, [a-z0-9]*: resposta[^,)]*\)*)$/\1/p' <<<"$out")
+[ "$(wc -l <<<"$queries")" -eq 23 ] || fail "not the 23 functions of answers alone: $queries"
+for query in $queries; do
+    expect 0 chamar "$query"
+    [ -z "$err" ] || fail "chamar $query: $err"
+done

@@ -41,8 +41,7 @@ struct Bench {
     Result run(const std::function<Result(Printer&)>& command)
     {
         Printer printer(state, memory, clock, machine);
-        printer.catchUp();
-        const Result result = command(printer);
+        const Result result = printer.perform(command);
         paper += printer.printed();
         serial += printer.serialOutput();
         state = stateOf(imageOf(state));

@@ -65,12 +65,22 @@ std::string nameOf(const Info& info)
 // as the readings label them.
 const std::vector<std::pair<std::string, std::string>> kRates = {{"01", "01 T18,00%"}, {"02", "02 S5,00%"}, {"FF", "FF"}, {"II", "II"}, {"NN", "NN"}};
 
+// What one tax's sales lost and gained.
+struct TaxExpected {
+    Cents cancellations, discounts, increases;
+};
+
 struct DayExpected {
-    Cents gross, cancellations, discounts, increases;
+    Cents gross;
+    TaxExpected icms, iss;
     std::map<std::string, Cents> byRate; // the rates not named are zero
-    Cents icms, iss;                      // the taxes of rates 01 and 02
+    Cents icmsTax, issTax;                // the taxes of rates 01 and 02
     Cents rate(const std::string& key) const { return byRate.count(key) ? byRate.at(key) : 0; }
-    Cents net() const { return gross - cancellations - discounts; }
+    Cents cancellations() const { return icms.cancellations + iss.cancellations; }
+    Cents discounts() const { return icms.discounts + iss.discounts; }
+    Cents net() const { return gross - cancellations() - discounts(); }
+    // The bench's one ISS rate is 02: its net, less what it lost, is its gross.
+    Cents issGross() const { return rate("02") + iss.cancellations + iss.discounts; }
 };
 
 // A new printer whose books are checked after every step: net sales (gross
@@ -124,17 +134,25 @@ public:
         step([](Printer& p) { return p.finishClosing(""); });
     }
 
+    // Each tax balances alone: its gross less its cancellations and
+    // discounts is what its rates' totals add up to.
     void expectBalanced()
     {
         const PrinterState& s = bench.state;
-        Cents rates = 0;
+        Cents icmsRates = 0;
+        Cents issRates = 0;
         for (const auto& [key, total] : s.day.byTaxKey) {
             EXPECT_GE(total, 0) << "rate " << key;
-            rates += total;
+            const bool iss = std::isdigit(static_cast<unsigned char>(key[0])) && s.taxRates[std::stoul(key) - 1].iss;
+            (iss ? issRates : icmsRates) += total;
         }
-        EXPECT_EQ(s.day.gross - s.day.cancellations - s.day.discounts, rates);
+        EXPECT_EQ(s.day.icms.net(), icmsRates);
+        EXPECT_EQ(s.day.iss.net(), issRates);
+        for (const SalesTotals* sales : {&s.day.icms, &s.day.iss})
+            for (const Cents total : {sales->gross, sales->cancellations, sales->discounts, sales->increases})
+                EXPECT_GE(total, 0);
         const Cents initialGrandTotal = bench.memory.records.empty() ? 0 : bench.memory.records.back().grandTotal;
-        EXPECT_EQ(s.grandTotal - initialGrandTotal, s.day.gross);
+        EXPECT_EQ(s.grandTotal - initialGrandTotal, s.day.gross());
         for (const Named& form : s.paymentForms)
             EXPECT_GE(form.total, 0) << form.name;
         expectCountersFollowOn();
@@ -163,54 +181,72 @@ public:
         expectReadingSays(printedBy([](Printer& p) { return p.readingX(false); }), day);
         expectReadingSays(printedBy([](Printer& p) { return p.reductionZ(); }), day);
         expectRecordSays(day);
+        expectFiscalMemoryReadingSays(day);
         expectSummaryMapSays(sentBy([](Printer& p) { return p.summaryMap(); }), day);
         expectType60Says(day);
     }
     void expectQueriesSay(const DayExpected& day)
     {
         const std::vector<std::string> partial = split(bench.ask(&Printer::partialTotals), ',');
-        ASSERT_EQ(partial.size(), 22u);
+        ASSERT_EQ(partial.size(), 25u);
         EXPECT_EQ(std::stoll(partial[0]), day.rate("01"));
         EXPECT_EQ(std::stoll(partial[1]), day.rate("02"));
         EXPECT_EQ(std::stoll(partial[16]), day.rate("FF"));
         EXPECT_EQ(std::stoll(partial[17]), day.rate("II"));
-        EXPECT_EQ(std::stoll(partial[19]), day.cancellations);
-        EXPECT_EQ(std::stoll(partial[20]), day.discounts);
-        EXPECT_EQ(std::stoll(partial[21]), day.increases);
+        EXPECT_EQ((std::vector<Cents>{std::stoll(partial[19]), std::stoll(partial[20]), std::stoll(partial[21]),
+                                      std::stoll(partial[22]), std::stoll(partial[23]), std::stoll(partial[24])}),
+                  (std::vector<Cents>{day.icms.cancellations, day.icms.discounts, day.icms.increases,
+                                      day.iss.cancellations, day.iss.discounts, day.iss.increases}));
+        EXPECT_EQ(std::stoll(bench.ask(&Printer::cancellations)), day.cancellations());
+        EXPECT_EQ(std::stoll(bench.ask(&Printer::discounts)), day.discounts());
         EXPECT_EQ(std::stoll(bench.ask(&Printer::grandTotal)), day.gross);
+    }
+    // The sales from gross to net, ICMS and ISS apart, as every reading prints them.
+    static void expectSalesSay(const std::string& text, const std::string& indent, const DayExpected& day)
+    {
+        EXPECT_EQ(amountOf(text, indent + "VENDA BRUTA"), day.gross);
+        EXPECT_EQ(amountOf(text, indent + "CANCELAMENTOS ICMS"), day.icms.cancellations);
+        EXPECT_EQ(amountOf(text, indent + "CANCELAMENTOS ISS"), day.iss.cancellations);
+        EXPECT_EQ(amountOf(text, indent + "DESCONTOS ICMS"), day.icms.discounts);
+        EXPECT_EQ(amountOf(text, indent + "DESCONTOS ISS"), day.iss.discounts);
+        EXPECT_EQ(amountOf(text, indent + "ACRÉSCIMOS ICMS"), day.icms.increases);
+        EXPECT_EQ(amountOf(text, indent + "ACRÉSCIMOS ISS"), day.iss.increases);
+        EXPECT_EQ(amountOf(text, indent + "VENDA LÍQUIDA"), day.net());
     }
     static void expectReadingSays(const std::string& paper, const DayExpected& day)
     {
         EXPECT_EQ(amountOf(paper, "  GRANDE TOTAL"), day.gross);
-        EXPECT_EQ(amountOf(paper, "  VENDA BRUTA"), day.gross);
-        EXPECT_EQ(amountOf(paper, "  CANCELAMENTOS"), day.cancellations);
-        EXPECT_EQ(amountOf(paper, "  DESCONTOS"), day.discounts);
-        EXPECT_EQ(amountOf(paper, "  ACRÉSCIMOS"), day.increases);
-        EXPECT_EQ(amountOf(paper, "  VENDA LÍQUIDA"), day.net());
+        expectSalesSay(paper, "  ", day);
         for (const auto& [key, label] : kRates)
             EXPECT_EQ(amountOf(paper, "  " + label), day.rate(key)) << label;
     }
     void expectRecordSays(const DayExpected& day)
     {
         const std::vector<std::string> z = split(bench.ask(&Printer::lastReduction), ',');
-        ASSERT_EQ(z.size(), 31u);
+        ASSERT_EQ(z.size(), 35u);
         EXPECT_EQ(std::stoll(z[6]), day.gross); // the grand total
         EXPECT_EQ(std::stoll(z[7]), day.gross);
-        EXPECT_EQ(std::stoll(z[8]), day.cancellations);
-        EXPECT_EQ(std::stoll(z[9]), day.discounts);
-        EXPECT_EQ(std::stoll(z[10]), day.increases);
+        EXPECT_EQ(std::stoll(z[8]), day.icms.cancellations);
+        EXPECT_EQ(std::stoll(z[9]), day.icms.discounts);
+        EXPECT_EQ(std::stoll(z[10]), day.icms.increases);
         EXPECT_EQ(std::stoll(z[12]), day.rate("01"));
         EXPECT_EQ(std::stoll(z[13]), day.rate("02"));
         EXPECT_EQ(std::stoll(z[28]), day.rate("FF"));
+        EXPECT_EQ((std::vector<Cents>{std::stoll(z[31]), std::stoll(z[32]), std::stoll(z[33]), std::stoll(z[34])}),
+                  (std::vector<Cents>{day.issGross(), day.iss.cancellations, day.iss.discounts, day.iss.increases}));
+    }
+    void expectFiscalMemoryReadingSays(const DayExpected& day)
+    {
+        const int64_t crz = bench.state.crz;
+        expectSalesSay(printedBy([crz](Printer& p) { return p.fiscalMemoryByReduction(crz, crz, false); }), "", day);
     }
     static void expectSummaryMapSays(const std::string& map, const DayExpected& day)
     {
         EXPECT_EQ(amountOf(map, "GRANDE TOTAL INICIAL"), 0);
         EXPECT_EQ(amountOf(map, "GRANDE TOTAL FINAL"), day.gross);
-        EXPECT_EQ(amountOf(map, "VENDA BRUTA"), day.gross);
-        EXPECT_EQ(amountOf(map, "VENDA LÍQUIDA"), day.net());
+        expectSalesSay(map, "", day);
         // Each rate's line: its base, then its tax rounded by ABNT NBR 5891.
-        for (const auto& [label, key, tax] : {std::tuple{"T18,00%", "01", day.icms}, {"S5,00%", "02", day.iss}}) {
+        for (const auto& [label, key, tax] : {std::tuple{"T18,00%", "01", day.icmsTax}, {"S5,00%", "02", day.issTax}}) {
             const size_t at = map.find(std::string("\n") + label);
             ASSERT_NE(at, std::string::npos) << label;
             const std::string line = map.substr(at + 1, map.find('\n', at + 1) - at - 1);
@@ -228,8 +264,8 @@ public:
         for (size_t i = 1; i < records.size(); ++i)
             analytic += std::stoll(records[i].substr(35, 12));
         EXPECT_EQ(analytic, day.gross) << "the analytic records add up to the master's gross sales";
-        const std::map<std::string, Cents> rows = {{"1800", day.rate("01")}, {"F   ", day.rate("FF")}, {"CANC", day.cancellations},
-                                                   {"DESC", day.discounts}, {"ISS ", day.rate("02")}};
+        const std::map<std::string, Cents> rows = {{"1800", day.rate("01")}, {"F   ", day.rate("FF")}, {"CANC", day.cancellations()},
+                                                   {"DESC", day.discounts()}, {"ISS ", day.rate("02")}};
         for (const std::string& record : records)
             if (rows.count(record.substr(31, 4))) {
                 EXPECT_EQ(std::stoll(record.substr(35, 12)), rows.at(record.substr(31, 4))) << record;
@@ -260,15 +296,15 @@ TEST_P(BookScenario, EveryTotalTaxAndRecordAgreesWithWhatWasPaid)
 
 const Scenario kScenarios[] = {
     {"a discount shared over two rates", [](Books& b) { b.paidCoupon({{"01", 1000}, {"FF", 500}}, Adjustment::Discount, 150, "Dinheiro"); },
-     {1500, 0, 150, 0, {{"01", 900}, {"FF", 450}}, 162, 0}},
+     {1500, {0, 150, 0}, {0, 0, 0}, {{"01", 900}, {"FF", 450}}, 162, 0}},
     {"an increase shared over an ICMS and an ISS rate",
      [](Books& b) { b.paidCoupon({{"01", 1000}, {"02", 500}}, Adjustment::Increase, 300, "Cartao"); },
-     {1800, 0, 0, 300, {{"01", 1200}, {"02", 600}}, 216, 30}},
+     {1800, {0, 0, 200}, {0, 0, 100}, {{"01", 1200}, {"02", 600}}, 216, 30}},
     // 2,99 over three rates of 1,00: 0,9967 each; the two cents left over go
     // to the later rates, and none is left below zero.
     {"a discount whose cents are left over",
      [](Books& b) { b.paidCoupon({{"01", 100}, {"02", 100}, {"FF", 100}}, Adjustment::Discount, 299, "Dinheiro"); },
-     {300, 0, 299, 0, {{"01", 1}}, 0, 0}},
+     {300, {0, 199, 0}, {0, 100, 0}, {{"01", 1}}, 0, 0}},
     // The coupon cancels what it added: its items, their increase and its
     // own, never more than the gross sales.
     {"an item increase, an item cancelled and the open coupon cancelled",
@@ -280,17 +316,38 @@ const Scenario kScenarios[] = {
          b.adjust(Adjustment::Increase, 500);
          b.step([](Printer& p) { return p.cancelCoupon(); });
      },
-     {6500, 6500, 0, 3500, {}, 0, 0}},
+     {6500, {6500, 0, 3500}, {0, 0, 0}, {}, 0, 0}},
     {"the last coupon cancelled after its increase",
      [](Books& b) {
          b.paidCoupon({{"01", 1000}, {"FF", 500}}, Adjustment::Discount, 150, "Dinheiro");
          b.paidCoupon({{"01", 400}, {"02", 200}}, Adjustment::Increase, 3, "Dinheiro");
          b.step([](Printer& p) { return p.cancelCoupon(); });
      },
-     {2103, 603, 150, 3, {{"01", 900}, {"FF", 450}}, 162, 0}},
+     {2103, {402, 150, 2}, {201, 0, 1}, {{"01", 900}, {"FF", 450}}, 162, 0}},
     // 0,25 at 18 % is 0,045 of tax: 0,04 by ABNT NBR 5891, not 0,05.
     {"a tax of an exact half cent", [](Books& b) { b.paidCoupon({{"01", 25}}, Adjustment::Discount, 0, "Dinheiro"); },
-     {25, 0, 0, 0, {{"01", 25}}, 4, 0}},
+     {25, {0, 0, 0}, {0, 0, 0}, {{"01", 25}}, 4, 0}},
+    // 10,03 at 18 % is 1,8054: the digits after the half round it up, to 1,81.
+    {"a tax just above the half cent", [](Books& b) { b.paidCoupon({{"01", 1003}}, Adjustment::Discount, 0, "Dinheiro"); },
+     {1003, {0, 0, 0}, {0, 0, 0}, {{"01", 1003}}, 181, 0}},
+    // ISS books its own: an ISS item's discount, then the ICMS item cancelled.
+    {"an ISS item's discount and an ICMS item cancelled",
+     [](Books& b) {
+         b.step([](Printer& p) { return p.openCoupon(""); });
+         b.sell("01", 1000);
+         b.step([](Printer& p) { return p.sellItem(itemSale("02", 1000, 5000, 50)); });
+         b.step([](Printer& p) { return p.cancelItem(1); });
+         b.adjust(Adjustment::Discount, 0);
+         b.step([](Printer& p) { return p.pay("Dinheiro", 450); });
+         b.step([](Printer& p) { return p.finishClosing(""); });
+     },
+     {1500, {1000, 0, 0}, {0, 50, 0}, {{"02", 450}}, 0, 22}},
+    {"a coupon of both taxes cancelled after its increase",
+     [](Books& b) {
+         b.paidCoupon({{"01", 1000}, {"02", 1000}}, Adjustment::Increase, 200, "Dinheiro");
+         b.step([](Printer& p) { return p.cancelCoupon(); });
+     },
+     {2200, {1100, 0, 100}, {1100, 0, 100}, {}, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Day, BookScenario, ::testing::ValuesIn(kScenarios),
@@ -469,8 +526,8 @@ TEST_P(Limit, AmountsStayWithinTheWidthsThePrinterAnswers)
         EXPECT_TRUE(imageOf(bench.state) == before);
         EXPECT_EQ(bench.paper, "");
     }
-    EXPECT_GE(bench.state.day.gross, 0);
-    EXPECT_LE(bench.state.day.gross, kMaxDayTotal);
+    EXPECT_GE(bench.state.day.gross(), 0);
+    EXPECT_LE(bench.state.day.gross(), kMaxDayTotal);
     EXPECT_LE(bench.state.grandTotal, kMaxGrandTotal);
     for (const Named& form : bench.state.paymentForms)
         EXPECT_LE(form.total, kMaxAnswerAmount);

@@ -3,8 +3,11 @@
 #include "emulator/driver/Memory.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +132,45 @@ void DriverTest::sellCoupon(const char* value)
     ASSERT_EQ(Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", value), 1);
     ASSERT_EQ(Tarvonix_FI_TerminaFechamentoCupom("Obrigado"), 1);
     ASSERT_EQ(status(), (Triple{6, 0, 0}));
+}
+
+void SmallDiskTest::SetUp()
+{
+    DriverTest::SetUp();
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the small disk is not tested";
+    ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
+    if (!mountDisk())
+        GTEST_SKIP() << "the small disk cannot be made and mounted here: it is not tested";
+    mounted_ = true;
+}
+
+bool SmallDiskTest::mountDisk()
+{
+    if (kind_ == Kind::Tmpfs)
+        return mount("tmpfs", path("disk").c_str(), "tmpfs", 0, "size=1m") == 0;
+    const std::string image = path("disk.img");
+    const std::string make = "truncate -s 8M '" + image + "' && mkfs.ext4 -q -b 1024 -m 0 '" + image + "' >/dev/null 2>&1";
+    return std::system(make.c_str()) == 0 && std::system(("mount -o loop '" + image + "' '" + path("disk") + "' 2>/dev/null").c_str()) == 0;
+}
+
+void SmallDiskTest::TearDown()
+{
+    if (mounted_)
+        umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
+    DriverTest::TearDown();
+}
+
+void SmallDiskTest::fillDisk()
+{
+    const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    for (size_t chunk = 64 * 1024; chunk >= 1024; chunk /= 2) {
+        const std::string text(chunk, 'x');
+        while (::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+        }
+    }
+    close(fd);
 }
 
 } // namespace ondrixal::test

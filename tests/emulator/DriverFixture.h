@@ -61,4 +61,26 @@ private:
     std::string previousDir_;
 };
 
+// A small file system at path("disk"), the test's alone: mounted in a mount
+// namespace of the process's own, it goes with the process. The test is
+// skipped, saying so, where the machine does not allow it.
+class SmallDiskTest : public DriverTest {
+protected:
+    enum class Kind {
+        Tmpfs,        // 1 MiB of memory
+        Ext4OfKiBBlocks, // 8 MiB in blocks of 1 KiB, as any ext4 under 512 MiB is made
+    };
+    explicit SmallDiskTest(Kind kind) : kind_(kind) {}
+    void SetUp() override;
+    void TearDown() override;
+    // Fills the disk to its last block with disk/filler.
+    void fillDisk();
+
+private:
+    bool mountDisk();
+
+    Kind kind_;
+    bool mounted_ = false;
+};
+
 } // namespace ondrixal::test

@@ -15,6 +15,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -164,43 +167,117 @@ TEST_F(Hardening, DuplicatedSectionsAndKeysAreWrittenWhereTheyAreRead)
     }
 }
 
+enum class Planted { Link, Fifo, Socket, Device, Directory };
+
 struct Plant {
     const char* file;
-    bool fifo; // else a symbolic link to a file of the victim's
+    Planted what; // a link points at a file of the victim's
     int32_t expected;
 };
 
-class PlantedFile : public Hardening, public ::testing::WithParamInterface<Plant> {};
-
-// A link or FIFO at one of the printer's files is refused, never followed,
-// waited on or replaced.
-TEST_P(PlantedFile, IsRefusedAndLeftAsItIs)
+std::ostream& operator<<(std::ostream& out, const Plant& p)
 {
-    const Plant plant = GetParam();
-    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
-    write("victim", "the victim's own file\n");
-    const std::string planted = path(plant.file);
-    unlink(planted.c_str());
-    ASSERT_EQ(plant.fifo ? mkfifo(planted.c_str(), 0644) : symlink(path("victim").c_str(), planted.c_str()), 0);
-    alarm(60); // a call that blocks on the FIFO ends the test program
-    EXPECT_EQ(Tarvonix_FI_LeituraX(), plant.expected);
-    if (plant.expected == -1) {
-        EXPECT_NE(read("state/Retorno.txt").find(plant.file), std::string::npos) << read("state/Retorno.txt");
-    }
-    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Ana"), plant.expected == -1 ? 1 : plant.expected);
-    alarm(0);
-    EXPECT_EQ(read("victim"), "the victim's own file\n");
-    struct stat info {};
-    ASSERT_EQ(lstat(planted.c_str(), &info), 0);
-    EXPECT_TRUE(plant.fifo ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    static const char* const kinds[] = {"link", "FIFO", "socket", "device", "directory"};
+    return out << kinds[static_cast<int>(p.what)] << " at " << p.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PlantedFile,
-                         ::testing::Values(Plant{"state/Status.txt", false, -8}, Plant{"state/Retorno.txt", false, -8},
-                                           Plant{"state/Status.txt", true, -8}, Plant{"state/Retorno.txt", true, -8},
-                                           Plant{"state/Bobina.txt", false, -1}, Plant{"state/Bobina.txt", true, -1},
-                                           Plant{"state/memoria.db", false, -1}, Plant{"state/memoria.db", true, -1},
-                                           Plant{"Ondrixal.ini.tmp", false, 1}));
+// Plants `what` at `path`; false where this process may not (a device
+// takes root).
+bool plant(Planted what, const std::string& path, const std::string& victim)
+{
+    switch (what) {
+    case Planted::Link: return symlink(victim.c_str(), path.c_str()) == 0;
+    case Planted::Fifo: return mkfifo(path.c_str(), 0644) == 0;
+    case Planted::Directory: return mkdir(path.c_str(), 0755) == 0;
+    case Planted::Device: return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null
+    case Planted::Socket: {
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof address.sun_path)
+            return false;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        const bool bound = bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(server, 1) == 0;
+        return bound; // left listening, never accepting, for the test's life
+    }
+    }
+    return false;
+}
+
+bool isPlanted(Planted what, const std::string& path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0)
+        return false;
+    switch (what) {
+    case Planted::Link: return S_ISLNK(info.st_mode);
+    case Planted::Fifo: return S_ISFIFO(info.st_mode);
+    case Planted::Socket: return S_ISSOCK(info.st_mode);
+    case Planted::Device: return S_ISCHR(info.st_mode);
+    case Planted::Directory: return S_ISDIR(info.st_mode);
+    }
+    return false;
+}
+
+class PlantedFile : public Hardening, public ::testing::WithParamInterface<Plant> {};
+
+// Anything but a regular file at one of the printer's files is refused at
+// once, naming the file, never followed, waited on or replaced; the calls
+// the driver answers alone go on.
+TEST_P(PlantedFile, IsRefusedAndLeftAsItIs)
+{
+    const Plant planting = GetParam();
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    write("victim", "the victim's own file\n");
+    const std::string planted = path(planting.file);
+    unlink(planted.c_str());
+    if (!plant(planting.what, planted, path("victim")))
+        GTEST_SKIP() << "this process may not make that kind of file";
+    alarm(60); // a call that blocks on a FIFO or a socket ends the test program
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), planting.expected);
+    if (planting.expected == -1 || planting.expected == -5) {
+        EXPECT_NE(read("state/Retorno.txt").find(std::string(planting.file) + " não é um arquivo comum"), std::string::npos)
+            << read("state/Retorno.txt");
+    }
+    EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Ana"), planting.expected == -8 ? -8 : 1);
+    alarm(0);
+    EXPECT_EQ(read("victim"), "the victim's own file\n");
+    EXPECT_TRUE(isPlanted(planting.what, planted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlantedFile,
+    ::testing::Values(Plant{"state/Status.txt", Planted::Link, -8}, Plant{"state/Retorno.txt", Planted::Link, -8},
+                      Plant{"state/Status.txt", Planted::Fifo, -8}, Plant{"state/Retorno.txt", Planted::Fifo, -8},
+                      Plant{"state/Bobina.txt", Planted::Link, -1}, Plant{"state/Bobina.txt", Planted::Fifo, -1},
+                      Plant{"state/memoria.db", Planted::Link, -1}, Plant{"state/memoria.db", Planted::Fifo, -1},
+                      Plant{"state/memoria.db-journal", Planted::Fifo, -1}, Plant{"state/memoria.db-journal", Planted::Socket, -1},
+                      Plant{"state/memoria.db-journal", Planted::Device, -1}, Plant{"state/memoria.db-journal", Planted::Directory, -1},
+                      Plant{"state/memoria.db-journal", Planted::Link, -1}, Plant{"state/memoria.db-wal", Planted::Fifo, -1},
+                      Plant{"state/memoria.db-wal", Planted::Directory, -1}, Plant{"state/memoria.db-shm", Planted::Fifo, -1},
+                      Plant{"state/memoria.db-shm", Planted::Device, -1}, Plant{"state/estado.lock", Planted::Fifo, -5},
+                      Plant{"state/estado.lock", Planted::Directory, -5}, Plant{"Ondrixal.ini.tmp", Planted::Link, 1}));
+
+// Another program's connection to the memory, as the printer's window
+// opens one, refuses a FIFO beside the memory rather than wait on it for
+// ever: SQLite looks into memoria.db-journal when a connection first reads.
+TEST_F(Hardening, AConnectionRefusesAFifoBesideTheMemory)
+{
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    closeThePrintersMemory();
+    for (const char* side : {"state/memoria.db-journal", "state/memoria.db-wal"}) {
+        ASSERT_EQ(mkfifo(path(side).c_str(), 0644), 0);
+        alarm(60);
+        try {
+            MemoryReader(path("state/memoria.db")).state();
+            ADD_FAILURE() << side << " was not refused";
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(side) + " não é um arquivo comum (é um FIFO)"), std::string::npos) << e.what();
+        }
+        alarm(0);
+        ASSERT_EQ(unlink(path(side).c_str()), 0);
+    }
+}
 
 TEST_F(Hardening, AFifoAsTheIniIsNoIni)
 {
@@ -276,7 +353,7 @@ TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
         {"contador", [](PrinterState& s) { s.coo = 1000000; }},
         {"CRZ", [](PrinterState& s) { s.crz = -1; }},
         {"grande total", [](PrinterState& s) { s.grandTotal = INT64_MAX; }},
-        {"total do dia", [](PrinterState& s) { s.day.gross = INT64_MAX - 5; }},
+        {"total do dia", [](PrinterState& s) { s.day.icms.gross = INT64_MAX - 5; }},
         {"alíquota", [](PrinterState& s) { s.taxRates.push_back(TaxRate{false, 0}); }},
         {"relógio", [](PrinterState& s) { s.clockAdjustSeconds = INT64_MIN; }},
         {"valor de um item", [](PrinterState& s) { s.lastCoupon->items.change(0).gross = -1; }},

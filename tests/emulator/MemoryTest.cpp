@@ -7,10 +7,10 @@
 #include "emulator/driver/Memory.h"
 #include "emulator/model/StateFile.h"
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ondrixal::test {
@@ -132,6 +132,167 @@ TEST_F(Memory, AMemoryHeldByAnotherProgramPastTheTimeoutIsAPortError)
     EXPECT_EQ(couponNumber(), "000002");
 }
 
+// Another program (sqlite3, a backup) holding the memory for less than
+// LockTimeoutMs: the call waits for it, then is done.
+TEST_F(Memory, AMemoryHeldByAnotherProgramWithinTheTimeoutIsWaitedFor)
+{
+    writeIni("[Printer]\nLockTimeoutMs=20000\n");
+    sellCoupon("1,00");
+    PrinterMemory other(path("state/memoria.db"), 0);
+    other.begin();
+    std::thread lettingGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.rollback();
+    });
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), 1) << read("state/Retorno.txt");
+    lettingGo.join();
+    EXPECT_EQ(couponNumber(), "000002");
+}
+
+// A change made to the memory by another program, the library's hold on
+// it closed first.
+void changeTheMemory(const std::string& file, const std::string& sql)
+{
+    Database db(file, 1000);
+    db.execute(sql.c_str());
+}
+
+TEST_F(Memory, AMemoryOfANewerFormatIsRefusedAndLeftAsItIs)
+{
+    sellCoupon("1,00");
+    closeThePrintersMemory();
+    int64_t format = 0;
+    {
+        Database db(path("state/memoria.db"), 1000);
+        Statement& query = db.statement("SELECT value FROM meta WHERE key = 'format'");
+        ASSERT_TRUE(query.step());
+        format = std::stoll(query.text(0));
+    }
+    changeTheMemory(path("state/memoria.db"), "UPDATE meta SET value = '" + std::to_string(format + 1) + "' WHERE key = 'format'");
+    const std::string newer = read("state/memoria.db"), roll = read("state/Bobina.txt");
+    EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
+    EXPECT_NE(read("state/Retorno.txt").find("tem um formato que esta versão não conhece"), std::string::npos) << read("state/Retorno.txt");
+    EXPECT_EQ(Tarvonix_FI_Sangria("1.00"), -2) << "a call the driver answers alone";
+    closeThePrintersMemory();
+    EXPECT_TRUE(read("state/memoria.db") == newer) << "the memory was changed";
+    EXPECT_EQ(read("state/Bobina.txt"), roll);
+}
+
+// The line `key value` of a section of the memory set to `value`.
+void setNumber(const std::string& file, const char* section, const std::string& key, int64_t value)
+{
+    Database db(file, 1000);
+    Statement& query = db.statement("SELECT data FROM section WHERE name = ?1");
+    ASSERT_TRUE(query.bind(1, std::string(section)).step()) << section;
+    std::string text = "\n" + query.text(0);
+    query.reset();
+    const size_t at = text.find("\n" + key + " ");
+    ASSERT_NE(at, std::string::npos) << key;
+    const size_t from = at + key.size() + 2;
+    text.replace(from, text.find('\n', from) - from, std::to_string(value));
+    db.statement("UPDATE section SET data = ?2 WHERE name = ?1").bind(1, std::string(section)).bind(2, text.substr(1)).run();
+}
+
+// Every counter one past the digits it is printed in is damage: refused
+// when the memory is read, the memory left as it is; at its last value it
+// is read.
+TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
+{
+    sellCoupon("1,00");
+    const struct {
+        const char* section;
+        const char* key;
+        int64_t most;
+    } counters[] = {{"counters", "coo", 999999}, {"counters", "ccf", 999999}, {"counters", "gnf", 999999},
+                    {"counters", "grg", 999999}, {"counters", "cdc", 999999}, {"counters", "crz", 9999},
+                    {"counters", "cro", 9999},   {"day", "cancelledCoupons", 9999}};
+    for (const auto& c : counters) {
+        for (const int64_t value : {c.most, c.most + 1}) {
+            closeThePrintersMemory();
+            setNumber(path("state/memoria.db"), c.section, c.key, value);
+            const std::string memory = read("state/memoria.db");
+            char number[7] = {};
+            const int32_t answered = Tarvonix_FI_NumeroCupom(number);
+            closeThePrintersMemory();
+            if (value == c.most) {
+                EXPECT_EQ(answered, 1) << c.key << " " << value << ": " << read("state/Retorno.txt");
+                continue;
+            }
+            EXPECT_EQ(answered, -1) << c.key << " " << value;
+            EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+            EXPECT_TRUE(read("state/memoria.db") == memory) << c.key << ": the memory was changed";
+        }
+        setNumber(path("state/memoria.db"), c.section, c.key, 1);
+    }
+}
+
+// What another program changed while this process holds the state is
+// checked as it is read onto it: a row or a section past the printer's
+// limits is damage, refused, the memory left as it is.
+TEST_F(Memory, AChangeOfAnotherProgramPastThePrintersLimitsIsRefusedAsItIsRead)
+{
+    const std::function<void(PrinterState&)> damages[] = {
+        [](PrinterState& s) { s.coupon->items.change(0).quantity = 100000000; }, // 100.000,000: one digit too many
+        [](PrinterState& s) { s.coo = 1000000; },
+    };
+    for (const auto& damage : damages) {
+        ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+        ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00"), 1);
+        {
+            PrinterMemory other(path("state/memoria.db"), 1000);
+            other.begin();
+            PrinterState state = other.load();
+            damage(state);
+            other.save(std::move(state));
+            other.commit();
+        }
+        EXPECT_EQ(Tarvonix_FI_SubTotal(nullptr), -1);
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+        closeThePrintersMemory();
+        std::filesystem::remove(path("state/memoria.db"));
+        std::filesystem::remove(path("state/Bobina.txt"));
+    }
+}
+
+// A number of the memory's own records that is not one: damage, told as
+// such, the memory left as it is.
+TEST_F(Memory, ADamagedNumberInTheMemorysRecordsIsTheDamagedMemorysReason)
+{
+    ASSERT_EQ(Tarvonix_FIR_RegistraVenda("0001", "1", "Cafe", "FF", "1,000", "3,00", "A", "0,00"), 1);
+    closeThePrintersMemory();
+    const char* const damages[] = {"UPDATE meta SET value = '12a' WHERE key = 'rollLength'",
+                                   "UPDATE meta SET value = 'dois' WHERE key = 'format'",
+                                   "UPDATE table_item SET table_number = 'um'"};
+    const std::string good = read("state/memoria.db");
+    for (const char* damage : damages) {
+        write("state/memoria.db", good);
+        changeTheMemory(path("state/memoria.db"), damage);
+        const std::string damaged = read("state/memoria.db");
+        EXPECT_EQ(Tarvonix_FI_LeituraX(), -1) << damage;
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << damage << ": " << read("state/Retorno.txt");
+        closeThePrintersMemory();
+        EXPECT_TRUE(read("state/memoria.db") == damaged) << damage << ": the memory was changed";
+    }
+}
+
+// A statement is handed out from its first row with nothing bound, however
+// its last user left it (a caller that threw in the middle of its rows).
+TEST_F(Memory, ACachedStatementIsHandedOutReset)
+{
+    Database db(path("numbers.db"), 1000);
+    db.execute("CREATE TABLE n(v INTEGER); INSERT INTO n VALUES(1), (2), (3)");
+    const char* const sql = "SELECT v FROM n WHERE ?1 IS NULL OR v > ?1 ORDER BY v";
+    Statement& left = db.statement(sql);
+    left.bind(1, int64_t{1});
+    ASSERT_TRUE(left.step());
+    EXPECT_EQ(left.integer(0), 2);
+    const std::string sameText = sql; // another copy of the text: the same statement
+    Statement& again = db.statement(sameText.c_str());
+    EXPECT_EQ(&again, &left);
+    ASSERT_TRUE(again.step());
+    EXPECT_EQ(again.integer(0), 1) << "the first row, nothing bound";
+}
+
 std::vector<CallRecord> loggedCalls(const std::string& memoryFile) { return MemoryReader(memoryFile).callsAfter(0); }
 
 // Refused by the printer, so in the log, each with an argument of its own.
@@ -175,45 +336,62 @@ TEST_F(Memory, ACallTheDriverRefusesAloneIsLoggedWithItsReason)
     EXPECT_NE(reason.find("Motivo: " + calls[1].reason + "\n"), std::string::npos) << reason;
 }
 
-// A memory made before the call log gets it with its next call.
-TEST_F(Memory, AMemoryWithoutACallLogGetsOne)
+// A memory of an older format is upgraded by its next call: before the
+// change numbers (2), before the call log too (1).
+TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 {
-    refusedCalls(1, 1);
-    closeThePrintersMemory();
-    {
-        Database db(path("state/memoria.db"), 1000);
-        db.execute("DROP TABLE call_log; UPDATE meta SET value = '1' WHERE key = 'format'");
+    const char* const withoutChangeNumbers =
+        "DROP TABLE row_list; DROP INDEX coupon_item_by_change; "
+        "DROP INDEX table_item_by_change; DROP INDEX menu_item_by_change; "
+        "ALTER TABLE section DROP COLUMN change_number; ALTER TABLE coupon_item DROP COLUMN change_number; "
+        "ALTER TABLE table_item DROP COLUMN change_number; ALTER TABLE menu_item DROP COLUMN change_number; "
+        "DELETE FROM meta WHERE key = 'change'; ";
+    for (const int format : {2, 1}) {
+        ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
+        refusedCalls(1, 1);
+        closeThePrintersMemory();
+        {
+            Database db(path("state/memoria.db"), 1000);
+            db.execute((std::string(withoutChangeNumbers) + (format == 1 ? "DROP TABLE call_log; " : "") +
+                        "UPDATE meta SET value = '" + std::to_string(format) + "' WHERE key = 'format'")
+                           .c_str());
+        }
+        EXPECT_EQ(loggedCalls(path("state/memoria.db")).size(), format == 1 ? 0u : 2u) << format;
+        refusedCalls(2, 2);
+        const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
+        ASSERT_FALSE(calls.empty()) << format;
+        EXPECT_EQ(calls.back().arguments, std::vector<std::string>{"\"2\""});
+        ASSERT_EQ(Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00"), 1) << format;
+        EXPECT_EQ(savedState().coupon->items.size(), 1u) << format;
+        ASSERT_EQ(Tarvonix_FI_CancelaCupom(), 1) << format;
     }
-    EXPECT_TRUE(loggedCalls(path("state/memoria.db")).empty());
-    writeIni();
-    refusedCalls(2, 2);
-    const std::vector<CallRecord> calls = loggedCalls(path("state/memoria.db"));
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"\"2\""});
-    EXPECT_EQ(couponNumber(), "000000");
 }
 
 // Commands run on the memory, as the driver runs them, beside the same
-// commands on a bench: after each, the memory read anew must hold what the
-// bench holds, row for row.
+// commands on a bench, by two connections in turn as two processes would:
+// after each, the memory read anew, and each connection's own state (the
+// one that ran the command, and the other with what changed read onto the
+// state it had), must hold what the bench holds, row for row.
 class MemoryBeside {
 public:
-    explicit MemoryBeside(const std::string& file) : file_(file), memory_(file, 1000) {}
+    explicit MemoryBeside(const std::string& file) : file_(file), memories_{{{file, 1000}, {file, 1000}}} {}
 
-    // `memory` another connection, as another process would be.
-    void step(const char* what, const std::function<Result(Printer&)>& command, PrinterMemory* memory = nullptr)
+    void step(const char* what, const std::function<Result(Printer&)>& command)
     {
-        if (!run(memory ? *memory : memory_, command, true))
-            return;
+        PrinterMemory& memory = memories_[turn_++ % 2];
+        run(memory, command, true);
         const Result r = bench_.run(command);
         ASSERT_TRUE(r.executed()) << what << ": " << r.reason;
-        EXPECT_TRUE(imageOf(MemoryReader(file_).state()) == imageOf(bench_.state)) << what;
+        const StateImage expected = imageOf(bench_.state);
+        EXPECT_TRUE(imageOf(MemoryReader(file_).state()) == expected) << what;
+        for (PrinterMemory& each : memories_)
+            EXPECT_TRUE(imageOf(peek(each)) == expected) << what << ", as connection " << (&each - memories_.data()) << " holds it";
     }
     // A command whose call was rolled back (its answer files not written).
-    void rolledBack(const std::function<Result(Printer&)>& command) { run(memory_, command, false); }
+    void rolledBack(const std::function<Result(Printer&)>& command) { run(memories_[turn_ % 2], command, false); }
 
 private:
-    bool run(PrinterMemory& memory, const std::function<Result(Printer&)>& command, bool commit)
+    void run(PrinterMemory& memory, const std::function<Result(Printer&)>& command, bool commit)
     {
         memory.begin();
         PrinterState state = memory.load();
@@ -222,18 +400,27 @@ private:
         command(printer);
         memory.save(std::move(state));
         commit ? memory.commit() : memory.rollback();
-        return commit;
+    }
+    // The state the connection holds, given back unchanged (nothing written).
+    static PrinterState peek(PrinterMemory& memory)
+    {
+        memory.begin();
+        PrinterState state = memory.load();
+        PrinterState copy = state;
+        memory.save(std::move(state));
+        memory.commit();
+        return copy;
     }
 
     std::string file_;
-    PrinterMemory memory_;
+    std::array<PrinterMemory, 2> memories_;
+    size_t turn_ = 0;
     Bench bench_;
 };
 
 TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
 {
     MemoryBeside m(path("memoria.db"));
-    PrinterMemory other(path("memoria.db"), 1000);
     const ItemSale rice = itemSale("FF", 1000, 1990), beans = itemSale("II", 3000, 8490);
     ItemSale beansAgain = beans, oneBeans = beans;
     beansAgain.unitPrice = 9290;
@@ -245,7 +432,7 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
     m.step("item 2 cancelled", [](Printer& p) { return p.cancelItem(2); });
     m.rolledBack([&](Printer& p) { return p.sellItem(beans); });
     m.step("an item after a rollback", [&](Printer& p) { return p.sellItem(beans); });
-    m.step("item by another process", [&](Printer& p) { return p.sellItem(rice); }, &other);
+    m.step("item by another process", [&](Printer& p) { return p.sellItem(rice); });
     m.step("last item cancelled", [](Printer& p) { return p.cancelLastItem(); });
     m.step("closing", [](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
     m.step("payment", [](Printer& p) { return p.pay("Dinheiro", 10000); });
@@ -265,6 +452,25 @@ TEST_F(Memory, HoldsEveryRowACommandChangedWhereverTheListWent)
     m.step("table 3 renumbered", [](Printer& p) { return p.moveTable(3, 4); });
     m.step("table 4 into table 2", [](Printer& p) { return p.moveTable(4, 2); });
     m.step("table 2 become the coupon", [](Printer& p) { return p.openTableCoupon(2, ""); });
+}
+
+// A call killed before its answers were in place left their temporaries:
+// they are cleared by this process's first call there. Those of a process
+// that still runs (pid 1 here) are another program's call's own, and stay.
+TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
+{
+    const pid_t killed = fork();
+    if (killed == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+    const std::string ended = std::to_string(killed);
+    write("state/.Status.txt.tmp-" + ended + "-1", "6,0,0\n");
+    write("state/.Retorno.txt.tmp-" + ended + "-2", "Funcao: ...\n");
+    write("state/.Retorno.txt.tmp-1-3", "Funcao: ...\n");
+    EXPECT_EQ(couponNumber(), "000000");
+    EXPECT_FALSE(exists(path("state/.Status.txt.tmp-" + ended + "-1")));
+    EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-" + ended + "-2")));
+    EXPECT_TRUE(exists(path("state/.Retorno.txt.tmp-1-3")));
 }
 
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)
@@ -300,7 +506,10 @@ std::string stateWithCouponOf(size_t items)
 
 TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
 {
-    writeIni("[Printer]\nClockOffsetDays=0\n");
+    // The printer's clock on the coupon's day (22/12/2026, midday): a day
+    // left open past its date takes no items.
+    const int64_t offset = *secondsOf(LocalTime{20261222, 120000}) - static_cast<int64_t>(std::time(nullptr));
+    writeIni("[Printer]\nClockOffsetSeconds=" + std::to_string(offset) + "\n");
     write("state/estado.dat", stateWithCouponOf(998));
     const auto sell = [] { return Tarvonix_FI_VendeItem("7", "Bala", "II", "I", "1", 2, "0,10", "$", "0,00"); };
     ASSERT_EQ(sell(), 1);
@@ -327,44 +536,15 @@ TEST_F(Memory, The999thItemIsSoldAndThe1000thRefusedWithThePrinterStillWorking)
 
 enum class OnFullDisk { Memory, Roll, Answers };
 
-class FullDisk : public DriverTest, public ::testing::WithParamInterface<OnFullDisk> {
+class FullDisk : public SmallDiskTest, public ::testing::WithParamInterface<OnFullDisk> {
 protected:
-    void SetUp() override
-    {
-        DriverTest::SetUp();
-        // A private mount namespace: the small disk is this process's alone.
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-        ASSERT_EQ(mkdir(path("disk").c_str(), 0755), 0);
-        if (mount("tmpfs", path("disk").c_str(), "tmpfs", 0, "size=1m") != 0)
-            GTEST_SKIP() << "a tmpfs cannot be mounted here: the full disk is not tested";
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("disk").c_str(), MNT_DETACH); // the library may still hold the memory there
-        DriverTest::TearDown();
-    }
-    // Fills the disk, leaving nothing free.
-    void fill()
-    {
-        const int fd = open(path("disk/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        close(fd);
-    }
+    FullDisk() : SmallDiskTest(Kind::Tmpfs) {}
     void freeBytes(off_t bytes)
     {
         struct stat info {};
         ASSERT_EQ(stat(path("disk/filler").c_str(), &info), 0);
         ASSERT_EQ(truncate(path("disk/filler").c_str(), std::max<off_t>(0, info.st_size - bytes)), 0);
     }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOtherChangedNothing)
@@ -375,7 +555,7 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
              "\nPaperRoll=" + (where == OnFullDisk::Roll ? "disk" : "state") + "/Bobina.txt\n");
     const std::string rollFile = (where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt");
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
-    fill();
+    fillDisk();
     // Space comes back slower than the roll takes it, and slower at first
     // than a commit of the memory needs.
     const int roundsToAPage = where == OnFullDisk::Roll ? 12 : 2;

@@ -124,11 +124,17 @@ TEST_P(StateOperation, AnswersAsAPrinterWould)
     const Case& c = GetParam();
     Bench bench;
     c.setup(bench);
+    const StateImage before = imageOf(bench.state);
+    const size_t printed = bench.paper.size();
     const Result r = bench.run(c.command);
     EXPECT_EQ(r.code, c.code) << r.reason;
     EXPECT_EQ(r.st1, c.st1) << r.reason;
     EXPECT_EQ(r.st2, c.st2) << r.reason;
     EXPECT_EQ(r.ack, kAck);
+    if (!r.executed()) {
+        EXPECT_TRUE(imageOf(bench.state) == before) << "a refused command changes nothing";
+        EXPECT_EQ(bench.paper.size(), printed) << "a refused command prints nothing";
+    }
 }
 
 const Case kCases[] = {
@@ -249,6 +255,13 @@ const Case kCases[] = {
     {"the Tipo 60 records before any reduction", lastCouponClosed, [](Printer& p) { return p.type60Master(); }, 1, 0, kNo},
     {"the Tipo 60 records of the last reduction", reducedToday, [](Printer& p) { return p.type60Analytic(); }, 1, 0, 0},
     {"a reduction range reversed", ratesProgrammed, [](Printer& p) { return p.fiscalMemoryByReduction(2, 1, false); }, 1, 0, st2::kParameterType | kNo},
+    {"a supply of 0,00 on a fresh printer", ratesProgrammed, [](Printer& p) { return p.supply(0, "Dinheiro"); }, 1, 0, st2::kParameterType | kNo},
+    {"the day's opening with a supply of more than a form totals", ratesProgrammed, [](Printer& p) { return p.openDay(kMaxAnswerAmount + 1, ""); }, 1, 0, st2::kParameterType | kNo},
+    {"a longer description with no coupon open", ratesProgrammed, [](Printer& p) { return p.extendNextDescription("Arroz"); }, 1, 0, kNo},
+    {"a rate programmed with the fiscal memory full", memoryFull, [](Printer& p) { return p.programTaxRate(1800, false); }, 1, 0, st2::kFiscalMemoryFull | kNo},
+    {"a cheque with a coupon open", couponSelling, [](Printer& p) { return p.printCheque(chequeOf(1000)); }, 1, st1::kCouponOpen, kNo},
+    {"cancelling yesterday's last coupon, its Z pending", dayLeftOpen, [](Printer& p) { return p.cancelCoupon(); }, 1, 0, kNo},
+    {"moving yesterday's last payment, its Z pending", dayLeftOpen, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StateOperation, ::testing::ValuesIn(kCases),
@@ -399,7 +412,7 @@ TEST(Model, SplitAccountSharesTheRestInCashToTheCent)
                                "\n" + spread("  CLIENTE 03", "3,66", kPaperColumns) + "\nCPF/CNPJ: 123.456.789-09\n";
     EXPECT_NE(bench.paper.find(shares), std::string::npos);
     EXPECT_EQ(bench.state.paymentForms[0].total, 1100);
-    EXPECT_EQ(bench.state.day.increases, 100);
+    EXPECT_EQ(bench.state.day.increases(), 100);
     EXPECT_FALSE(bench.state.coupon);
 }
 
@@ -519,7 +532,7 @@ TEST(Model, ReductionRecordsTheDayAndStartsAFreshOne)
     EXPECT_EQ(z.coo, 3);
     EXPECT_EQ(z.movementDate, 20261221);
     EXPECT_EQ(z.grandTotal, 3000);
-    EXPECT_EQ(z.totals.gross, 3000);
+    EXPECT_EQ(z.totals.gross(), 3000);
     EXPECT_EQ(z.totals.byTaxKey.at("01"), 2000);
     EXPECT_EQ(bench.ask(&Printer::partialTotals).substr(0, 14), "00000000000000");
     EXPECT_EQ(bench.ask(&Printer::fiscalFlags) & 8, 8);

@@ -160,11 +160,57 @@ TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
     EXPECT_GT(closed, 0);
     const PrinterState state = savedState();
     EXPECT_EQ(state.grandTotal, 100 * items);
-    EXPECT_EQ(state.day.gross, 100 * items);
+    EXPECT_EQ(state.day.gross(), 100 * items);
     EXPECT_EQ(state.ccf, closed + (state.coupon ? 1 : 0)); // a coupon left open has its number too
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8));
+
+// A program whose every call the driver refuses alone, outside the printer's
+// lock: a CPF of 40 characters (-2) and a bank with no cheque layout (-7),
+// `rounds` times each. Exits with the number of calls that answered
+// anything else.
+[[noreturn]] void callRefusedAmongOthers(int rounds)
+{
+    const std::string cpf(40, '1');
+    int wrong = 0;
+    for (int i = 0; i < rounds; ++i) {
+        wrong += Tarvonix_FI_AbreCupom(cpf.c_str()) == -2 ? 0 : 1;
+        wrong += Tarvonix_FI_ImprimeCheque("999", "1,00", "Ana", "Curitiba", "", "") == -7 ? 0 : 1;
+    }
+    _exit(std::min(wrong, 100));
+}
+
+// Three programs selling while three others make calls the driver refuses:
+// each refused call answers its own code, never -8 for answer files that
+// another call's temporaries or cleaning took from under it.
+TEST_F(Processes, RefusedCallsAmongSalesAnswerTheirOwnCode)
+{
+    writeIni("[Printer]\nLockTimeoutMs=20000\n");
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < 6; ++i) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (i % 2 == 0)
+                sellAmongOthers(16, pipeEnds[1]);
+            callRefusedAmongOthers(200);
+        }
+        children.push_back(child);
+    }
+    close(pipeEnds[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "killed by a signal";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "calls that did not answer their own code";
+    }
+    close(pipeEnds[0]);
+    const std::string reply = read("state/Retorno.txt");
+    EXPECT_EQ(reply.rfind("Funcao: Tarvonix_", 0), 0u) << reply;
+}
 
 // Sells table after table and prints a management report after each, and
 // reports each coupon's number and the grand total through `report` once
@@ -249,7 +295,7 @@ TEST_F(Processes, KilledAtRandomMomentsLosesNoAnsweredCommand)
         EXPECT_GE(state.coo, answered.coo);
         EXPECT_LE(state.coo, answered.coo + 2); // a report and a coupon whose answer the kill cut off
         EXPECT_GE(state.grandTotal, answered.grandTotal);
-        EXPECT_EQ(state.grandTotal, state.day.gross); // one day, no partial update
+        EXPECT_EQ(state.grandTotal, state.day.gross()); // one day, no partial update
         EXPECT_EQ(cooHeadersOn(read("state/Bobina.txt")), state.coo) << "the roll has every document, once, in order";
     }
 }

@@ -78,5 +78,29 @@ TEST_F(DriverRules, TheIniChoosesTheFiscalMemoryReadingsForm)
     EXPECT_EQ(simplified.find("ALTERAÇÕES"), std::string::npos) << simplified;
 }
 
+// A refused call changes nothing in the memory: the day stays closed.
+TEST_F(DriverRules, ARefusedSupplyOpensNoDay)
+{
+    EXPECT_EQ(Tarvonix_FI_Suprimento("0,00", "Dinheiro"), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 129}));
+    char date[7] = {};
+    ASSERT_EQ(Tarvonix_FI_DataMovimento(date), 1);
+    EXPECT_STREQ(date, "000000");
+}
+
+// The ini's owner changed in the middle of a day: the first call to see it
+// says so in Retorno.txt, and the day's documents keep the recorded owner.
+TEST_F(DriverRules, AnOwnerChangedMidDayWaitsForTheNextDay)
+{
+    sellCoupon("10,00");
+    write("Ondrixal.ini", read("Ondrixal.ini").replace(read("Ondrixal.ini").find("MERCADO EXEMPLO"), 15, "PADARIA NOVA"));
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    EXPECT_EQ(status(), (Triple{6, 0, 0}));
+    EXPECT_NE(read("state/Retorno.txt").find("Motivo: o novo proprietário (PADARIA NOVA LTDA"), std::string::npos) << read("state/Retorno.txt");
+    ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+    EXPECT_EQ(read("state/Retorno.txt").find("Motivo:"), std::string::npos);
+    EXPECT_EQ(read("state/Bobina.txt").find("PADARIA"), std::string::npos);
+}
+
 } // namespace
 } // namespace ondrixal::test

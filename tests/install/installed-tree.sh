@@ -13,7 +13,7 @@ sale=$2
 click_power=$3
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
 prefix=$scratch/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -50,13 +50,16 @@ if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$scratch"
     chown 65534:65534 "$HOME" "$scratch/elsewhere"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # Where nobody can read it, whatever folder the build is in.
+    cp "$click_power" "$scratch/"
+    click_power=$scratch/$(basename "$click_power")
 fi
 "${as_user[@]}" sh -c ": >>'$ini'" 2>/dev/null && fail "the window's user could write the installed $ini"
 installed_settings=$(sha256sum <"$ini")
 clicked=$(LD_PRELOAD=$click_power ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
     timeout 60 "${as_user[@]}" "$prefix/bin/ondrixal-impressora" 2>window.err) ||
     { cat window.err; fail "the installed printer's window did not have its power switch clicked"; }
-grep -qxF "ini: $own_ini" <<<"$clicked" || fail "the window does not name the user's own $own_ini: $clicked"
+grep -qxF "ini: ~/.config/ondrixal/Ondrixal.ini" <<<"$clicked" || fail "the window does not name the user's own $own_ini: $clicked"
 grep -qx "error: " <<<"$clicked" || fail "the window could not write the user's settings: $clicked"
 grep -qF "criado $own_ini a partir de $ini" window.err || fail "the window's console does not say where the user's settings are: $(cat window.err)"
 sed -n '/^\[Conditions\]/,/^\[/p' "$own_ini" | grep -qx "Power=off" || fail "the click is not in $own_ini"
