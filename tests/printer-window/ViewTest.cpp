@@ -3,6 +3,7 @@
 // log kept bounded.
 #include "emulator/view/CallLog.h"
 #include "EmulatedPrinter.h"
+#include "OtherPrograms.h"
 #include "emulator/view/IniConditions.h"
 #include "driver/Ondrixal.h"
 #include "emulator/view/PrinterView.h"
@@ -33,51 +34,6 @@ void sellCoupon()
     QCOMPARE(Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "10,00"), 1);
     QCOMPARE(Tarvonix_FI_TerminaFechamentoCupom("Obrigado"), 1);
 }
-
-// Runs `work` in a child process, as another program on the same printer;
-// true when it exited with 0.
-bool inAnotherProgram(const std::function<int()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Another program, started now and doing its `work` when go() tells it: a
-// fork made before this process opens the memory knows nothing of this
-// process's connections, as a program of its own.
-class LaterProgram {
-public:
-    explicit LaterProgram(const std::function<int()>& work)
-    {
-        if (pipe(pipe_) != 0)
-            qFatal("pipe");
-        child_ = fork();
-        if (child_ == 0) {
-            char go = 0;
-            std::exit(read(pipe_[0], &go, 1) == 1 ? work() : 2); // closing the memory as a program ends
-        }
-    }
-    // True when the work was done and returned 0.
-    bool go()
-    {
-        const char go = 1;
-        if (write(pipe_[1], &go, 1) != 1)
-            return false;
-        int status = 0;
-        waitpid(child_, &status, 0);
-        close(pipe_[0]);
-        close(pipe_[1]);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-private:
-    int pipe_[2] = {-1, -1};
-    pid_t child_ = 0;
-};
 
 } // namespace
 
@@ -231,7 +187,7 @@ private slots:
     {
         EmulatedPrinter printer;
         const std::string memory = (printer.State() + "/memoria.db").toStdString();
-        QVERIFY(inAnotherProgram([] { return Tarvonix_FI_LeituraX() == 1 ? 0 : 1; }));
+        QCOMPARE(inAnotherProcess([] { return Tarvonix_FI_LeituraX() == 1 ? 0 : 1; }), 0);
         LaterProgram supply([] { return Tarvonix_FI_Suprimento("1,00", "Dinheiro") == 1 ? 0 : 1; });
         PrinterView view;
         QVERIFY(view.facts().problem.empty());

@@ -5,6 +5,7 @@
 // refusals with their reasons and keeps serial answers.
 #include "CallLogTab.h"
 #include "EmulatedPrinter.h"
+#include "OtherPrograms.h"
 #include "emulator/view/IniConditions.h"
 #include "driver/Ondrixal.h"
 #include "PaperStrip.h"
@@ -42,19 +43,6 @@ using ondrixal::loggedArguments;
 using ondrixal::recordOfCall;
 
 namespace {
-
-// Runs `work` in a child process, as another program on the same printer,
-// and waits for it; the child's exit code is the number of calls that
-// failed its check.
-int inAnotherProcess(const std::function<int()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 int failures(std::initializer_list<int32_t> results)
 {
