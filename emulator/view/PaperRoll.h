@@ -35,7 +35,6 @@ std::vector<PaperDocument> documentsOf(const std::string& roll);
 struct PaperUpdate {
     size_t kept = 0;
     std::vector<PaperDocument> documents;
-    bool changed(size_t before) const { return kept != before || !documents.empty(); }
 };
 
 // The paper roll file followed as it grows: each look reads only the bytes

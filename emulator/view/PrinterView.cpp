@@ -168,16 +168,15 @@ std::optional<LastCall> lastCallOf(const std::string& reply)
 
 PrinterView::PrinterView() : memory_(std::make_unique<MemoryConnection>())
 {
-    calls_ = std::make_unique<DatabaseCallLog>(memoryPath(), *memory_);
+    calls_ = std::make_unique<DatabaseCallLog>(memoryPath(loadSettings()), *memory_);
 }
 
 PrinterView::~PrinterView() = default;
 
 // The printer's memory, or the default state folder's without an ini,
 // where the driver then logs its calls.
-std::string PrinterView::memoryPath() const
+std::string PrinterView::memoryPath(const std::optional<Settings>& s)
 {
-    const std::optional<Settings> s = loadSettings();
     return s ? memoryFileIn(*s) : defaultStateDir() + "/memoria.db";
 }
 
@@ -186,7 +185,7 @@ std::string PrinterView::memoryPath() const
 ViewChanges PrinterView::changed()
 {
     const std::optional<Settings> s = loadSettings();
-    const std::string memory = s ? memoryFileIn(*s) : defaultStateDir() + "/memoria.db";
+    const std::string memory = memoryPath(s);
     const std::string reply = s ? replyFileIn(*s) : defaultStateDir() + "/Retorno.txt";
     calls_->setPath(memory);
     const int64_t version = memory_->version(memory);

@@ -160,7 +160,7 @@ public:
     const CallLog& calls() const { return *calls_; }
 
 private:
-    std::string memoryPath() const;
+    static std::string memoryPath(const std::optional<Settings>& s);
 
     std::string factsSignature_, paperSignature_;
     int64_t callsVersion_ = -2;
