@@ -1,13 +1,12 @@
 #include "Memory.h"
 
 #include "emulator/model/Validation.h"
+#include "emulator/platform/System.h"
 
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ondrixal {
@@ -678,11 +677,12 @@ bool MemoryReader::stillBeingMade(const std::string& path)
     // -wal and -shm under this process's connections.
     static const char kMagic[] = "SQLite format 3";
     unsigned char header[20] = {};
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* vfs = sqlite3_vfs_find(sqliteVfs()); // the system's own, under the memory's
+    const std::string name = sqliteFileName(path);
     std::vector<std::max_align_t> storage(static_cast<size_t>(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
     auto* file = reinterpret_cast<sqlite3_file*>(storage.data());
     int opened = 0;
-    if (vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
+    if (vfs->xOpen(vfs, name.c_str(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
         if (file->pMethods)
             file->pMethods->xClose(file);
         return false;

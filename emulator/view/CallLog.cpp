@@ -1,5 +1,7 @@
 #include "CallLog.h"
 
+#include "emulator/platform/Files.h"
+
 namespace ondrixal::view {
 
 Outcome outcomeOf(const CallRecord& record)

@@ -1,6 +1,6 @@
 #include "MemoryConnection.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 
 #include <sys/stat.h>
 

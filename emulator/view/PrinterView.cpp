@@ -1,10 +1,13 @@
 #include "PrinterView.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/model/Text.h"
+#include "emulator/platform/Files.h"
+#include "emulator/platform/System.h"
 #include "emulator/driver/Memory.h"
 #include "emulator/model/Clock.h"
 #include "emulator/model/Printer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -118,7 +121,16 @@ const std::vector<StatusBit> kStatusBits = {
     {2, 0, "Comando não executado"},
 };
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+// An answer file's text as the driver wrote it for the system's programs
+// (Windows-1252 with CRLF on Windows), in UTF-8 with LF.
+std::string utf8Answer(std::string text)
+{
+    if (kSystemTextFiles.crlf)
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return kSystemTextFiles.windows1252 ? utf8FromCp1252(text) : text;
+}
+
+bool opensWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 } // namespace
 
@@ -152,7 +164,7 @@ std::optional<LastCall> lastCallOf(const std::string& reply)
         while (!call.reason.empty() && call.reason.back() == '\n')
             call.reason.pop_back();
     }
-    if (!startsWith(head, "Funcao: "))
+    if (!opensWith(head, "Funcao: "))
         return std::nullopt;
     call.function = head.substr(8, head.find('\n') - 8);
     const size_t returnAt = head.find("\nRetorno: ");
@@ -218,7 +230,7 @@ PrinterFacts PrinterView::facts() const
         }
     }();
     if (reply)
-        facts.lastAnswer = lastCallOf(*reply);
+        facts.lastAnswer = lastCallOf(utf8Answer(*reply));
     if (facts.lastAnswer)
         facts.lastStatus = facts.lastAnswer->status;
     timeMatters_ = false;
