@@ -676,6 +676,9 @@ bool MemoryReader::stillBeingMade(const std::string& path)
     // a caller closing its connection would find no reader and delete the
     // -wal and -shm under this process's connections.
     static const char kMagic[] = "SQLite format 3";
+    if (!exists(path))
+        return false;
+    requireRegularOrMissing(path); // a FIFO or a device is never opened: it could block
     unsigned char header[20] = {};
     sqlite3_vfs* vfs = sqlite3_vfs_find(sqliteVfs()); // the system's own, under the memory's
     const std::string name = sqliteFileName(path);

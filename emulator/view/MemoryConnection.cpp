@@ -2,19 +2,7 @@
 
 #include "emulator/platform/Files.h"
 
-#include <sys/stat.h>
-
 namespace ondrixal::view {
-
-namespace {
-
-std::string identityOf(const std::string& path)
-{
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
-}
-
-} // namespace
 
 MemoryReader* MemoryConnection::at(const std::string& path)
 {

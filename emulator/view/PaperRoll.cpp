@@ -1,12 +1,11 @@
 #include "PaperRoll.h"
 
 #include "emulator/model/State.h"
+#include "emulator/platform/Files.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace ondrixal::view {
 
@@ -146,39 +145,28 @@ struct RollBytes {
 
 constexpr size_t kCheckedBytes = 64;
 
-std::string bytesAt(int fd, int64_t from, int64_t count)
-{
-    std::string bytes(static_cast<size_t>(std::max<int64_t>(count, 0)), '\0');
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = pread(fd, bytes.data() + got, bytes.size() - got, from + static_cast<int64_t>(got));
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
 RollBytes readRollFrom(const std::string& path, const std::string& identity, int64_t offset, const std::string& seen)
 {
     RollBytes read;
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd >= 0)
-            close(fd);
-        read.restart = !identity.empty(); // no roll (yet): an empty one
+    try {
+        read.identity = identityOf(path);
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (read.identity.empty() || !stamp) {
+            read.restart = !identity.empty(); // no roll (yet): an empty one
+            read.identity.clear();
+            return read;
+        }
+        const int64_t checkedFrom = offset - static_cast<int64_t>(seen.size());
+        const bool same = read.identity == identity && stamp->size >= offset;
+        const std::string rest = same ? readFrom(path, checkedFrom) : std::string();
+        read.restart = !same || rest.compare(0, seen.size(), seen) != 0;
+        read.bytes = read.restart ? readFrom(path, 0) : rest.substr(seen.size());
+        read.end = (read.restart ? 0 : offset) + static_cast<int64_t>(read.bytes.size());
+    } catch (const FileError&) {
+        read = RollBytes{}; // not a regular file, or unreadable now: no roll
+        read.restart = !identity.empty();
         return read;
     }
-    read.identity = std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-    const int64_t size = info.st_size;
-    const int64_t checkedFrom = offset - static_cast<int64_t>(seen.size());
-    read.restart = read.identity != identity || size < offset || bytesAt(fd, checkedFrom, static_cast<int64_t>(seen.size())) != seen;
-    const int64_t from = read.restart ? 0 : offset;
-    read.bytes = bytesAt(fd, from, size - from);
-    close(fd);
-    read.end = from + static_cast<int64_t>(read.bytes.size());
     const std::string last = (read.restart ? std::string() : seen) + read.bytes;
     read.tail = last.substr(last.size() - std::min(last.size(), kCheckedBytes));
     return read;
