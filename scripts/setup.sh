@@ -5,7 +5,7 @@ set -euo pipefail
 
 ONDRIXAL_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-translations-l10n
     dpkg-dev file desktop-file-utils
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
