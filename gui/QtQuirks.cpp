@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextCursor>
@@ -25,6 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -247,10 +251,25 @@ void ShowInFront(QWidget& window)
 
 namespace {
 
+// Whether a family has bitmap strikes only. The style asks it of every
+// widget it polishes and of every bold text it draws, and each question
+// looks the family up in the font database: the answer is kept for each
+// family, for the application it was asked under, until its fonts change.
 bool isBitmapFont(const QFont& font)
 {
+    static QHash<QString, bool> bitmapFamilies;
+    static QPointer<QCoreApplication> askedUnder;
+    if (askedUnder != QCoreApplication::instance()) {
+        bitmapFamilies.clear();
+        askedUnder = QCoreApplication::instance();
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { bitmapFamilies.clear(); });
+    }
     const QString family = font.family();
-    return !QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isBitmapScalable(family);
+    auto known = bitmapFamilies.constFind(family);
+    if (known == bitmapFamilies.cend())
+        known = bitmapFamilies.insert(family, !QFontDatabase::isSmoothlyScalable(family) &&
+                                                  !QFontDatabase::isBitmapScalable(family));
+    return *known;
 }
 
 } // namespace
@@ -261,11 +280,13 @@ void OverstrikeBitmapBold::polish(QWidget* widget)
     QFont font = widget->font();
     if (!isBitmapFont(font))
         return;
-    // Set on every widget, so that a plain child does not take its bold
-    // parent's spacing.
-    const qreal spacing = font.bold() ? 1 : 0;
-    if (font.letterSpacing() != spacing || font.letterSpacingType() != QFont::AbsoluteSpacing) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    // A bold text is a pixel wider for its overstrike. A plain widget keeps
+    // its font, whose spacing is none, unless it took its bold parent's:
+    // setting a font on every widget would make each one resolve its own
+    // and its children's fonts again, most of the first show's time.
+    const bool spaced = font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0;
+    if (font.bold() ? !spaced || font.letterSpacing() != 1 : spaced) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, font.bold() ? 1 : 0);
         widget->setFont(font);
     }
 }
@@ -335,11 +356,34 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether a run of the label's text without a blank may be wider than the box
+// lets its label be: half of QMessageBox's own soft limit (half the screen,
+// at most 500 pixels), which leaves room for the box's margins and icon.
+// Only such a run needs the label that breaks anywhere; the others wrap at
+// blanks in the box's own label, which costs a box no more than its text.
+bool mayBeCut(const QMessageBox& box, const QLabel& label)
+{
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int limit = std::min(screen ? screen->availableGeometry().width() / 2 : 500, 500) / 2;
+    const QFontMetrics metrics(label.font());
+    const QString text = label.text();
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
+        for (const QStringView run : line.split(QLatin1Char(' ')))
+            // Measured only when its widest characters would not fit.
+            if (run.size() * metrics.maxWidth() > limit && metrics.horizontalAdvance(run.toString()) > limit)
+                return true;
+    return false;
+}
+
+} // namespace
+
 void WrapLongLines(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!label || !grid || label->textFormat() != Qt::PlainText)
+    if (!label || !grid || label->textFormat() != Qt::PlainText || !mayBeCut(box, *label))
         return;
     auto* wrapping = new WrappingLabel(label->text());
     wrapping->setObjectName(QStringLiteral("WrappedText"));

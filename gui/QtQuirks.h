@@ -107,10 +107,10 @@ public:
 };
 
 // QMessageBox cuts a line too long for the screen that has no blank to break
-// at: its label breaks lines at blanks only. The box's text is shown instead
-// in a label that breaks lines at blanks and, where a line has none,
-// anywhere; the box's text() stays the text as given, and so does what
-// accessibility tools read.
+// at: its label breaks lines at blanks only. Where a run without a blank may
+// be that long, the box's text is shown instead in a label that breaks lines
+// at blanks and, where a line has none, anywhere; the box's text() stays the
+// text as given, and so does what accessibility tools read.
 void WrapLongLines(QMessageBox& box);
 
 // Qt warns on stderr at every start where XDG_RUNTIME_DIR is unset, and then

@@ -21,13 +21,11 @@ constexpr size_t kMaxRows = 10000;
 
 enum ResultFilter { AnyResult, ExecutedOnly, RefusedOnly, FailedOnly };
 
-QString textOf(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 QString argumentsOf(const CallRecord& record)
 {
     QStringList parts;
     for (const std::string& argument : record.arguments)
-        parts << textOf(argument);
+        parts << QString::fromStdString(argument);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -84,7 +82,7 @@ void CallLogTab::follow()
 
 void CallLogTab::addRow(const CallRecord& record)
 {
-    const QString function = textOf(record.function);
+    const QString function = QString::fromStdString(record.function);
     if (w_.functionFilter->findText(function) < 0)
         w_.functionFilter->addItem(function);
     const QString cells[Columns] = {
@@ -94,7 +92,7 @@ void CallLogTab::addRow(const CallRecord& record)
         argumentsOf(record),
         QString::number(record.returnCode),
         statusOf(record),
-        textOf(record.reason),
+        QString::fromStdString(record.reason),
     };
     const int row = w_.calls->rowCount();
     w_.calls->insertRow(row);
@@ -106,7 +104,7 @@ void CallLogTab::addRow(const CallRecord& record)
 
 bool CallLogTab::passes(const CallRecord& record) const
 {
-    if (w_.functionFilter->currentIndex() > 0 && w_.functionFilter->currentText() != textOf(record.function))
+    if (w_.functionFilter->currentIndex() > 0 && w_.functionFilter->currentText() != QString::fromStdString(record.function))
         return false;
     const Outcome outcome = ondrixal::view::outcomeOf(record);
     switch (w_.resultFilter->currentIndex()) {
@@ -138,7 +136,7 @@ const CallRecord* CallLogTab::selected() const
 void CallLogTab::showSelectedAnswer()
 {
     const CallRecord* record = selected();
-    w_.answerText->setPlainText(record ? textOf(record->answer) : QString());
+    w_.answerText->setPlainText(record ? QString::fromStdString(record->answer) : QString());
     w_.saveAnswer->setEnabled(record && !record->answer.empty());
 }
 
@@ -153,7 +151,7 @@ void CallLogTab::askAndSaveAnswer()
     const CallRecord* record = selected();
     if (!record)
         return;
-    const QString suggested = textOf(record->function) + QStringLiteral("-") + QString::number(record->id) + QStringLiteral(".txt");
+    const QString suggested = QString::fromStdString(record->function) + QStringLiteral("-") + QString::number(record->id) + QStringLiteral(".txt");
     askAndSave(w_.calls->window(), QStringLiteral("Salvar resposta como"), suggested, QStringLiteral("Salvar resposta"),
                [this](const QString& path) { return saveAnswerTo(path); });
 }

@@ -16,11 +16,9 @@ using namespace ondrixal::view;
 
 namespace {
 
-QString textOf(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 QString statusText(const std::optional<StatusTriple>& triple)
 {
-    return triple ? textOf(view::statusText(*triple)) : QStringLiteral("Nenhuma chamada ainda");
+    return triple ? QString::fromStdString(view::statusText(*triple)) : QStringLiteral("Nenhuma chamada ainda");
 }
 
 // A file as its user names it: under the home folder, from "~".
@@ -115,15 +113,15 @@ void PrinterWindow::showFacts(const PrinterFacts& f)
         return;
     }
     ui_->powerValue->setText(f.conditions.powerOff ? QStringLiteral("Desligada") : QStringLiteral("Ligada"));
-    ui_->paperValue->setText(textOf(paperText(f.conditions.paper)));
-    ui_->dayValue->setText(textOf(dayText(f)));
-    ui_->documentValue->setText(f.document ? textOf(documentText(*f.document)) : QStringLiteral("Nenhum"));
-    ui_->cooValue->setText(textOf(counterText(f.coo)));
-    ui_->crzValue->setText(textOf(counterText(f.crz)));
-    ui_->croValue->setText(textOf(counterText(f.cro)));
-    ui_->ccfValue->setText(textOf(counterText(f.ccf)));
-    ui_->gnfValue->setText(textOf(counterText(f.gnf)));
-    ui_->grandTotalValue->setText(textOf(moneyText(f.grandTotal)));
+    ui_->paperValue->setText(QString::fromStdString(paperText(f.conditions.paper)));
+    ui_->dayValue->setText(QString::fromStdString(dayText(f)));
+    ui_->documentValue->setText(f.document ? QString::fromStdString(documentText(*f.document)) : QStringLiteral("Nenhum"));
+    ui_->cooValue->setText(QString::fromStdString(counterText(f.coo)));
+    ui_->crzValue->setText(QString::fromStdString(counterText(f.crz)));
+    ui_->croValue->setText(QString::fromStdString(counterText(f.cro)));
+    ui_->ccfValue->setText(QString::fromStdString(counterText(f.ccf)));
+    ui_->gnfValue->setText(QString::fromStdString(counterText(f.gnf)));
+    ui_->grandTotalValue->setText(QString::fromStdString(moneyText(f.grandTotal)));
     ui_->drawerValue->setText(f.drawerOpen ? QStringLiteral("Aberta") : QStringLiteral("Fechada"));
     ui_->statusValue->setText(statusText(f.lastStatus));
 }
@@ -166,7 +164,7 @@ void PrinterWindow::askAndSaveDocument()
         return;
     }
     const PaperDocument& document = ui_->paper->documents()[static_cast<size_t>(index)];
-    const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(textOf(counterText(document.coo))) : QStringLiteral("cheque.txt"));
+    const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(QString::fromStdString(counterText(document.coo))) : QStringLiteral("cheque.txt"));
     askAndSave(this, QStringLiteral("Salvar documento como"), suggested, QStringLiteral("Salvar documento"),
                [this](const QString& path) { return saveDocumentTo(path); });
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz target (clang, libFuzzer, AddressSanitizer and UBSan) in
-# build-fuzz/ and fuzzes the emulated printer's 88 driver functions.
+# Builds the fuzz target (clang, libFuzzer, AddressSanitizer and UBSan) in the
+# sanitizer build, build-test/, as scripts/test.sh does, and fuzzes the
+# emulated printer's 88 driver functions; findings and the long runs' corpus
+# go to build-fuzz/.
 #
 #   scripts/fuzz.sh             the bounded run of the test command: fixed
 #                               seed, about a minute (-seed=1 -max_total_time=60)
@@ -20,16 +22,18 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing_packages
+tests="$ONDRIXAL_ROOT/build-test"
+[ -f "$tests/tests/fuzz/Makefile" ] || configure_test_build "$tests" ON >/dev/null
+cmake --build "$tests" --target ondrixal_fuzzer -j "${ONDRIXAL_JOBS:-4}" >/dev/null
+fuzzer="$tests/tests/fuzz/ondrixal_fuzzer"
 build="$ONDRIXAL_ROOT/build-fuzz"
-cmake -S "$ONDRIXAL_ROOT/tests/fuzz" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j 4 >/dev/null
 mkdir -p "$build/findings"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 if [ "${1:-}" = "--" ]; then
     shift
-    exec "$build/ondrixal_fuzzer" "$@"
+    exec "$fuzzer" "$@"
 fi
 seconds="${1:-${ONDRIXAL_FUZZ_SECONDS:-}}"
 if [ -z "$seconds" ]; then
@@ -40,6 +44,6 @@ else
     corpus="$build/corpus"
 fi
 mkdir -p "$corpus"
-exec "$build/ondrixal_fuzzer" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+exec "$fuzzer" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$build/findings/" \
     "$corpus" "$ONDRIXAL_ROOT/tests/fuzz/corpus"

@@ -20,16 +20,13 @@ fi
 jobs="${ONDRIXAL_JOBS:-$(nproc)}"
 
 install_missing_packages
-# Debug info as line tables only (-g1): what a sanitizer's report or a
-# failure's backtrace needs, for a sixth less compile time than full -g.
-cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DONDRIXAL_TESTS=ON -DONDRIXAL_SANITIZE="$sanitize"
+configure_test_build "$build" "$sanitize"
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
 
 # The fuzz target's bounded run (about a minute, fixed seed; see scripts/fuzz.sh),
-# with the whole suite only.
+# built in the sanitizer build, with the whole suite only.
 if [ "$#" -eq 0 ]; then
     "$ONDRIXAL_ROOT/scripts/fuzz.sh"
 fi

@@ -1,7 +1,8 @@
 // The program's speed against floors measured in the same run:
-// - start-up: the application object and its 33 forms with their menu,
-//   against the same widgets (kinds, names, texts, places, sizes, window
-//   flags, menu) made with bare Qt in the same style and font;
+// - start-up: the application object and its 33 forms with their menu, up
+//   to the main window's first paint, against the same widgets (kinds,
+//   names, texts, places, sizes, window flags, menu) made with bare Qt in the
+//   same style and font, its main window shown and painted alike;
 // - one command: "Nº do Cupom" from its menu item to the end of its result
 //   report, against the bare driver call and one message box.
 // Both sides use a driver that does nothing (SilentDriver.cpp). The ratios
@@ -35,6 +36,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -233,6 +235,27 @@ void useTheSameStyleAndFont(QApplication& app)
 
 using Clock = std::chrono::steady_clock;
 
+// Shows `window` by `show` and returns once it, or a widget of it, has painted.
+void showUntilPainted(QWidget& window, const std::function<void()>& show)
+{
+    struct PaintSeen : QObject {
+        explicit PaintSeen(QWidget& window) : window(window) {}
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && object->isWidgetType())
+                painted = painted || static_cast<QWidget*>(object)->window() == &window;
+            return false;
+        }
+        QWidget& window;
+        bool painted = false;
+    } seen(window);
+    qApp->installEventFilter(&seen);
+    show();
+    while (!seen.painted)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    qApp->removeEventFilter(&seen);
+}
+
 void BM_StartupProgram(benchmark::State& state)
 {
     plan();
@@ -241,6 +264,7 @@ void BM_StartupProgram(benchmark::State& state)
         TApplication application(gArgc, gArgv);
         application.Initialize();
         CreateForms(application);
+        showUntilPainted(*Principal, [] { Principal->Show(); });
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
@@ -253,6 +277,8 @@ void BM_StartupBareQt(benchmark::State& state)
         QApplication app(gArgc, gArgv);
         useTheSameStyleAndFont(app);
         auto forms = makeBareForms();
+        QMainWindow& main = *forms.front();
+        showUntilPainted(main, [&] { main.show(); });
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }

@@ -10,16 +10,16 @@ namespace {
 
 const char* documentName(DocumentKind kind) { return kind == DocumentKind::Report ? "relatório gerencial" : "comprovante vinculado"; }
 
-} // namespace
-
-Result Printer::openDocumentIs(DocumentKind kind) const
+Result openDocumentIs(const PrinterState& state, DocumentKind kind)
 {
-    if (state_.coupon)
+    if (state.coupon)
         return Result::refused(st1::kCouponOpen, 0, "há um cupom fiscal aberto");
-    if (!state_.document || state_.document->kind != kind)
+    if (!state.document || state.document->kind != kind)
         return Result::refused(0, 0, std::string("nenhum ") + documentName(kind) + " está aberto");
     return Result::ok();
 }
+
+} // namespace
 
 void Printer::endOpenDocument()
 {
@@ -57,7 +57,7 @@ Result Printer::managementReport(std::string_view text)
 
 Result Printer::closeDocument(DocumentKind kind)
 {
-    if (Result open = openDocumentIs(kind); !open.executed())
+    if (Result open = openDocumentIs(state_, kind); !open.executed())
         return open;
     endOpenDocument();
     return Result::ok();
@@ -196,7 +196,7 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
 
 Result Printer::useLinkedVoucher(std::string_view text)
 {
-    if (Result open = openDocumentIs(DocumentKind::Voucher); !open.executed())
+    if (Result open = openDocumentIs(state_, DocumentKind::Voucher); !open.executed())
         return open;
     printText(text);
     return Result::ok();

@@ -73,6 +73,102 @@ int Coupon::liveItems() const
     return static_cast<int>(std::count_if(items.begin(), items.end(), [](const Item& i) { return !i.cancelled; }));
 }
 
+namespace {
+
+bool sameOwner(const OwnerRecord& r, const Identity& id) { return r.owner == id.owner && r.cnpj == id.cnpj && r.ie == id.ie; }
+
+// Whether the totaliser is an ISS rate: the fixed ones (FF, II, NN) are ICMS.
+bool isIss(const PrinterState& state, const std::string& taxKey)
+{
+    return isAllDigits(taxKey) && state.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)].iss;
+}
+
+SalesTotals& salesOf(PrinterState& state, const std::string& taxKey){ return isIss(state, taxKey) ? state.day.iss : state.day.icms; }
+
+// Adds an item's net value to its rate's and department's totals (sign 1),
+// or takes it out again (sign -1).
+void bookItem(PrinterState& state, const Item& item, int sign)
+{
+    state.day.byTaxKey[item.taxKey] += sign * item.net();
+    if (item.department > 0) {
+        Named& department = state.departments[static_cast<size_t>(item.department - 1)];
+        department.total += sign * item.net();
+        department.count += sign;
+    }
+}
+
+// Adds the coupon's increase or discount to its rates' totals (sign 1), or
+// takes it out again (sign -1).
+void bookAdjustment(PrinterState& state, const Coupon& coupon, int sign)
+{
+    for (const auto& [key, part] : adjustmentByRate(coupon))
+        state.day.byTaxKey[key] += sign * part;
+}
+
+void reverseCoupon(PrinterState& state, Coupon& coupon)
+{
+    for (const Item& item : coupon.items)
+        if (!item.cancelled)
+            bookItem(state, item, -1);
+    bookAdjustment(state, coupon, -1);
+    for (const Payment& p : coupon.payments)
+        state.paymentForms[static_cast<size_t>(p.form)].total -= p.amount;
+    if (coupon.changeForm >= 0)
+        state.paymentForms[static_cast<size_t>(coupon.changeForm)].total += coupon.change();
+    // All that it added to the net sales, each rate's to its tax.
+    std::map<std::string, Cents> added = amountsByRate(coupon);
+    for (const auto& [key, part] : adjustmentByRate(coupon))
+        added[key] += part;
+    for (const auto& [key, amount] : added)
+        salesOf(state, key).cancellations += amount;
+    state.day.cancelledCoupons += 1;
+    coupon.cancelled = true;
+}
+
+void cancelItemLines(PrinterState& state, Sheet& sheet, Item& item)
+{
+    item.cancelled = true;
+    if (state.coupon->tableRate == 0)
+        state.coupon->tableAdjustment = 0; // a table check's amount was for all its items
+    salesOf(state, item.taxKey).cancellations += item.net();
+    bookItem(state, item, -1);
+    sheet.amount("CANCELAMENTO DO ITEM " + digits(item.number, 3), -item.net());
+}
+
+// The owner a document bears: the one the fiscal memory recorded last, so
+// that a change in the middle of a day waits for the next day's opening
+// (the ini's until one is recorded).
+Identity documentOwner(const PrinterState& state, const Machine& machine)
+{
+    Identity id = machine.identity;
+    if (!state.ownerChanges.empty()) {
+        const OwnerRecord& recorded = state.ownerChanges.back();
+        id.owner = recorded.owner;
+        id.cnpj = recorded.cnpj;
+        id.ie = recorded.ie;
+    }
+    return id;
+}
+
+// The first call that finds the ini's owner changed while a day is open
+// says that the change waits for the next day.
+void noteAwaitedOwner(PrinterState& state, const Machine& machine, Result& result)
+{
+    const Identity& id = machine.identity;
+    const auto& changes = state.ownerChanges;
+    const bool awaited = state.awaitedOwner == id.owner && state.awaitedCnpj == id.cnpj && state.awaitedIe == id.ie;
+    if (state.movementDate == 0 || changes.empty() || sameOwner(changes.back(), id) || awaited)
+        return;
+    state.awaitedOwner = id.owner;
+    state.awaitedCnpj = id.cnpj;
+    state.awaitedIe = id.ie;
+    const std::string note = "o novo proprietário (" + id.owner + ", CNPJ " + id.cnpj +
+                             ") será gravado na memória fiscal na abertura do próximo dia; até lá os documentos saem com o proprietário gravado";
+    result.reason += (result.reason.empty() ? "" : "; ") + note;
+}
+
+} // namespace
+
 Printer::Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, const Machine& machine)
     : state_(state), memory_(memory), clock_(clock), machine_(machine)
 {
@@ -140,12 +236,6 @@ void Printer::openDayIfNeeded()
     recordOwnerIfChanged();
 }
 
-namespace {
-
-bool sameOwner(const OwnerRecord& r, const Identity& id) { return r.owner == id.owner && r.cnpj == id.cnpj && r.ie == id.ie; }
-
-} // namespace
-
 // The owner is that of the ini; a day opened under another owner than the
 // last one recorded writes the change into the fiscal memory.
 void Printer::recordOwnerIfChanged()
@@ -160,44 +250,12 @@ void Printer::recordOwnerIfChanged()
     state_.ownerChanges.push_back(OwnerRecord{state_.crz, moment.date, moment.time, id.owner, id.cnpj, id.ie});
 }
 
-// The owner a document bears: the one the fiscal memory recorded last, so
-// that a change in the middle of a day waits for the next day's opening
-// (the ini's until one is recorded).
-Identity Printer::documentOwner() const
-{
-    Identity id = machine_.identity;
-    if (!state_.ownerChanges.empty()) {
-        const OwnerRecord& recorded = state_.ownerChanges.back();
-        id.owner = recorded.owner;
-        id.cnpj = recorded.cnpj;
-        id.ie = recorded.ie;
-    }
-    return id;
-}
-
-// The first call that finds the ini's owner changed while a day is open
-// says that the change waits for the next day.
-void Printer::noteAwaitedOwner(Result& result)
-{
-    const Identity& id = machine_.identity;
-    const auto& changes = state_.ownerChanges;
-    const bool awaited = state_.awaitedOwner == id.owner && state_.awaitedCnpj == id.cnpj && state_.awaitedIe == id.ie;
-    if (state_.movementDate == 0 || changes.empty() || sameOwner(changes.back(), id) || awaited)
-        return;
-    state_.awaitedOwner = id.owner;
-    state_.awaitedCnpj = id.cnpj;
-    state_.awaitedIe = id.ie;
-    const std::string note = "o novo proprietário (" + id.owner + ", CNPJ " + id.cnpj +
-                             ") será gravado na memória fiscal na abertura do próximo dia; até lá os documentos saem com o proprietário gravado";
-    result.reason += (result.reason.empty() ? "" : "; ") + note;
-}
-
 Result Printer::perform(const std::function<Result(Printer&)>& command)
 {
     catchUp();
     Result result = command(*this);
     if (result.executed())
-        noteAwaitedOwner(result);
+        noteAwaitedOwner(state_, machine_, result);
     return result;
 }
 
@@ -206,7 +264,7 @@ Result Printer::perform(const std::function<Result(Printer&)>& command)
 void Printer::beginDocument(const char* title, const std::string& counters)
 {
     state_.coo = nextOf(state_.coo, kMaxDocumentCounter);
-    const Identity id = documentOwner();
+    const Identity id = documentOwner(state_, machine_);
     sheet_.centre(id.owner);
     if (!id.address.empty())
         sheet_.centre(id.address);
@@ -350,18 +408,6 @@ Result Printer::salesFit(Cents added) const
     return Result::ok();
 }
 
-// Adds an item's net value to its rate's and department's totals (sign 1),
-// or takes it out again (sign -1).
-void Printer::bookItem(const Item& item, int sign)
-{
-    state_.day.byTaxKey[item.taxKey] += sign * item.net();
-    if (item.department > 0) {
-        Named& department = state_.departments[static_cast<size_t>(item.department - 1)];
-        department.total += sign * item.net();
-        department.count += sign;
-    }
-}
-
 Result Printer::checkSale(const ItemSale& sale, Item& item) const
 {
     if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
@@ -373,22 +419,6 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
         return priced;
     return salesFit(item.gross + item.increase);
 }
-
-// Adds the coupon's increase or discount to its rates' totals (sign 1), or
-// takes it out again (sign -1).
-void Printer::bookAdjustment(const Coupon& coupon, int sign)
-{
-    for (const auto& [key, part] : adjustmentByRate(coupon))
-        state_.day.byTaxKey[key] += sign * part;
-}
-
-// Whether the totaliser is an ISS rate: the fixed ones (FF, II, NN) are ICMS.
-bool Printer::isIss(const std::string& taxKey) const
-{
-    return isAllDigits(taxKey) && state_.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)].iss;
-}
-
-SalesTotals& Printer::salesOf(const std::string& taxKey) { return isIss(taxKey) ? state_.day.iss : state_.day.icms; }
 
 Result Printer::sellItem(ItemSale sale)
 {
@@ -415,11 +445,11 @@ Result Printer::sellItem(ItemSale sale)
 
     // Gross sales are items and increases; the grand total grows by them.
     state_.grandTotal += item.gross + item.increase;
-    SalesTotals& sales = salesOf(item.taxKey);
+    SalesTotals& sales = salesOf(state_, item.taxKey);
     sales.gross += item.gross + item.increase;
     sales.discounts += item.discount;
     sales.increases += item.increase;
-    bookItem(item, 1);
+    bookItem(state_, item, 1);
     printItem(item);
     coupon.items.push_back(item);
     return Result::ok();
@@ -450,16 +480,6 @@ Result Printer::useUnitForNextItem(std::string_view unit)
     return Result::ok();
 }
 
-void Printer::cancelItemLines(Item& item)
-{
-    item.cancelled = true;
-    if (state_.coupon->tableRate == 0)
-        state_.coupon->tableAdjustment = 0; // a table check's amount was for all its items
-    salesOf(item.taxKey).cancellations += item.net();
-    bookItem(item, -1);
-    sheet_.amount("CANCELAMENTO DO ITEM " + digits(item.number, 3), -item.net());
-}
-
 Result Printer::cancelLastItem()
 {
     if (Result selling = couponTakingItems(); !selling.executed())
@@ -467,7 +487,7 @@ Result Printer::cancelLastItem()
     RowList<Item>& items = state_.coupon->items;
     if (items.empty() || items.back().cancelled)
         return Result::refused(0, st2::kCancelNotAllowed, "o item anterior já está cancelado ou não existe");
-    cancelItemLines(items.change(items.size() - 1));
+    cancelItemLines(state_, sheet_, items.change(items.size() - 1));
     return Result::ok();
 }
 
@@ -478,7 +498,7 @@ Result Printer::cancelItem(int number)
     RowList<Item>& items = state_.coupon->items;
     if (number < 1 || number > static_cast<int>(items.size()) || items[static_cast<size_t>(number - 1)].cancelled)
         return Result::refused(0, st2::kCancelNotAllowed, "o item " + std::to_string(number) + " não existe ou já está cancelado");
-    cancelItemLines(items.change(static_cast<size_t>(number - 1)));
+    cancelItemLines(state_, sheet_, items.change(static_cast<size_t>(number - 1)));
     return Result::ok();
 }
 
@@ -488,26 +508,6 @@ bool Printer::couponCancellable() const
         return true;
     const auto& last = state_.lastCoupon;
     return last && !last->cancelled && last->coo == state_.coo && state_.movementDate != 0;
-}
-
-void Printer::reverseCoupon(Coupon& coupon)
-{
-    for (const Item& item : coupon.items)
-        if (!item.cancelled)
-            bookItem(item, -1);
-    bookAdjustment(coupon, -1);
-    for (const Payment& p : coupon.payments)
-        state_.paymentForms[static_cast<size_t>(p.form)].total -= p.amount;
-    if (coupon.changeForm >= 0)
-        state_.paymentForms[static_cast<size_t>(coupon.changeForm)].total += coupon.change();
-    // All that it added to the net sales, each rate's to its tax.
-    std::map<std::string, Cents> added = amountsByRate(coupon);
-    for (const auto& [key, part] : adjustmentByRate(coupon))
-        added[key] += part;
-    for (const auto& [key, amount] : added)
-        salesOf(key).cancellations += amount;
-    state_.day.cancelledCoupons += 1;
-    coupon.cancelled = true;
 }
 
 Result Printer::cancelCoupon()
@@ -520,7 +520,7 @@ Result Printer::cancelCoupon()
     if (state_.day.cancelledCoupons >= kMaxDayCount)
         return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o máximo que o seu contador comporta");
     if (state_.coupon) {
-        reverseCoupon(*state_.coupon);
+        reverseCoupon(state_, *state_.coupon);
         sheet_.rule();
         sheet_.centre("CUPOM FISCAL CANCELADO");
         sheet_.amount("TOTAL CANCELADO", state_.coupon->total());
@@ -530,7 +530,7 @@ Result Printer::cancelCoupon()
         return Result::ok();
     }
     Coupon& last = *state_.lastCoupon;
-    reverseCoupon(last);
+    reverseCoupon(state_, last);
     beginDocument("CANCELAMENTO DE CUPOM FISCAL");
     sheet_.line("COO do cupom cancelado: " + digits(last.coo, 6));
     sheet_.amount("VALOR CANCELADO", last.total());
@@ -559,13 +559,13 @@ Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t val
         return fits;
     coupon.adjustment = discount ? -amount : amount;
     for (const auto& [key, part] : adjustmentByRate(coupon)) {
-        SalesTotals& sales = salesOf(key);
+        SalesTotals& sales = salesOf(state_, key);
         (discount ? sales.discounts : sales.increases) += discount ? -part : part;
         sales.gross += discount ? 0 : part;
     }
     if (!discount)
         state_.grandTotal += amount;
-    bookAdjustment(coupon, 1);
+    bookAdjustment(state_, coupon, 1);
     coupon.phase = CouponPhase::Totalised;
     state_.nextDescription.clear();
     state_.nextUnit.clear();

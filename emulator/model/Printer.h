@@ -192,10 +192,6 @@ private:
     Result fiscalDocumentAllowed() const;
     Result reductionPending() const;
     Result couponTakingItems() const;
-    Identity documentOwner() const;
-    void noteAwaitedOwner(Result& result);
-    bool isIss(const std::string& taxKey) const;
-    SalesTotals& salesOf(const std::string& taxKey);
     void startCoupon(const char* title, CouponKind kind, std::string_view buyerId);
     void printItemsHeader();
     void printJourney(const Journey& journey);
@@ -214,71 +210,44 @@ private:
     void beginNonFiscal(const char* title, const std::string& counter = {});
     void endDocument();
     void printText(std::string_view text);
-    Result openDocumentIs(DocumentKind kind) const;
     Result closeDocument(DocumentKind kind);
     void endOpenDocument();
     Result supplyAllowed(Cents amount, std::string_view form) const;
     void bookSupply(Cents amount, std::string_view form);
     void printChequeFace(const Cheque& cheque);
     void printReport(const char* title, bool bySerial, bool nonFiscal, const std::function<void()>& body);
-    Table* findTable(int number);
-    Result tableWithItems(int number) const;
-    Result addToTable(int number, const ItemSale& item);
     Result takeFromTable(Table& table, const ItemSale& wanted);
     Result tableItemNamed(ItemSale sale, ItemSale& item) const;
     Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
     Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
-    void rememberOnMenu(const ItemSale& item);
-    Cents tableAdjustmentOf(const Coupon& coupon) const;
-    Cents stillDue(const Coupon& coupon) const;
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;
     // The sale's rate and value as an item takes them, or the refusal.
     Result checkSale(const ItemSale& sale, Item& item) const;
     Result salesFit(Cents added) const;
-    void bookItem(const Item& item, int sign);
-    void bookAdjustment(const Coupon& coupon, int sign);
     Result formCanTake(int form, Cents amount) const;
     Result paymentFits(const Coupon& coupon, int form, Cents amount) const;
     void takePayment(Coupon& coupon, int form, Cents amount);
     void settleWhenPaid(Coupon& coupon);
     void printItem(const Item& item);
-    void cancelItemLines(Item& item);
-    void reverseCoupon(Coupon& coupon);
     Result resolveRate(const std::string& rate, std::string& taxKey) const;
     std::string taxLabel(const std::string& taxKey) const;
     int findOrAddForm(std::string_view form);
     int findForm(std::string_view form) const;
     Cents heldBy(const Coupon& coupon, int form) const;
 
-    void printDayTotals(const DayTotals& totals, Cents grandTotal);
-    void printRateTotals(const std::vector<TaxRate>& rates, const DayTotals& totals);
-    void printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts);
-    std::vector<Named> receiptsWithMovement() const;
     // Whether a change record is in a reading's period: by the reduction
     // that closes its day, or by its date.
     using FiscalPeriod = std::function<bool(int64_t dayCrz, int32_t date)>;
     Result readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, const FiscalPeriod& inPeriod,
                             const std::function<Cents()>& grandTotalBefore, bool bySerial, const std::string& range);
-    Cents grandTotalBeforeReduction(int64_t crz) const;
-    Cents grandTotalBeforeDate(int32_t date) const;
-    void printSalesTotals(const DayTotals& t, const std::string& indent);
-    void printReductionLines(const std::vector<ZRecord>& records);
-    void printReductionInFull(const ZRecord& z);
     void printChangeRecords(const FiscalPeriod& inPeriod);
     // No room for another reduction: the records, or the CRZ's digits.
     bool fiscalMemoryFull() const { return memory_.count() >= machine_.fiscalMemoryCapacity || state_.crz >= kMaxReductions; }
-    void zeroDay();
-    void printCounters();
     int64_t lastFiscalMoment() const;
     Result clockSettableTo(const LocalTime& wanted) const;
     void setClock(const LocalTime& wanted);
-    std::vector<TaxRate> ratesInForce(const ZRecord& z) const;
-    Result onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report);
-    void printSummaryMap(const ZRecord& day, int64_t firstCoo);
-    void printType60Analytic(const ZRecord& day);
-    std::string type60Head(char kind, const ZRecord& record) const;
 
     PrinterState& state_;
     FiscalMemory& memory_;

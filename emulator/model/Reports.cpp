@@ -17,54 +17,201 @@ Cents taxOn(Cents base, int64_t hundredths)
     return scaleDown(base * hundredths, 10000, false);
 }
 
-} // namespace
-
-void Printer::printDayTotals(const DayTotals& totals, Cents grandTotal)
+// The grand total of the last reduction numbered below `crz`; 0,00 before the first.
+Cents grandTotalBeforeReduction(const FiscalMemory& memory, int64_t crz)
 {
-    sheet_.line("TOTALIZADORES");
-    sheet_.amount("  GRANDE TOTAL", grandTotal);
-    printSalesTotals(totals, "  ");
-    sheet_.line(spread("  CUPONS CANCELADOS", digits(totals.cancelledCoupons, 4), kPaperColumns));
-    sheet_.line("TOTAIS POR ALÍQUOTA");
-    printRateTotals(state_.taxRates, totals);
+    const int64_t before = std::min(crz - 1, memory.count());
+    const std::vector<ZRecord> found = before >= 1 ? memory.byReduction(before, before) : std::vector<ZRecord>{};
+    return found.empty() ? 0 : found.back().grandTotal;
+}
+
+// The grand total of the last reduction of a day before `date`. The
+// movement dates grow with the reductions (the clock never goes back
+// before a record), so the reduction is found by halving, reading a few
+// records only.
+Cents grandTotalBeforeDate(const FiscalMemory& memory, int32_t date)
+{
+    int64_t low = 0; // a reduction before `date` (0: none)
+    int64_t high = memory.count() + 1; // a reduction on or after it
+    while (high - low > 1) {
+        const int64_t middle = low + (high - low) / 2;
+        const std::vector<ZRecord> found = memory.byReduction(middle, middle);
+        (!found.empty() && found.back().movementDate < date ? low : high) = middle;
+    }
+    return grandTotalBeforeReduction(memory, low + 1);
+}
+
+// A report of the last reduction's day: its record and the first COO of
+// the day, the one after the reduction before it.
+Result onLastReductionDay(FiscalMemory& memory, const std::function<void(const ZRecord&, int64_t firstCoo)>& report)
+{
+    const std::optional<ZRecord> last = memory.last();
+    if (!last)
+        return Result::refused(0, 0, "nenhuma redução Z foi feita: o dia ainda não tem registro fiscal");
+    const std::vector<ZRecord> before = memory.byReduction(last->crz - 1, last->crz - 1);
+    report(*last, before.empty() ? 1 : nextOf(before.back().coo, kMaxDocumentCounter));
+    return Result::ok();
 }
 
 // The totals of `rates`, numbered from 01, then those of the fixed
 // totalisers.
-void Printer::printRateTotals(const std::vector<TaxRate>& rates, const DayTotals& totals)
+void printRateTotals(Sheet& sheet, const std::vector<TaxRate>& rates, const DayTotals& totals)
 {
     for (size_t i = 0; i < rates.size(); ++i) {
         const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        sheet_.amount("  " + key + " " + labelOf(rates[i]), totals.taxTotal(key));
+        sheet.amount("  " + key + " " + labelOf(rates[i]), totals.taxTotal(key));
     }
     for (const char* key : {kSubstitution, kExempt, kNotLevied})
-        sheet_.amount(std::string("  ") + key, totals.taxTotal(key));
+        sheet.amount(std::string("  ") + key, totals.taxTotal(key));
 }
 
-std::vector<Named> Printer::receiptsWithMovement() const
+// A day's sales from gross to net, the cancellations, discounts and
+// increases of ICMS and of ISS apart, as the readings print them.
+void printSalesTotals(Sheet& sheet, const DayTotals& t, const std::string& indent)
 {
-    std::vector<Named> moved;
-    for (size_t i = 0; i < state_.nonFiscal.size(); ++i)
-        if (state_.nonFiscal[i].count > 0)
-            moved.push_back(Named{digits(static_cast<int64_t>(i) + 1, 2) + " " + state_.nonFiscal[i].name,
-                                  state_.nonFiscal[i].total, state_.nonFiscal[i].count});
-    return moved;
+    sheet.amount(indent + "VENDA BRUTA", t.gross());
+    sheet.amount(indent + "CANCELAMENTOS ICMS", t.icms.cancellations);
+    sheet.amount(indent + "CANCELAMENTOS ISS", t.iss.cancellations);
+    sheet.amount(indent + "DESCONTOS ICMS", t.icms.discounts);
+    sheet.amount(indent + "DESCONTOS ISS", t.iss.discounts);
+    sheet.amount(indent + "ACRÉSCIMOS ICMS", t.icms.increases);
+    sheet.amount(indent + "ACRÉSCIMOS ISS", t.iss.increases);
+    sheet.amount(indent + "VENDA LÍQUIDA", t.net());
+}
+
+void printDayTotals(PrinterState& state, Sheet& sheet, const DayTotals& totals, Cents grandTotal)
+{
+    sheet.line("TOTALIZADORES");
+    sheet.amount("  GRANDE TOTAL", grandTotal);
+    printSalesTotals(sheet, totals, "  ");
+    sheet.line(spread("  CUPONS CANCELADOS", digits(totals.cancelledCoupons, 4), kPaperColumns));
+    sheet.line("TOTAIS POR ALÍQUOTA");
+    printRateTotals(sheet, state.taxRates, totals);
 }
 
 // Where the day's money went: payment forms, supplies, withdrawals and the
 // non-fiscal receipts by totaliser.
-void Printer::printMoneyMovements(const DayTotals& totals, const std::vector<Named>& receipts)
+void printMoneyMovements(PrinterState& state, Sheet& sheet, const DayTotals& totals, const std::vector<Named>& receipts)
 {
-    sheet_.line("MEIOS DE PAGAMENTO");
-    for (const Named& form : state_.paymentForms)
-        sheet_.amount("  " + form.name, form.total);
-    sheet_.amount("  SUPRIMENTOS", totals.supplies);
-    sheet_.amount("  SANGRIAS", totals.withdrawals);
-    sheet_.line("NÃO FISCAIS");
+    sheet.line("MEIOS DE PAGAMENTO");
+    for (const Named& form : state.paymentForms)
+        sheet.amount("  " + form.name, form.total);
+    sheet.amount("  SUPRIMENTOS", totals.supplies);
+    sheet.amount("  SANGRIAS", totals.withdrawals);
+    sheet.line("NÃO FISCAIS");
     for (const Named& receipt : receipts)
-        sheet_.amount("  " + receipt.name + " (" + digits(receipt.count, 4) + ")", receipt.total);
-    sheet_.amount("  TOTAL DOS RECEBIMENTOS", totals.receipts);
+        sheet.amount("  " + receipt.name + " (" + digits(receipt.count, 4) + ")", receipt.total);
+    sheet.amount("  TOTAL DOS RECEBIMENTOS", totals.receipts);
 }
+
+std::vector<Named> receiptsWithMovement(const PrinterState& state)
+{
+    std::vector<Named> moved;
+    for (size_t i = 0; i < state.nonFiscal.size(); ++i)
+        if (state.nonFiscal[i].count > 0)
+            moved.push_back(Named{digits(static_cast<int64_t>(i) + 1, 2) + " " + state.nonFiscal[i].name,
+                                  state.nonFiscal[i].total, state.nonFiscal[i].count});
+    return moved;
+}
+
+// The simplified reading: one line for each reduction, and the period's totals.
+void printReductionLines(Sheet& sheet, const std::vector<ZRecord>& records)
+{
+    sheet.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
+    for (const ZRecord& z : records)
+        sheet.amount(digits(z.crz, 4) + " " + digits(z.coo, 6) + " " + dateText(z.movementDate), z.totals.net());
+}
+
+// The rates programmed before a reduction's day ended: those it was sold under.
+std::vector<TaxRate> ratesInForce(const PrinterState& state, const ZRecord& z)
+{
+    std::vector<TaxRate> rates;
+    for (const RateRecord& r : state.rateChanges)
+        if (r.crz < z.crz)
+            rates.push_back(r.rate);
+    return rates;
+}
+
+// The complete reading of one reduction: its counters, totals and the
+// totals of the rates in force that day.
+void printReductionInFull(PrinterState& state, Sheet& sheet, const ZRecord& z)
+{
+    const DayTotals& t = z.totals;
+    sheet.line("CRZ: " + digits(z.crz, 4) + "  COO: " + digits(z.coo, 6) + "  CRO: " + digits(z.cro, 4));
+    sheet.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
+    sheet.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
+    sheet.amount("GRANDE TOTAL", z.grandTotal);
+    printSalesTotals(sheet, t, "");
+    printRateTotals(sheet, ratesInForce(state, z), t);
+    sheet.rule();
+}
+
+// Every counter the printer keeps, as the X and the Z show them.
+void printCounters(PrinterState& state, Sheet& sheet)
+{
+    sheet.line("  COO: " + digits(state.coo, 6) + "  CRZ: " + digits(state.crz, 4) + "  CRO: " + digits(state.cro, 4));
+    sheet.line("  CCF: " + digits(state.ccf, 6) + "  GNF: " + digits(state.gnf, 6));
+    sheet.line("  GRG: " + digits(state.grg, 6) + "  CDC: " + digits(state.cdc, 4));
+}
+
+void zeroDay(PrinterState& state)
+{
+    state.day = DayTotals{};
+    for (Named& n : state.departments)
+        n.total = n.count = 0;
+    for (Named& n : state.nonFiscal)
+        n.total = n.count = 0;
+    for (Named& n : state.paymentForms)
+        n.total = n.count = 0;
+}
+
+// A Tipo 60 record's start: "60", its kind, the day and the printer's serial number.
+std::string type60Head(const Machine& machine, char kind, const ZRecord& z)
+{
+    return std::string("60") + kind + digits(z.movementDate, 8) + padRight(firstColumns(machine.identity.serialNumber, 20), 20);
+}
+
+void printSummaryMap(PrinterState& state, const Machine& machine, Sheet& sheet, const ZRecord& z, int64_t firstCoo)
+{
+    const DayTotals& t = z.totals;
+    const auto taxLine = [&](const std::string& label, Cents base, Cents tax) {
+        sheet.line(spread(padRight(label, 9) + padLeft(formatMoney(base), 20), formatMoney(tax), kPaperColumns));
+    };
+    sheet.line("MOVIMENTO: " + dateText(z.movementDate) + "  ECF: " + machine.identity.serialNumber);
+    sheet.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
+    sheet.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross());
+    sheet.amount("GRANDE TOTAL FINAL", z.grandTotal);
+    printSalesTotals(sheet, t, "");
+    sheet.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
+    const std::vector<TaxRate> rates = ratesInForce(state, z);
+    for (size_t i = 0; i < rates.size(); ++i) {
+        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
+        taxLine(labelOf(rates[i]), t.taxTotal(key), taxOn(t.taxTotal(key), rates[i].hundredths));
+    }
+    for (const char* key : {kSubstitution, kExempt, kNotLevied})
+        taxLine(key, t.taxTotal(key), 0);
+}
+
+void printType60Analytic(PrinterState& state, const Machine& machine, std::string& serial, const ZRecord& z)
+{
+    const DayTotals& t = z.totals;
+    std::vector<std::pair<std::string, Cents>> rows;
+    Cents iss = 0;
+    const std::vector<TaxRate> rates = ratesInForce(state, z);
+    for (size_t i = 0; i < rates.size(); ++i) {
+        const Cents value = t.taxTotal(digits(static_cast<int64_t>(i) + 1, 2));
+        if (rates[i].iss)
+            iss += value;
+        else
+            rows.emplace_back(digits(rates[i].hundredths, 4), value);
+    }
+    rows.insert(rows.end(), {{"F", t.taxTotal(kSubstitution)}, {"I", t.taxTotal(kExempt)}, {"N", t.taxTotal(kNotLevied)},
+                             {"CANC", t.cancellations()}, {"DESC", t.discounts()}, {"ISS", iss}});
+    for (const auto& [code, value] : rows)
+        serial += type60Head(machine, 'A', z) + padRight(code, 4) + digits(value, 12) + std::string(79, ' ') + "\n";
+}
+
+} // namespace
 
 // A report printed as a document of its own, or sent by the serial line:
 // the same body, without header and footer.
@@ -89,32 +236,13 @@ Result Printer::readingX(bool bySerial)
         return open;
     printReport("LEITURA X", bySerial, false, [this] {
         sheet_.line("CONTADORES");
-        printCounters();
+        printCounters(state_, sheet_);
         if (state_.movementDate != 0)
             sheet_.line("  MOVIMENTO DE " + dateText(state_.movementDate));
-        printDayTotals(state_.day, state_.grandTotal);
-        printMoneyMovements(state_.day, receiptsWithMovement());
+        printDayTotals(state_, sheet_, state_.day, state_.grandTotal);
+        printMoneyMovements(state_, sheet_, state_.day, receiptsWithMovement(state_));
     });
     return Result::ok();
-}
-
-// Every counter the printer keeps, as the X and the Z show them.
-void Printer::printCounters()
-{
-    sheet_.line("  COO: " + digits(state_.coo, 6) + "  CRZ: " + digits(state_.crz, 4) + "  CRO: " + digits(state_.cro, 4));
-    sheet_.line("  CCF: " + digits(state_.ccf, 6) + "  GNF: " + digits(state_.gnf, 6));
-    sheet_.line("  GRG: " + digits(state_.grg, 6) + "  CDC: " + digits(state_.cdc, 4));
-}
-
-void Printer::zeroDay()
-{
-    state_.day = DayTotals{};
-    for (Named& n : state_.departments)
-        n.total = n.count = 0;
-    for (Named& n : state_.nonFiscal)
-        n.total = n.count = 0;
-    for (Named& n : state_.paymentForms)
-        n.total = n.count = 0;
 }
 
 Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
@@ -140,22 +268,22 @@ Result Printer::reductionZ(std::optional<LocalTime> clockAfter)
     record.time = moment.time;
     record.grandTotal = state_.grandTotal;
     record.totals = state_.day;
-    record.nonFiscal = receiptsWithMovement();
+    record.nonFiscal = receiptsWithMovement(state_);
     record.ccf = state_.ccf;
     record.gnf = state_.gnf;
     record.grg = state_.grg;
     record.cdc = state_.cdc;
     sheet_.line("MOVIMENTO DO DIA: " + dateText(record.movementDate));
-    printCounters();
-    printDayTotals(record.totals, record.grandTotal);
-    printMoneyMovements(record.totals, record.nonFiscal);
+    printCounters(state_, sheet_);
+    printDayTotals(state_, sheet_, record.totals, record.grandTotal);
+    printMoneyMovements(state_, sheet_, record.totals, record.nonFiscal);
     endDocument();
     memory_.append(record);
     state_.reducedOnDate = record.movementDate;
     state_.movementDate = 0;
     state_.lastCoupon.reset();
     state_.lastReceipt.reset();
-    zeroDay();
+    zeroDay(state_);
     if (clockAfter)
         setClock(*clockAfter);
     return Result::ok();
@@ -212,42 +340,6 @@ Result Printer::openDay(Cents amount, std::string_view form)
     return Result::ok();
 }
 
-// A day's sales from gross to net, the cancellations, discounts and
-// increases of ICMS and of ISS apart, as the readings print them.
-void Printer::printSalesTotals(const DayTotals& t, const std::string& indent)
-{
-    sheet_.amount(indent + "VENDA BRUTA", t.gross());
-    sheet_.amount(indent + "CANCELAMENTOS ICMS", t.icms.cancellations);
-    sheet_.amount(indent + "CANCELAMENTOS ISS", t.iss.cancellations);
-    sheet_.amount(indent + "DESCONTOS ICMS", t.icms.discounts);
-    sheet_.amount(indent + "DESCONTOS ISS", t.iss.discounts);
-    sheet_.amount(indent + "ACRÉSCIMOS ICMS", t.icms.increases);
-    sheet_.amount(indent + "ACRÉSCIMOS ISS", t.iss.increases);
-    sheet_.amount(indent + "VENDA LÍQUIDA", t.net());
-}
-
-// The simplified reading: one line for each reduction, and the period's totals.
-void Printer::printReductionLines(const std::vector<ZRecord>& records)
-{
-    sheet_.line(spread("CRZ  COO    MOVIMENTO", "VENDA LÍQUIDA", kPaperColumns));
-    for (const ZRecord& z : records)
-        sheet_.amount(digits(z.crz, 4) + " " + digits(z.coo, 6) + " " + dateText(z.movementDate), z.totals.net());
-}
-
-// The complete reading of one reduction: its counters, totals and the
-// totals of the rates in force that day.
-void Printer::printReductionInFull(const ZRecord& z)
-{
-    const DayTotals& t = z.totals;
-    sheet_.line("CRZ: " + digits(z.crz, 4) + "  COO: " + digits(z.coo, 6) + "  CRO: " + digits(z.cro, 4));
-    sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
-    sheet_.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
-    sheet_.amount("GRANDE TOTAL", z.grandTotal);
-    printSalesTotals(t, "");
-    printRateTotals(ratesInForce(z), t);
-    sheet_.rule();
-}
-
 // The records of the printer's own changes in the period, by kind.
 void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
 {
@@ -286,12 +378,12 @@ Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& re
     printReport("LEITURA DA MEMÓRIA FISCAL", bySerial, false, [&] {
         sheet_.line(range);
         if (machine_.simplifiedFiscalMemoryReading) {
-            printReductionLines(records);
+            printReductionLines(sheet_, records);
             sheet_.rule();
         } else {
             sheet_.rule();
             for (const ZRecord& z : records)
-                printReductionInFull(z);
+                printReductionInFull(state_, sheet_, z);
             printChangeRecords(inPeriod);
             sheet_.rule();
         }
@@ -305,37 +397,13 @@ Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& re
     return Result::ok();
 }
 
-// The grand total of the last reduction numbered below `crz`; 0,00 before the first.
-Cents Printer::grandTotalBeforeReduction(int64_t crz) const
-{
-    const int64_t before = std::min(crz - 1, memory_.count());
-    const std::vector<ZRecord> found = before >= 1 ? memory_.byReduction(before, before) : std::vector<ZRecord>{};
-    return found.empty() ? 0 : found.back().grandTotal;
-}
-
-// The grand total of the last reduction of a day before `date`. The
-// movement dates grow with the reductions (the clock never goes back
-// before a record), so the reduction is found by halving, reading a few
-// records only.
-Cents Printer::grandTotalBeforeDate(int32_t date) const
-{
-    int64_t low = 0; // a reduction before `date` (0: none)
-    int64_t high = memory_.count() + 1; // a reduction on or after it
-    while (high - low > 1) {
-        const int64_t middle = low + (high - low) / 2;
-        const std::vector<ZRecord> found = memory_.byReduction(middle, middle);
-        (!found.empty() && found.back().movementDate < date ? low : high) = middle;
-    }
-    return grandTotalBeforeReduction(low + 1);
-}
-
 Result Printer::fiscalMemoryByDate(int32_t from, int32_t to, bool bySerial)
 {
     if (from > to)
         return Result::refused(0, st2::kParameterType, "a primeira data é posterior à última");
     return readFiscalMemory([=] { return memory_.byMovementDate(from, to); },
                             [=](int64_t, int32_t date) { return date >= from && date <= to; },
-                            [=] { return grandTotalBeforeDate(from); }, bySerial,
+                            [=] { return grandTotalBeforeDate(memory_, from); }, bySerial,
                             "PERÍODO: " + dateText(from) + " a " + dateText(to));
 }
 
@@ -345,7 +413,7 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
         return Result::refused(0, st2::kParameterType, "a primeira redução é posterior à última");
     return readFiscalMemory([=] { return memory_.byReduction(from, to); },
                             [=](int64_t crz, int32_t) { return crz >= from && crz <= to; },
-                            [=] { return grandTotalBeforeReduction(from); }, bySerial,
+                            [=] { return grandTotalBeforeReduction(memory_, from); }, bySerial,
                             "REDUÇÕES: " + digits(from, 4) + " a " + digits(to, 4));
 }
 
@@ -384,69 +452,20 @@ Result Printer::printDepartments()
     return Result::ok();
 }
 
-// The rates programmed before a reduction's day ended: those it was sold under.
-std::vector<TaxRate> Printer::ratesInForce(const ZRecord& z) const
-{
-    std::vector<TaxRate> rates;
-    for (const RateRecord& r : state_.rateChanges)
-        if (r.crz < z.crz)
-            rates.push_back(r.rate);
-    return rates;
-}
-
 // ---- the day's fiscal reports, by the serial line ------------------------------
-
-// A report of the last reduction's day: its record and the first COO of
-// the day, the one after the reduction before it.
-Result Printer::onLastReductionDay(const std::function<void(const ZRecord&, int64_t firstCoo)>& report)
-{
-    const std::optional<ZRecord> last = memory_.last();
-    if (!last)
-        return Result::refused(0, 0, "nenhuma redução Z foi feita: o dia ainda não tem registro fiscal");
-    const std::vector<ZRecord> before = memory_.byReduction(last->crz - 1, last->crz - 1);
-    report(*last, before.empty() ? 1 : nextOf(before.back().coo, kMaxDocumentCounter));
-    return Result::ok();
-}
 
 Result Printer::summaryMap()
 {
-    return onLastReductionDay([this](const ZRecord& day, int64_t firstCoo) {
-        printReport("MAPA RESUMO", true, false, [&] { printSummaryMap(day, firstCoo); });
+    return onLastReductionDay(memory_, [this](const ZRecord& day, int64_t firstCoo) {
+        printReport("MAPA RESUMO", true, false, [&] { printSummaryMap(state_, machine_, sheet_, day, firstCoo); });
     });
-}
-
-void Printer::printSummaryMap(const ZRecord& z, int64_t firstCoo)
-{
-    const DayTotals& t = z.totals;
-    const auto taxLine = [this](const std::string& label, Cents base, Cents tax) {
-        sheet_.line(spread(padRight(label, 9) + padLeft(formatMoney(base), 20), formatMoney(tax), kPaperColumns));
-    };
-    sheet_.line("MOVIMENTO: " + dateText(z.movementDate) + "  ECF: " + machine_.identity.serialNumber);
-    sheet_.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
-    sheet_.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross());
-    sheet_.amount("GRANDE TOTAL FINAL", z.grandTotal);
-    printSalesTotals(t, "");
-    sheet_.line(spread("ALÍQUOTA       BASE DE CÁLCULO", "IMPOSTO", kPaperColumns));
-    const std::vector<TaxRate> rates = ratesInForce(z);
-    for (size_t i = 0; i < rates.size(); ++i) {
-        const std::string key = digits(static_cast<int64_t>(i) + 1, 2);
-        taxLine(labelOf(rates[i]), t.taxTotal(key), taxOn(t.taxTotal(key), rates[i].hundredths));
-    }
-    for (const char* key : {kSubstitution, kExempt, kNotLevied})
-        taxLine(key, t.taxTotal(key), 0);
-}
-
-// A Tipo 60 record's start: "60", its kind, the day and the printer's serial number.
-std::string Printer::type60Head(char kind, const ZRecord& z) const
-{
-    return std::string("60") + kind + digits(z.movementDate, 8) + padRight(firstColumns(machine_.identity.serialNumber, 20), 20);
 }
 
 // One record of 126 characters: the day's counters and totals.
 Result Printer::type60Master()
 {
-    return onLastReductionDay([this](const ZRecord& z, int64_t firstCoo) {
-        serial_ += type60Head('M', z) + "001" + "2D" + digits(firstCoo, 6) + digits(z.coo, 6) + digits(z.crz, 6) + digits(z.cro, 3) +
+    return onLastReductionDay(memory_, [this](const ZRecord& z, int64_t firstCoo) {
+        serial_ += type60Head(machine_, 'M', z) + "001" + "2D" + digits(firstCoo, 6) + digits(z.coo, 6) + digits(z.crz, 6) + digits(z.cro, 3) +
                    digits(z.totals.gross(), 16) + digits(z.grandTotal, 16) + std::string(37, ' ') + "\n";
     });
 }
@@ -455,26 +474,7 @@ Result Printer::type60Master()
 // cancellations, discounts and the ISS together.
 Result Printer::type60Analytic()
 {
-    return onLastReductionDay([this](const ZRecord& z, int64_t) { printType60Analytic(z); });
-}
-
-void Printer::printType60Analytic(const ZRecord& z)
-{
-    const DayTotals& t = z.totals;
-    std::vector<std::pair<std::string, Cents>> rows;
-    Cents iss = 0;
-    const std::vector<TaxRate> rates = ratesInForce(z);
-    for (size_t i = 0; i < rates.size(); ++i) {
-        const Cents value = t.taxTotal(digits(static_cast<int64_t>(i) + 1, 2));
-        if (rates[i].iss)
-            iss += value;
-        else
-            rows.emplace_back(digits(rates[i].hundredths, 4), value);
-    }
-    rows.insert(rows.end(), {{"F", t.taxTotal(kSubstitution)}, {"I", t.taxTotal(kExempt)}, {"N", t.taxTotal(kNotLevied)},
-                             {"CANC", t.cancellations()}, {"DESC", t.discounts()}, {"ISS", iss}});
-    for (const auto& [code, value] : rows)
-        serial_ += type60Head('A', z) + padRight(code, 4) + digits(value, 12) + std::string(79, ' ') + "\n";
+    return onLastReductionDay(memory_, [this](const ZRecord& z, int64_t) { printType60Analytic(state_, machine_, serial_, z); });
 }
 
 } // namespace ondrixal

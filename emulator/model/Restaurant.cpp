@@ -27,20 +27,65 @@ template <class Wanted> std::optional<size_t> lastWhere(const RowList<ItemSale>&
 
 std::string tableName(int number) { return "MESA " + digits(number, 4); }
 
-
-} // namespace
-
-Table* Printer::findTable(int number)
+Table* findTable(PrinterState& state, int number)
 {
-    const auto found = std::find_if(state_.tables.begin(), state_.tables.end(), [number](const Table& t) { return t.number == number; });
-    return found == state_.tables.end() ? nullptr : &*found;
+    const auto found = std::find_if(state.tables.begin(), state.tables.end(), [number](const Table& t) { return t.number == number; });
+    return found == state.tables.end() ? nullptr : &*found;
 }
 
-Result Printer::tableWithItems(int number) const
+Result tableWithItems(const PrinterState& state, int number)
 {
-    const bool found = std::any_of(state_.tables.begin(), state_.tables.end(), [number](const Table& t) { return t.number == number; });
+    const bool found = std::any_of(state.tables.begin(), state.tables.end(), [number](const Table& t) { return t.number == number; });
     return found ? Result::ok() : Result::refused(0, 0, "a mesa " + digits(number, 4) + " não tem itens");
 }
+
+Result addToTable(PrinterState& state, int number, const ItemSale& item)
+{
+    Table* table = findTable(state, number);
+    if (!table && static_cast<int>(state.tables.size()) >= kMaxTables)
+        return Result::refused(0, 0, "a impressora não comporta mais mesas abertas");
+    if (table && static_cast<int>(table->items.size()) >= kMaxTableItems)
+        return Result::refused(0, 0, "a mesa não comporta mais itens");
+    if (!table) {
+        state.tables.push_back(Table{number, {}, 0});
+        table = &state.tables.back();
+    }
+    table->items.push_back(item);
+    table->adjustment = 0;
+    return Result::ok();
+}
+
+void rememberOnMenu(PrinterState& state, const ItemSale& item)
+{
+    const MenuItem entry{item.code, item.description, item.rate, item.unitPrice, item.priceDecimals};
+    const auto found = std::find_if(state.menu.begin(), state.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
+    if (found != state.menu.end())
+        state.menu.change(static_cast<size_t>(found - state.menu.begin())) = entry;
+    else if (static_cast<int>(state.menu.size()) < kMaxMenuItems)
+        state.menu.push_back(entry);
+}
+
+// The table check's increase or discount as the coupon's closing takes it:
+// a percentage follows the items the coupon has then (an item cancelled
+// takes its share of a service charge with it); an amount stays as checked
+// while every checked item does.
+Cents tableAdjustmentOf(const PrinterState& state, const Coupon& coupon)
+{
+    if (coupon.tableRate == 0)
+        return coupon.tableAdjustment;
+    const Cents amount = scaleDown(coupon.itemsTotal() * coupon.tableRate, 10000, state.settings.truncate);
+    return coupon.tableAdjustment < 0 ? -amount : amount;
+}
+
+// What is left to pay of a coupon once its closing starts, with the table
+// check's increase or discount if it has not started yet.
+Cents stillDue(const PrinterState& state, const Coupon& coupon)
+{
+    const Cents adjustment = coupon.phase == CouponPhase::Selling ? tableAdjustmentOf(state, coupon) : 0;
+    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
+}
+
+} // namespace
 
 // An item as a table keeps it, its rate resolved, to find it on the table.
 Result Printer::tableItemNamed(ItemSale sale, ItemSale& item) const
@@ -61,22 +106,6 @@ Result Printer::tableItemOf(const ItemSale& sale, ItemSale& item) const
         return named;
     Item priced;
     return priceItem(item, priced);
-}
-
-Result Printer::addToTable(int number, const ItemSale& item)
-{
-    Table* table = findTable(number);
-    if (!table && static_cast<int>(state_.tables.size()) >= kMaxTables)
-        return Result::refused(0, 0, "a impressora não comporta mais mesas abertas");
-    if (table && static_cast<int>(table->items.size()) >= kMaxTableItems)
-        return Result::refused(0, 0, "a mesa não comporta mais itens");
-    if (!table) {
-        state_.tables.push_back(Table{number, {}, 0});
-        table = &state_.tables.back();
-    }
-    table->items.push_back(item);
-    table->adjustment = 0;
-    return Result::ok();
 }
 
 // Takes the wanted item (its quantity included) out of the table: the last
@@ -109,24 +138,14 @@ Result Printer::takeFromTable(Table& table, const ItemSale& wanted)
     return Result::ok();
 }
 
-void Printer::rememberOnMenu(const ItemSale& item)
-{
-    const MenuItem entry{item.code, item.description, item.rate, item.unitPrice, item.priceDecimals};
-    const auto found = std::find_if(state_.menu.begin(), state_.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
-    if (found != state_.menu.end())
-        state_.menu.change(static_cast<size_t>(found - state_.menu.begin())) = entry;
-    else if (static_cast<int>(state_.menu.size()) < kMaxMenuItems)
-        state_.menu.push_back(entry);
-}
-
 Result Printer::registerTableSale(int table, const ItemSale& sale)
 {
     ItemSale item;
     if (Result valid = tableItemOf(sale, item); !valid.executed())
         return valid;
-    if (Result added = addToTable(table, item); !added.executed())
+    if (Result added = addToTable(state_, table, item); !added.executed())
         return added;
-    rememberOnMenu(item);
+    rememberOnMenu(state_, item);
     return Result::ok();
 }
 
@@ -135,7 +154,7 @@ Result Printer::cancelTableSale(int number, const ItemSale& sale)
     ItemSale wanted;
     if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
-    Table* table = findTable(number);
+    Table* table = findTable(state_, number);
     if (!table)
         return Result::refused(0, st2::kCancelNotAllowed, "a mesa " + digits(number, 4) + " não tem esse item para cancelar");
     return takeFromTable(*table, wanted);
@@ -148,8 +167,8 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
     ItemSale wanted;
     if (Result valid = tableItemNamed(sale, wanted); !valid.executed())
         return valid;
-    Table* origin = findTable(from);
-    Table* destination = findTable(to);
+    Table* origin = findTable(state_, from);
+    Table* destination = findTable(state_, to);
     if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const ItemSale& i) { return sameItem(i, wanted); }))
         return Result::refused(0, 0, "a mesa " + digits(from, 4) + " não tem esse item");
     if (!destination && static_cast<int>(state_.tables.size()) >= kMaxTables)
@@ -158,17 +177,17 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
         return Result::refused(0, 0, "a mesa de destino não comporta mais itens");
     if (Result taken = takeFromTable(*origin, wanted); !taken.executed())
         return taken;
-    return addToTable(to, wanted);
+    return addToTable(state_, to, wanted);
 }
 
 Result Printer::moveTable(int from, int to)
 {
     if (from == to)
         return Result::refused(0, st2::kParameterType, "uma mesa transferida para ela mesma");
-    Table* origin = findTable(from);
+    Table* origin = findTable(state_, from);
     if (!origin)
-        return tableWithItems(from);
-    Table* destination = findTable(to);
+        return tableWithItems(state_, from);
+    Table* destination = findTable(state_, to);
     if (destination && destination->items.size() + origin->items.size() > static_cast<size_t>(kMaxTableItems))
         return Result::refused(0, 0, "a mesa de destino não comporta todos os itens");
     if (!destination) {
@@ -214,9 +233,9 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
 {
     if (Result allowed = printedReportAllowed(false); !allowed.executed())
         return allowed;
-    Table* table = findTable(number);
+    Table* table = findTable(state_, number);
     if (!table)
-        return tableWithItems(number);
+        return tableWithItems(state_, number);
     const Cents total = tableTotal(*table);
     const auto byKind = kind == AmountKind::Percent ? scaledProduct(total, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
     if (!byKind || *byKind < 0 || !sumWithin(total, *byKind, kMaxAnswerAmount))
@@ -240,9 +259,9 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
 {
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
         return allowed;
-    Table* table = findTable(number);
+    Table* table = findTable(state_, number);
     if (!table)
-        return tableWithItems(number);
+        return tableWithItems(state_, number);
     // All or nothing: an item the coupon would refuse (a value that
     // truncation, programmed since, made no larger than its discount), or
     // items that together pass the day's or the grand total's limit, keep
@@ -273,31 +292,11 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     return Result::ok();
 }
 
-// The table check's increase or discount as the coupon's closing takes it:
-// a percentage follows the items the coupon has then (an item cancelled
-// takes its share of a service charge with it); an amount stays as checked
-// while every checked item does.
-Cents Printer::tableAdjustmentOf(const Coupon& coupon) const
-{
-    if (coupon.tableRate == 0)
-        return coupon.tableAdjustment;
-    const Cents amount = scaleDown(coupon.itemsTotal() * coupon.tableRate, 10000, state_.settings.truncate);
-    return coupon.tableAdjustment < 0 ? -amount : amount;
-}
-
-// What is left to pay of a coupon once its closing starts, with the table
-// check's increase or discount if it has not started yet.
-Cents Printer::stillDue(const Coupon& coupon) const
-{
-    const Cents adjustment = coupon.phase == CouponPhase::Selling ? tableAdjustmentOf(coupon) : 0;
-    return std::max<Cents>(coupon.total() + adjustment - coupon.paid(), 0);
-}
-
 Result Printer::startClosingWithTableAdjustment()
 {
     if (state_.coupon->phase != CouponPhase::Selling)
         return Result::ok();
-    const Cents adjustment = tableAdjustmentOf(*state_.coupon);
+    const Cents adjustment = tableAdjustmentOf(state_, *state_.coupon);
     return startClosing(adjustment < 0 ? Adjustment::Discount : Adjustment::Increase, AmountKind::Value, adjustment < 0 ? -adjustment : adjustment);
 }
 
@@ -313,7 +312,7 @@ Result Printer::closeInSummary(std::string_view formName, std::string_view messa
         return Result::refused(st1::kParameterCount, 0, "a mensagem promocional tem mais de 8 linhas");
     if (findForm(formName) < 0 && static_cast<int>(state_.paymentForms.size()) >= kMaxPaymentForms)
         return Result::refused(0, 0, "a tabela de formas de pagamento está cheia");
-    if (Result fits = formCanTake(findForm(formName), stillDue(*state_.coupon)); !fits.executed())
+    if (Result fits = formCanTake(findForm(formName), stillDue(state_, *state_.coupon)); !fits.executed())
         return fits;
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
         return started;
@@ -336,7 +335,7 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     Coupon& coupon = *state_.coupon;
     if (coupon.phase == CouponPhase::Paid)
         return Result::refused(0, 0, "o cupom já está pago");
-    const Cents due = stillDue(coupon);
+    const Cents due = stillDue(state_, coupon);
     std::vector<Cents> shares = given;
     for (int i = 0; given.empty() && i < customers; ++i)
         shares.push_back(due / customers + (i < due % customers ? 1 : 0));
@@ -393,9 +392,9 @@ Result Printer::openTablesReport(bool complete, bool bySerial)
 
 Result Printer::tableSalesBySerial(int number)
 {
-    const Table* table = findTable(number);
+    const Table* table = findTable(state_, number);
     if (!table)
-        return tableWithItems(number);
+        return tableWithItems(state_, number);
     printReport("REGISTROS DE VENDA", true, true, [&] { printTable(*table); });
     return Result::ok();
 }

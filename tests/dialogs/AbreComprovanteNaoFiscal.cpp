@@ -16,18 +16,27 @@ QString abertura(const QString& arguments)
 // The coupon number and the amount start empty.
 const QString kAberturaInicial = abertura(R"("Cartao", "", "")");
 
+
+Dialog abreComprovanteNaoFiscalDialog()
+{
+    return Dialog{"AbreComprovantenoFiscalVinculado1",
+                     AbreCompNaoFiscal,
+                     AbreCompNaoFiscal->Button1,
+                     AbreCompNaoFiscal->Button2,
+                     "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado",
+                     "Abertura do Comprovante não Fiscal Vinculado",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kAbreComprovanteNaoFiscalContract = AddContract({"AbreComprovanteNaoFiscal", abreComprovanteNaoFiscalDialog, kAberturaInicial, {}, {}, {}, kAberturaInicial});
+
 } // namespace
 
 class VoucherOpeningDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"AbreComprovantenoFiscalVinculado1",
-                         AbreCompNaoFiscal,
-                         AbreCompNaoFiscal->Button1,
-                         AbreCompNaoFiscal->Button2,
-                         "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado",
-                         "Abertura do Comprovante não Fiscal Vinculado",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = abreComprovanteNaoFiscalDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -52,12 +61,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // Whatever the outcome, the dialog stays open.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kAberturaInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kAberturaInicial); }
 
     void cancelarKeepsWhatWasTyped()
     {

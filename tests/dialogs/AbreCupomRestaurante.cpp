@@ -15,18 +15,27 @@ QString abre(const QString& arguments)
 
 const QString kAbreInicial = abre(R"("0001", "")");
 
+
+Dialog abreCupomRestauranteDialog()
+{
+    return Dialog{"AbreCupom2",
+                     AberturaCupomRestaurante,
+                     AberturaCupomRestaurante->Button1,
+                     AberturaCupomRestaurante->Button2,
+                     "Tarvonix_FIR_AbreCupomRestaurante",
+                     "Abertura do Cupom Fiscal",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kAbreCupomRestauranteContract = AddContract({"AbreCupomRestaurante", abreCupomRestauranteDialog, kAbreInicial});
+
 } // namespace
 
 class RestaurantCouponOpening : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"AbreCupom2",
-                         AberturaCupomRestaurante,
-                         AberturaCupomRestaurante->Button1,
-                         AberturaCupomRestaurante->Button2,
-                         "Tarvonix_FIR_AbreCupomRestaurante",
-                         "Abertura do Cupom Fiscal",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = abreCupomRestauranteDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -52,9 +61,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kAbreInicial); }
 
     void cancelKeepsWhatWasTyped()
     {

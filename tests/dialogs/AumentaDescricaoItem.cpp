@@ -12,18 +12,27 @@ QString aumenta(const QString& descricao)
     return QStringLiteral(R"(Tarvonix_FI_AumentaDescricaoItem("%1"))").arg(descricao);
 }
 
+
+Dialog aumentaDescricaoItemDialog()
+{
+    return Dialog{"AumentaDescriodoItem1",
+                     AumentaDescItem,
+                     AumentaDescItem->Button1,
+                     AumentaDescItem->Button2,
+                     "Tarvonix_FI_AumentaDescricaoItem",
+                     "Aumentando a Descrição do Item",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kAumentaDescricaoItemContract = AddContract({"AumentaDescricaoItem", aumentaDescricaoItemDialog, aumenta("")});
+
 } // namespace
 
 class ItemDescriptionDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"AumentaDescriodoItem1",
-                         AumentaDescItem,
-                         AumentaDescItem->Button1,
-                         AumentaDescItem->Button2,
-                         "Tarvonix_FI_AumentaDescricaoItem",
-                         "Aumentando a Descrição do Item",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = aumentaDescricaoItemDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -48,9 +57,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(aumenta("")); }
 
     void cancelKeepsWhatWasTyped()
     {

@@ -20,18 +20,27 @@ QString bilhete(const QHash<int, QString>& trocados = {})
     return QStringLiteral("Tarvonix_FI_AbreBilhetePassagem(%1)").arg(argumentos.join(", "));
 }
 
+
+Dialog bilhetePassagenDialog()
+{
+    return Dialog{"AbreBilhetedePassagem1",
+                     AbreBilhetePassagem,
+                     AbreBilhetePassagem->Button1,
+                     AbreBilhetePassagem->Button2,
+                     "Tarvonix_FI_AbreBilhetePassagem",
+                     "Abertura do Bilhete de Passagem",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kBilhetePassagenContract = AddContract({"BilhetePassagen", bilhetePassagenDialog, bilhete()});
+
 } // namespace
 
 class PassengerTicketDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"AbreBilhetedePassagem1",
-                         AbreBilhetePassagem,
-                         AbreBilhetePassagem->Button1,
-                         AbreBilhetePassagem->Button2,
-                         "Tarvonix_FI_AbreBilhetePassagem",
-                         "Abertura do Bilhete de Passagem",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = bilhetePassagenDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -69,9 +78,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(bilhete()); }
 
     void cancelKeepsWhatWasTyped()
     {

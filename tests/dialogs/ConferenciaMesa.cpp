@@ -16,18 +16,27 @@ QString confere(const QString& arguments)
 
 const QString kConfereInicial = confere(R"("0001", "A", "$", "0,00")");
 
+
+Dialog conferenciaMesaDialog()
+{
+    return Dialog{"ConferenciaMesa1",
+                     ConferenciaMesas,
+                     ConferenciaMesas->Button1,
+                     ConferenciaMesas->Button2,
+                     "Tarvonix_FIR_ConferenciaMesa",
+                     "Conferência de Mesa",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kConferenciaMesaContract = AddContract({"ConferenciaMesa", conferenciaMesaDialog, kConfereInicial, {}, {}, {}, kConfereInicial});
+
 } // namespace
 
 class TableCheck : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"ConferenciaMesa1",
-                         ConferenciaMesas,
-                         ConferenciaMesas->Button1,
-                         ConferenciaMesas->Button2,
-                         "Tarvonix_FIR_ConferenciaMesa",
-                         "Conferência de Mesa",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = conferenciaMesaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -60,11 +69,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kConfereInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kConfereInicial); }
 
     void cancelKeepsTheChoices()
     {

@@ -16,18 +16,27 @@ QString divide(const QString& arguments)
 
 const QString kDivideInicial = divide(R"("02", "", "")");
 
+
+Dialog contaDivididaDialog()
+{
+    return Dialog{"FechaCupomcomContaDividida1",
+                     FechamentoContaDividida,
+                     FechamentoContaDividida->Button1,
+                     FechamentoContaDividida->Button2,
+                     "Tarvonix_FIR_ContaDividida",
+                     "Conta Dividida",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kContaDivididaContract = AddContract({"ContaDividida", contaDivididaDialog, kDivideInicial});
+
 } // namespace
 
 class SplitAccountClosing : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"FechaCupomcomContaDividida1",
-                         FechamentoContaDividida,
-                         FechamentoContaDividida->Button1,
-                         FechamentoContaDividida->Button2,
-                         "Tarvonix_FIR_ContaDividida",
-                         "Conta Dividida",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = contaDivididaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -55,9 +64,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kDivideInicial); }
 
     void cancelKeepsWhatWasTyped()
     {

@@ -15,18 +15,27 @@ QString pagamento(const QString& forma, const QString& valor)
 
 const QString kPagamentoInicial = pagamento("Dinheiro", "10,00");
 
+
+Dialog efetuaFormaPagamentoDialog()
+{
+    return Dialog{"EfetuaFormadePagamento1",
+                     EfetuaFormaPagto,
+                     EfetuaFormaPagto->BitBtn2,
+                     EfetuaFormaPagto->BitBtn1,
+                     "Tarvonix_FI_EfetuaFormaPagamento",
+                     "Efetua Forma de Pagamento",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kEfetuaFormaPagamentoContract = AddContract({"EfetuaFormaPagamento", efetuaFormaPagamentoDialog, kPagamentoInicial});
+
 } // namespace
 
 class PaymentDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"EfetuaFormadePagamento1",
-                         EfetuaFormaPagto,
-                         EfetuaFormaPagto->BitBtn2,
-                         EfetuaFormaPagto->BitBtn1,
-                         "Tarvonix_FI_EfetuaFormaPagamento",
-                         "Efetua Forma de Pagamento",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = efetuaFormaPagamentoDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -49,9 +58,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kPagamentoInicial); }
 
     void secondOkRegistersASecondPayment() { dialog_.CheckSecondOkRepeats(kPagamentoInicial); }
 

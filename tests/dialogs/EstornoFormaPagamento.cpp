@@ -15,18 +15,27 @@ QString estorno(const QString& arguments)
 
 const QString kEstornoInicial = estorno(R"("", "", "")");
 
+
+Dialog estornoFormaPagamentoDialog()
+{
+    return Dialog{"EstornoFormasdePagamento1",
+                     EstornoFormaPagto,
+                     EstornoFormaPagto->Button1,
+                     EstornoFormaPagto->Button2,
+                     "Tarvonix_FI_EstornoFormasPagamento",
+                     "Estorno de Formas de Pagamento",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kEstornoFormaPagamentoContract = AddContract({"EstornoFormaPagamento", estornoFormaPagamentoDialog, kEstornoInicial});
+
 } // namespace
 
 class PaymentReversalDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"EstornoFormasdePagamento1",
-                         EstornoFormaPagto,
-                         EstornoFormaPagto->Button1,
-                         EstornoFormaPagto->Button2,
-                         "Tarvonix_FI_EstornoFormasPagamento",
-                         "Estorno de Formas de Pagamento",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = estornoFormaPagamentoDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -53,9 +62,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kEstornoInicial); }
 
     void fecharKeepsWhatWasTyped()
     {

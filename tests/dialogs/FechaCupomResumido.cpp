@@ -16,18 +16,27 @@ QString fecha(const QString& arguments)
 
 const QString kFechaInicial = fecha(R"("Dinheiro", "Obrigado. Volte Sempre!")");
 
+
+Dialog fechaCupomResumidoDialog()
+{
+    return Dialog{"FechaCupomResumidoRest1",
+                     FechaCupomResumido1,
+                     FechaCupomResumido1->Button1,
+                     FechaCupomResumido1->Button2,
+                     "Tarvonix_FI_FechaCupomResumido",
+                     "Fecha Cupom Resumido",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kFechaCupomResumidoContract = AddContract({"FechaCupomResumido", fechaCupomResumidoDialog, kFechaInicial});
+
 } // namespace
 
 class SummarisedClosing : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"FechaCupomResumidoRest1",
-                         FechaCupomResumido1,
-                         FechaCupomResumido1->Button1,
-                         FechaCupomResumido1->Button2,
-                         "Tarvonix_FI_FechaCupomResumido",
-                         "Fecha Cupom Resumido",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = fechaCupomResumidoDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -60,9 +69,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kFechaInicial); }
 
     void fecharKeepsWhatWasTyped()
     {

@@ -13,18 +13,27 @@ QString forca(int force)
     return QStringLiteral("Tarvonix_FI_ForcaImpactoAgulhas(%1)").arg(force);
 }
 
+
+Dialog forcaImpactoAgulhasDialog()
+{
+    return Dialog{"ProgForcaImpactoAgulhas1",
+                     ForcaImpactoAgulha,
+                     ForcaImpactoAgulha->Button1,
+                     ForcaImpactoAgulha->Button2,
+                     "Tarvonix_FI_ForcaImpactoAgulhas",
+                     "Força de Impacto das Agulhas",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kForcaImpactoAgulhasContract = AddContract({"ForcaImpactoAgulhas", forcaImpactoAgulhasDialog, forca(0), {}, {}, {{"printer off", -6, "impressora desligada ou cabo de comunicação desconectado"}}});
+
 } // namespace
 
 class NeedleImpactDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"ProgForcaImpactoAgulhas1",
-                         ForcaImpactoAgulha,
-                         ForcaImpactoAgulha->Button1,
-                         ForcaImpactoAgulha->Button2,
-                         "Tarvonix_FI_ForcaImpactoAgulhas",
-                         "Força de Impacto das Agulhas",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = forcaImpactoAgulhasDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -47,13 +56,6 @@ private slots:
         dialog_.CheckOneChoiceAtATime(
             {ForcaImpactoAgulha->RadioButton1, ForcaImpactoAgulha->RadioButton2, ForcaImpactoAgulha->RadioButton3});
     }
-
-    void outcome_data()
-    {
-        OutcomeRows({{"printer off", -6, "impressora desligada ou cabo de comunicação desconectado"}});
-    }
-
-    void outcome() { dialog_.CheckOutcome(forca(0)); }
 
     // Cancelar closes, like every other dialog's closing button.
     void cancelarClosesWithoutCalling() { dialog_.CheckCloseCallsNothing(); }

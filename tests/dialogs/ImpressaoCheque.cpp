@@ -17,18 +17,27 @@ QString chequeCall(const QString& banco = "001", const QString& valor = "150,00"
         .arg(banco, valor, favorecido, cidade, data, mensagem);
 }
 
+
+Dialog impressaoChequeDialog()
+{
+    return Dialog{"ImprimeCheque1",
+                     ImpressaoCheques,
+                     ImpressaoCheques->Button1,
+                     ImpressaoCheques->Button2,
+                     "Tarvonix_FI_ImprimeCheque",
+                     "Impressão de Cheques",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kImpressaoChequeContract = AddContract({"ImpressaoCheque", impressaoChequeDialog, chequeCall("001", "150,00", "Fulano"), "Edit3", "Fulano", {{"bank not found", -7, "banco não encontrado no arquivo 'Ondrixal.ini'"}}});
+
 } // namespace
 
 class ChequeDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"ImprimeCheque1",
-                         ImpressaoCheques,
-                         ImpressaoCheques->Button1,
-                         ImpressaoCheques->Button2,
-                         "Tarvonix_FI_ImprimeCheque",
-                         "Impressão de Cheques",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = impressaoChequeDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -64,10 +73,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // The fields stay as typed.
-    void outcome_data() { OutcomeRows({{"bank not found", -7, "banco não encontrado no arquivo 'Ondrixal.ini'"}}); }
-    void outcome() { dialog_.CheckOutcome(chequeCall("001", "150,00", "Fulano"), "Edit3", "Fulano"); }
 
     void closeWithoutCalling() { dialog_.CheckCloseCallsNothing(); }
 

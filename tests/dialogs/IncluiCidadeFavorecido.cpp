@@ -13,18 +13,27 @@ QString inclui(const QString& city, const QString& payee)
     return QStringLiteral("Tarvonix_FI_IncluiCidadeFavorecido(\"%1\", \"%2\")").arg(city, payee);
 }
 
+
+Dialog incluiCidadeFavorecidoDialog()
+{
+    return Dialog{"IncluiCidadeFavorecido1",
+                     InclusaoCidadeFavorecido,
+                     InclusaoCidadeFavorecido->Button1,
+                     InclusaoCidadeFavorecido->Button2,
+                     "Tarvonix_FI_IncluiCidadeFavorecido",
+                     "Inclusão da Cidade e Favorecido",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kIncluiCidadeFavorecidoContract = AddContract({"IncluiCidadeFavorecido", incluiCidadeFavorecidoDialog, inclui("Londrina", ""), "Edit1", "Londrina", {{"ini file missing", -4, "O arquivo de inicialização Ondrixal.ini não foi encontrado"}}});
+
 } // namespace
 
 class CityAndPayeeDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"IncluiCidadeFavorecido1",
-                         InclusaoCidadeFavorecido,
-                         InclusaoCidadeFavorecido->Button1,
-                         InclusaoCidadeFavorecido->Button2,
-                         "Tarvonix_FI_IncluiCidadeFavorecido",
-                         "Inclusão da Cidade e Favorecido",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = incluiCidadeFavorecidoDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -46,15 +55,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // A refusal still closes: closing follows the return code alone. The
-    // values stay, open or closed.
-    void outcome_data()
-    {
-        OutcomeRows({{"ini file missing", -4, "O arquivo de inicialização Ondrixal.ini não foi encontrado"}});
-    }
-
-    void outcome() { dialog_.CheckOutcome(inclui("Londrina", ""), "Edit1", "Londrina"); }
 
     void cancelClosesWithoutCalling() { dialog_.CheckCloseCallsNothing(); }
 

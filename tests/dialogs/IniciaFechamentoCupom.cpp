@@ -15,18 +15,27 @@ QString inicia(const QString& arguments)
 
 const QString kIniciaInicial = inicia(R"("A", "$", "0,00")");
 
+
+Dialog iniciaFechamentoCupomDialog()
+{
+    return Dialog{"IniciaFechamentoCupo1",
+                     InicioFechamentoCupom,
+                     InicioFechamentoCupom->Button1,
+                     InicioFechamentoCupom->Button2,
+                     "Tarvonix_FI_IniciaFechamentoCupom",
+                     "Inicia o Fechamento do Cupom",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kIniciaFechamentoCupomContract = AddContract({"IniciaFechamentoCupom", iniciaFechamentoCupomDialog, kIniciaInicial});
+
 } // namespace
 
 class CouponClosingStartDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"IniciaFechamentoCupo1",
-                         InicioFechamentoCupom,
-                         InicioFechamentoCupom->Button1,
-                         InicioFechamentoCupom->Button2,
-                         "Tarvonix_FI_IniciaFechamentoCupom",
-                         "Inicia o Fechamento do Cupom",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = iniciaFechamentoCupomDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -53,9 +62,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kIniciaInicial); }
 
     void sharedByBothMenus_data() { BothMenusRows("IniciaFechamentoCupo1", "IniciaFechamentoCupomRest1"); }
     void sharedByBothMenus() { dialog_.CheckSharedByBothMenus("Edit1", "5,00", inicia(R"("A", "$", "5,00")")); }

@@ -45,19 +45,31 @@ void typeRange(const QStringList& range)
     Fill(LeituraMemoriaFiscal, porData ? "MaskEdit2" : "Edit2", range[1]);
 }
 
+
+Dialog leituraMemFiscalDialog()
+{
+    return Dialog{LeituraMemoriaFiscal,
+                     LeituraMemoriaFiscal->Button1,
+                     LeituraMemoriaFiscal->Button2,
+                     OnSuccess::StaysOpen,
+                     {{"LeituraMemData1", "Tarvonix_FI_LeituraMemoriaFiscalData", kPorData},
+                      {"LeituraMemReducao1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducao},
+                      {"LeituraMemDataSerial1", "Tarvonix_FI_LeituraMemoriaFiscalSerialData", kPorDataSerial},
+                      {"LeituraMemReducaoSerial1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducaoSerial}}};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp): the outcomes
+// on the reading by reduction by serial, which reports under its own caption;
+// untouched date fields pass empty texts.
+const bool kLeituraMemFiscalContract = AddContract({"LeituraMemFiscal", leituraMemFiscalDialog, reducao("0001", "0002"), {},
+                                                    {}, {}, data("", ""), "LeituraMemReducaoSerial1"});
+
 } // namespace
 
 class FiscalMemoryReadingDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{LeituraMemoriaFiscal,
-                         LeituraMemoriaFiscal->Button1,
-                         LeituraMemoriaFiscal->Button2,
-                         OnSuccess::StaysOpen,
-                         {{"LeituraMemData1", "Tarvonix_FI_LeituraMemoriaFiscalData", kPorData},
-                          {"LeituraMemReducao1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducao},
-                          {"LeituraMemDataSerial1", "Tarvonix_FI_LeituraMemoriaFiscalSerialData", kPorDataSerial},
-                          {"LeituraMemReducaoSerial1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducaoSerial}}};
+    const Dialog dialog_ = leituraMemFiscalDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -169,14 +181,6 @@ private slots:
         QFETCH(QString, caption);
         dialog_.CheckUnknownCaption(caption);
     }
-
-    // Whatever the outcome, the dialog stays open; shown here on the reading
-    // by reduction by serial, which reports under its own caption.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.Via("LeituraMemReducaoSerial1").CheckOutcome(reducao("0001", "0002")); }
-
-    // Untouched date fields pass empty texts.
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(data("", "")); }
 
     void cancelarKeepsWhatWasTyped()
     {

@@ -16,18 +16,27 @@ QString le(const QString& mesa)
 
 const QString kLeInicial = le("0001");
 
+
+Dialog leituraRegVendaSerialDialog()
+{
+    return Dialog{"LeituraRegistrosVendasSerial1",
+                     RegistroVendaSerial,
+                     RegistroVendaSerial->Button1,
+                     RegistroVendaSerial->Button2,
+                     "Tarvonix_FIR_RegistroVendaSerial",
+                     "Leitura dos Registros de Venda pela Serial",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kLeituraRegVendaSerialContract = AddContract({"LeituraRegVendaSerial", leituraRegVendaSerialDialog, kLeInicial});
+
 } // namespace
 
 class TableSalesReading : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"LeituraRegistrosVendasSerial1",
-                         RegistroVendaSerial,
-                         RegistroVendaSerial->Button1,
-                         RegistroVendaSerial->Button2,
-                         "Tarvonix_FIR_RegistroVendaSerial",
-                         "Leitura dos Registros de Venda pela Serial",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = leituraRegVendaSerialDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -49,9 +58,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kLeInicial); }
 
     void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "0031", {}, le("0031")); }
 

@@ -19,18 +19,27 @@ QString totalizador(const QString& arguments)
     return QStringLiteral("Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(%1)").arg(arguments);
 }
 
+
+Dialog nomeiaTotalizadorDeptoDialog()
+{
+    return Dialog{NomeiaTotDepto,
+                     NomeiaTotDepto->Button1,
+                     NomeiaTotDepto->Button2,
+                     OnSuccess::StaysOpen,
+                     {{"NomeiaDepartamento1", "Tarvonix_FI_NomeiaDepartamento", "Nomeia Departamento"},
+                      {"NomeiaTotnaoSujeitoICMS1", "Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms",
+                       "Nomeia Totalizador não Sujeito ao ICMS"}}};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kNomeiaTotalizadorDeptoContract = AddContract({"NomeiaTotalizadorDepto", nomeiaTotalizadorDeptoDialog, departamento("1, \"Calcados\"")});
+
 } // namespace
 
 class NamingDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{NomeiaTotDepto,
-                         NomeiaTotDepto->Button1,
-                         NomeiaTotDepto->Button2,
-                         OnSuccess::StaysOpen,
-                         {{"NomeiaDepartamento1", "Tarvonix_FI_NomeiaDepartamento", "Nomeia Departamento"},
-                          {"NomeiaTotnaoSujeitoICMS1", "Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms",
-                           "Nomeia Totalizador não Sujeito ao ICMS"}}};
+    const Dialog dialog_ = nomeiaTotalizadorDeptoDialog();
     const Dialog totalizador_ = dialog_.Via("NomeiaTotnaoSujeitoICMS1");
 
 private slots:
@@ -100,9 +109,6 @@ private slots:
         QFETCH(QString, index);
         totalizador_.CheckConversionError("Edit1", index);
     }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(departamento("1, \"Calcados\"")); }
 
     // With no caption matched, nothing is converted either: the index is
     // read only for a call.

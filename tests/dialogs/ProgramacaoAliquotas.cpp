@@ -14,18 +14,27 @@ QString aliquota(const QString& rate, int kind)
     return QStringLiteral("Tarvonix_FI_ProgramaAliquota(\"%1\", %2)").arg(rate).arg(kind);
 }
 
+
+Dialog programacaoAliquotasDialog()
+{
+    return Dialog{"ProgramaAlquota1",
+                     ProgAliquotas,
+                     ProgAliquotas->Button1,
+                     ProgAliquotas->Button2,
+                     "Tarvonix_FI_ProgramaAliquota",
+                     "Programação de Alíquotas",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kProgramacaoAliquotasContract = AddContract({"ProgramacaoAliquotas", programacaoAliquotasDialog, aliquota("", 0), {}, {}, {{"rate not programmed", -3, "Alíquota não programada"}}});
+
 } // namespace
 
 class TaxRateDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"ProgramaAlquota1",
-                         ProgAliquotas,
-                         ProgAliquotas->Button1,
-                         ProgAliquotas->Button2,
-                         "Tarvonix_FI_ProgramaAliquota",
-                         "Programação de Alíquotas",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = programacaoAliquotasDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -52,9 +61,6 @@ private slots:
     {
         dialog_.CheckOneChoiceAtATime({ProgAliquotas->RadioButton1, ProgAliquotas->RadioButton2});
     }
-
-    void outcome_data() { OutcomeRows({{"rate not programmed", -3, "Alíquota não programada"}}); }
-    void outcome() { dialog_.CheckOutcome(aliquota("", 0)); }
 
     void cancelClosesWithoutCalling() { dialog_.CheckCloseCallsNothing(); }
 

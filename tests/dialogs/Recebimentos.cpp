@@ -14,18 +14,27 @@ QString recebimento(const QString& arguments)
 
 const QString kRecebimentoInicial = recebimento(R"("01", "Dinheiro", "50,00")");
 
+
+Dialog recebimentosDialog()
+{
+    return Dialog{"RecebimentonoFiscal1",
+                     RecebimentosNaoFiscais,
+                     RecebimentosNaoFiscais->Button1,
+                     RecebimentosNaoFiscais->Button2,
+                     "Tarvonix_FI_RecebimentoNaoFiscal",
+                     "Recebimento não Fiscal",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kRecebimentosContract = AddContract({"Recebimentos", recebimentosDialog, kRecebimentoInicial, {}, {}, {}, kRecebimentoInicial});
+
 } // namespace
 
 class NonFiscalReceiptDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"RecebimentonoFiscal1",
-                         RecebimentosNaoFiscais,
-                         RecebimentosNaoFiscais->Button1,
-                         RecebimentosNaoFiscais->Button2,
-                         "Tarvonix_FI_RecebimentoNaoFiscal",
-                         "Recebimento não Fiscal",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = recebimentosDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -49,12 +58,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // Whatever the outcome, the dialog stays open.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kRecebimentoInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kRecebimentoInicial); }
 
     void fecharKeepsWhatWasTyped()
     {

@@ -27,17 +27,26 @@ QString registra(int index = -1, const QString& value = {})
     return venda("Tarvonix_FIR_RegistraVenda", index, value);
 }
 
+
+Dialog registraVendaDialog()
+{
+    return Dialog{RegistroVenda,
+                     RegistroVenda->Button1,
+                     RegistroVenda->Button2,
+                     OnSuccess::StaysOpen,
+                     {{"RegistraVenda1", "Tarvonix_FIR_RegistraVenda", kRegistro},
+                      {"CancelaVenda1", "Tarvonix_FIR_CancelaVenda", kCancelamento}}};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kRegistraVendaContract = AddContract({"RegistraVenda", registraVendaDialog, registra(), {}, {}, {}, registra()});
+
 } // namespace
 
 class TableSaleRegistration : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{RegistroVenda,
-                         RegistroVenda->Button1,
-                         RegistroVenda->Button2,
-                         OnSuccess::StaysOpen,
-                         {{"RegistraVenda1", "Tarvonix_FIR_RegistraVenda", kRegistro},
-                          {"CancelaVenda1", "Tarvonix_FIR_CancelaVenda", kCancelamento}}};
+    const Dialog dialog_ = registraVendaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -72,11 +81,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(registra()); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(registra()); }
 
     // Each command writes the caption afresh, whichever came before: the
     // caption picks the function and is the report's title.

@@ -14,18 +14,27 @@ QString relatorio(const QString& text)
 
 const QString kRelatorioInicial = relatorio("Texto a ser impresso no relat\\xF3rio");
 
+
+Dialog relatorioGerencialDialog()
+{
+    return Dialog{"RelatrioGerencial1",
+                     RelatorioGerencial1,
+                     RelatorioGerencial1->Button1,
+                     RelatorioGerencial1->Button2,
+                     "Tarvonix_FI_RelatorioGerencial",
+                     "Relatório Gerencial",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kRelatorioGerencialContract = AddContract({"RelatorioGerencial", relatorioGerencialDialog, kRelatorioInicial, {}, {}, {}, kRelatorioInicial});
+
 } // namespace
 
 class ManagementReportDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"RelatrioGerencial1",
-                         RelatorioGerencial1,
-                         RelatorioGerencial1->Button1,
-                         RelatorioGerencial1->Button2,
-                         "Tarvonix_FI_RelatorioGerencial",
-                         "Relatório Gerencial",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = relatorioGerencialDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -47,12 +56,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // Whatever the outcome, the dialog stays open.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kRelatorioInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kRelatorioInicial); }
 
     void fecharKeepsWhatWasTyped()
     {

@@ -12,18 +12,27 @@ namespace {
 const QString kParcial = "Tarvonix_FIR_RelatorioMesasAbertas(0)";
 const QString kCompleto = "Tarvonix_FIR_RelatorioMesasAbertas(1)";
 
+
+Dialog relatorioMesaAbertaDialog()
+{
+    return Dialog{"RelatorioMesasAbertas1",
+                     RelatorioMesasAbertas,
+                     RelatorioMesasAbertas->Button1,
+                     RelatorioMesasAbertas->Button2,
+                     "Tarvonix_FIR_RelatorioMesasAbertas",
+                     "Relatório de Mesas Abertas",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kRelatorioMesaAbertaContract = AddContract({"RelatorioMesaAberta", relatorioMesaAbertaDialog, kParcial});
+
 } // namespace
 
 class OpenTablesReport : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"RelatorioMesasAbertas1",
-                         RelatorioMesasAbertas,
-                         RelatorioMesasAbertas->Button1,
-                         RelatorioMesasAbertas->Button2,
-                         "Tarvonix_FIR_RelatorioMesasAbertas",
-                         "Relatório de Mesas Abertas",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = relatorioMesaAbertaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -47,9 +56,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kParcial); }
 
     void cancelKeepsTheChoice() { dialog_.CheckCloseKeepsWhatWasTyped({}, {}, {"RadioButton2"}, kCompleto); }
 

@@ -14,18 +14,27 @@ QString sangria(const QString& amount)
 
 const QString kSangriaInicial = sangria("100,00");
 
+
+Dialog sangriaDialog()
+{
+    return Dialog{"Sangria1",
+                     Sangrias,
+                     Sangrias->Button1,
+                     Sangrias->Button2,
+                     "Tarvonix_FI_Sangria",
+                     "Sangria",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kSangriaContract = AddContract({"Sangria", sangriaDialog, kSangriaInicial, {}, {}, {}, kSangriaInicial});
+
 } // namespace
 
 class CashWithdrawalDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"Sangria1",
-                         Sangrias,
-                         Sangrias->Button1,
-                         Sangrias->Button2,
-                         "Tarvonix_FI_Sangria",
-                         "Sangria",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = sangriaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -41,12 +50,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // Whatever the outcome, the dialog stays open.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kSangriaInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kSangriaInicial); }
 
     void cancelarKeepsWhatWasTyped()
     {

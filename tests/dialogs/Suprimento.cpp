@@ -14,18 +14,27 @@ QString suprimento(const QString& arguments)
 
 const QString kSuprimentoInicial = suprimento(R"("100,00", "Dinheiro")");
 
+
+Dialog suprimentoDialog()
+{
+    return Dialog{"Suprimento1",
+                     Suprimentos,
+                     Suprimentos->Button1,
+                     Suprimentos->Button2,
+                     "Tarvonix_FI_Suprimento",
+                     "Suprimento",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kSuprimentoContract = AddContract({"Suprimento", suprimentoDialog, kSuprimentoInicial, {}, {}, {}, kSuprimentoInicial});
+
 } // namespace
 
 class CashSupplyDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"Suprimento1",
-                         Suprimentos,
-                         Suprimentos->Button1,
-                         Suprimentos->Button2,
-                         "Tarvonix_FI_Suprimento",
-                         "Suprimento",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = suprimentoDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -45,12 +54,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // Whatever the outcome, the dialog stays open.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kSuprimentoInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kSuprimentoInicial); }
 
     void cancelarKeepsWhatWasTyped()
     {

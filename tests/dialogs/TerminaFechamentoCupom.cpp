@@ -15,19 +15,28 @@ QString termina(const QString& mensagem)
 
 const QString kTerminaInicial = termina("Obrigado. Volte Sempre.");
 
+
+Dialog terminaFechamentoCupomDialog()
+{
+    return Dialog{"TerminaFechamentoCupom1",
+                     TerminaFechamento,
+                     TerminaFechamento->Button1,
+                     TerminaFechamento->Button2,
+                     "Tarvonix_FI_TerminaFechamentoCupom",
+                     "Termina o fechamento do Cupom",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kTerminaFechamentoCupomContract = AddContract({"TerminaFechamentoCupom", terminaFechamentoCupomDialog, kTerminaInicial});
+
 } // namespace
 
 class CouponClosingEndDialog : public QObject {
     Q_OBJECT
 
     // The report's title has a lower-case "fechamento", unlike the caption.
-    const Dialog dialog_{"TerminaFechamentoCupom1",
-                         TerminaFechamento,
-                         TerminaFechamento->Button1,
-                         TerminaFechamento->Button2,
-                         "Tarvonix_FI_TerminaFechamentoCupom",
-                         "Termina o fechamento do Cupom",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = terminaFechamentoCupomDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -53,9 +62,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kTerminaInicial); }
 
     void sharedByBothMenus_data() { BothMenusRows("TerminaFechamentoCupom1", "TerminaFechamentodoCupomRest1"); }
     void sharedByBothMenus() { dialog_.CheckSharedByBothMenus("Memo1", "Volte logo", termina("Volte logo")); }

@@ -19,18 +19,27 @@ QString transfere(int index = -1, const QString& value = {})
     return "Tarvonix_FIR_TransferenciaItem(\"" + arguments.join("\", \"") + "\")";
 }
 
+
+Dialog transferenciaItemDialog()
+{
+    return Dialog{"TransferenciaItens1",
+                     TransferenciaItens,
+                     TransferenciaItens->Button1,
+                     TransferenciaItens->Button2,
+                     "Tarvonix_FIR_TransferenciaItem",
+                     "Transferência de Itens",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kTransferenciaItemContract = AddContract({"TransferenciaItem", transferenciaItemDialog, transfere(), {}, {}, {}, transfere()});
+
 } // namespace
 
 class ItemTransfer : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"TransferenciaItens1",
-                         TransferenciaItens,
-                         TransferenciaItens->Button1,
-                         TransferenciaItens->Button2,
-                         "Tarvonix_FIR_TransferenciaItem",
-                         "Transferência de Itens",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = transferenciaItemDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -68,11 +77,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(transfere()); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(transfere()); }
 
     void cancelKeepsWhatWasTyped()
     {

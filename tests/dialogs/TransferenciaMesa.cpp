@@ -15,18 +15,27 @@ QString transfere(const QString& arguments)
 
 const QString kTransfereInicial = transfere(R"("0001", "0002")");
 
+
+Dialog transferenciaMesaDialog()
+{
+    return Dialog{"TransferenciaMesa1",
+                     TransferenciaMesas,
+                     TransferenciaMesas->Button1,
+                     TransferenciaMesas->Button2,
+                     "Tarvonix_FIR_TransferenciaMesa",
+                     "Transferência de Mesas",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kTransferenciaMesaContract = AddContract({"TransferenciaMesa", transferenciaMesaDialog, kTransfereInicial, {}, {}, {}, kTransfereInicial});
+
 } // namespace
 
 class TableTransfer : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"TransferenciaMesa1",
-                         TransferenciaMesas,
-                         TransferenciaMesas->Button1,
-                         TransferenciaMesas->Button2,
-                         "Tarvonix_FIR_TransferenciaMesa",
-                         "Transferência de Mesas",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = transferenciaMesaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -54,11 +63,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kTransfereInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kTransfereInicial); }
 
     void cancelKeepsWhatWasTyped()
     {

@@ -12,18 +12,27 @@ QString unidade(const QString& texto)
     return QStringLiteral(R"(Tarvonix_FI_UsaUnidadeMedida("%1"))").arg(texto);
 }
 
+
+Dialog unidadeMedidaDialog()
+{
+    return Dialog{"UsaUnidadedeMedida1",
+                     UtilizacaoUnidadeMedida,
+                     UtilizacaoUnidadeMedida->Button1,
+                     UtilizacaoUnidadeMedida->Button2,
+                     "Tarvonix_FI_UsaUnidadeMedida",
+                     "Utilização da Unidade de Medida",
+                     OnSuccess::Closes};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kUnidadeMedidaContract = AddContract({"UnidadeMedida", unidadeMedidaDialog, unidade("KG")});
+
 } // namespace
 
 class UnitOfMeasureDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"UsaUnidadedeMedida1",
-                         UtilizacaoUnidadeMedida,
-                         UtilizacaoUnidadeMedida->Button1,
-                         UtilizacaoUnidadeMedida->Button2,
-                         "Tarvonix_FI_UsaUnidadeMedida",
-                         "Utilização da Unidade de Medida",
-                         OnSuccess::Closes};
+    const Dialog dialog_ = unidadeMedidaDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -42,9 +51,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(unidade("KG")); }
 
     void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "LT", {}, unidade("LT")); }
 };

@@ -16,19 +16,28 @@ QString impressao(const QString& text)
 // 49 characters: a double blank after the second word and a blank at the end.
 const QString kImpressaoInicial = impressao("Texto Texto  Texto Texto Texto Texto Texto Texto ");
 
+
+Dialog usaComprovanteNaoFiscalDialog()
+{
+    return Dialog{"UsaComprovantenoFiscalVinculado1",
+                     UsaCompNaoFiscal,
+                     UsaCompNaoFiscal->Button1,
+                     UsaCompNaoFiscal->Button2,
+                     "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado",
+                     "Impressão do Comprovante não Fiscal Vinculado",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kUsaComprovanteNaoFiscalContract = AddContract({"UsaComprovanteNaoFiscal", usaComprovanteNaoFiscalDialog, kImpressaoInicial, {}, {}, {}, kImpressaoInicial});
+
 } // namespace
 
 class VoucherUseDialog : public QObject {
     Q_OBJECT
 
     // Reported as the printing, not under the dialog's caption.
-    const Dialog dialog_{"UsaComprovantenoFiscalVinculado1",
-                         UsaCompNaoFiscal,
-                         UsaCompNaoFiscal->Button1,
-                         UsaCompNaoFiscal->Button2,
-                         "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado",
-                         "Impressão do Comprovante não Fiscal Vinculado",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = usaComprovanteNaoFiscalDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -45,12 +54,6 @@ private slots:
     }
 
     void ok() { dialog_.CheckOk(); }
-
-    // Whatever the outcome, the dialog stays open.
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kImpressaoInicial); }
-
-    void secondOkRepeats() { dialog_.CheckSecondOkRepeats(kImpressaoInicial); }
 
     void cancelarKeepsWhatWasTyped()
     {

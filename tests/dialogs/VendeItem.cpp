@@ -14,13 +14,22 @@ QString venda(const QString& arguments)
 
 const QString kVendaInicial = venda(R"("001", "Teste", "FF", "F", "1,000", 2, "1,00", "$", "0,00")");
 
+
+Dialog vendeItemDialog()
+{
+    return Dialog{"VendeItem1",         VendaItem, VendaItem->BitBtn2, VendaItem->BitBtn1,
+                     "Tarvonix_FI_VendeItem", "Abertura do Cupom Fiscal", OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kVendeItemContract = AddContract({"VendeItem", vendeItemDialog, kVendaInicial});
+
 } // namespace
 
 class ItemSaleDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"VendeItem1",         VendaItem, VendaItem->BitBtn2, VendaItem->BitBtn1,
-                         "Tarvonix_FI_VendeItem", "Abertura do Cupom Fiscal", OnSuccess::StaysOpen};
+    const Dialog dialog_ = vendeItemDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -79,9 +88,6 @@ private slots:
         });
         QCOMPARE(outcome.calls, QStringList{kVendaInicial});
     }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kVendaInicial); }
 
     void secondOkSellsTheSameItemAgain() { dialog_.CheckSecondOkRepeats(kVendaInicial); }
 

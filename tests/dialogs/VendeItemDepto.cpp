@@ -22,18 +22,27 @@ QString vendaCom(const QString& acrescimo, const QString& desconto)
 
 const QString kVendaDeptoInicial = vendaCom("0,00", "0");
 
+
+Dialog vendeItemDeptoDialog()
+{
+    return Dialog{"VendeItemDepartamento1",
+                     VendaItemDepto,
+                     VendaItemDepto->Button1,
+                     VendaItemDepto->Button2,
+                     "Tarvonix_FI_VendeItemDepartamento",
+                     "Venda de Item com Departamento",
+                     OnSuccess::StaysOpen};
+}
+
+// Its rows in the contracts every dialog keeps (Contracts.cpp).
+const bool kVendeItemDeptoContract = AddContract({"VendeItemDepto", vendeItemDeptoDialog, kVendaDeptoInicial});
+
 } // namespace
 
 class DepartmentItemSaleDialog : public QObject {
     Q_OBJECT
 
-    const Dialog dialog_{"VendeItemDepartamento1",
-                         VendaItemDepto,
-                         VendaItemDepto->Button1,
-                         VendaItemDepto->Button2,
-                         "Tarvonix_FI_VendeItemDepartamento",
-                         "Venda de Item com Departamento",
-                         OnSuccess::StaysOpen};
+    const Dialog dialog_ = vendeItemDeptoDialog();
 
 private slots:
     void init() { dialog_.Restart(); }
@@ -103,9 +112,6 @@ private slots:
         });
         QCOMPARE(outcome.calls, QStringList{call});
     }
-
-    void outcome_data() { OutcomeRows(); }
-    void outcome() { dialog_.CheckOutcome(kVendaDeptoInicial); }
 
     void secondOkSellsTheSameItemAgain() { dialog_.CheckSecondOkRepeats(kVendaDeptoInicial); }
 

@@ -23,6 +23,9 @@ public:
     int64_t at = kMonday;
 };
 
+// ST2's bit of a command the printer refused, as most refusals answer it.
+constexpr uint8_t kNo = st2::kNotExecuted;
+
 inline Machine benchMachine()
 {
     Machine m;

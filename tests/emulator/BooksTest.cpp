@@ -1,6 +1,7 @@
 // The printer's books: every total, tax and record of the day agrees with
 // what the customers paid, to the cent, and no total passes the widths the
 // printer answers.
+#include "CaseName.h"
 #include "Bench.h"
 #include "emulator/model/Text.h"
 
@@ -48,17 +49,6 @@ std::vector<std::string> split(const std::string& text, char separator)
     for (std::string part; std::getline(in, part, separator);)
         parts.push_back(part);
     return parts;
-}
-
-// A case's name as a test's name: letters and digits, the rest underscores.
-template <class Info>
-std::string nameOf(const Info& info)
-{
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
 }
 
 // The rates the bench programs (01 ICMS 18 %, 02 ISS 5 %) and the fixed ones,
@@ -351,7 +341,7 @@ const Scenario kScenarios[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Day, BookScenario, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return nameOf(info); });
+                         ByCase());
 
 // ---- change -----------------------------------------------------------------
 
@@ -397,7 +387,7 @@ const ChangeCase kChangeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Payments, Change, ::testing::ValuesIn(kChangeCases),
-                         [](const auto& info) { return nameOf(info); });
+                         ByCase());
 
 TEST_F(Books, ChangeBeyondTheTillsCashIsRefusedAndCancellingGivesItBack)
 {
@@ -561,7 +551,7 @@ const LimitCase kLimits[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Amounts, Limit, ::testing::ValuesIn(kLimits),
-                         [](const auto& info) { return nameOf(info); });
+                         ByCase());
 
 // ---- rounding and sharing ---------------------------------------------------------
 

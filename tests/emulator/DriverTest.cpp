@@ -1,5 +1,6 @@
 // libOndrixal.so through its C functions: settings, arguments, the emulated
 // conditions, the state and answer files.
+#include "CaseName.h"
 #include "DriverFixture.h"
 
 #include <algorithm>
@@ -144,6 +145,8 @@ struct ConditionCase {
     bool printed;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* out) { *out << c.conditions; }
+
 class Condition : public DriverTest, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(Condition, ShowsAsThePrinterWould)
@@ -174,7 +177,7 @@ const ConditionCase kConditions[] = {
     {"Paper=out", 1, {6, 128, 1}, {6, 128, 0}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Emulated, Condition, ::testing::ValuesIn(kConditions));
+INSTANTIATE_TEST_SUITE_P(Emulated, Condition, ::testing::ValuesIn(kConditions), ByCase());
 
 TEST_F(Driver, PortErrorsWhenTheStateDirectoryIsMissingOrLocked)
 {

@@ -1,6 +1,7 @@
 // A call that fails after its command ran leaves the printer as it was: the
 // memory, this process's view of it and any other's, whatever call comes
 // next (one the driver answers alone, one the printer refuses, one it does).
+#include "CaseName.h"
 #include "DriverFixture.h"
 #include "FailingDisk.h"
 
@@ -174,14 +175,14 @@ std::vector<Case> everyCase()
     return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info)
+void PrintTo(const Case& c, std::ostream* out)
 {
     const char* const failures[] = {"AnswerFilesUnwritable", "RollCannotGrow", "BusyAtCommit", "DiskFullAtCommit"};
     const char* const next[] = {"ThenAnsweredByTheDriver", "ThenRefusedByThePrinter", "ThenExecuted"};
-    return std::string(failures[static_cast<int>(info.param.failure)]) + next[static_cast<int>(info.param.next)];
+    *out << failures[static_cast<int>(c.failure)] << next[static_cast<int>(c.next)];
 }
 
-INSTANTIATE_TEST_SUITE_P(After, FailedCall, ::testing::ValuesIn(everyCase()), caseName);
+INSTANTIATE_TEST_SUITE_P(After, FailedCall, ::testing::ValuesIn(everyCase()), ByCase());
 
 } // namespace
 } // namespace ondrixal::test

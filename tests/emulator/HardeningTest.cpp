@@ -2,6 +2,7 @@
 // of Ondrixal.ini at once, links and FIFOs planted at the printer's files,
 // numbers out of range in the ini and in a loaded state, and the order of a
 // durable commit.
+#include "CaseName.h"
 #include "CallWatch.h"
 #include "DriverFixture.h"
 #include "emulator/driver/Memory.h"
@@ -101,7 +102,8 @@ TEST_P(IniWriters, AtOnceLoseNoLineAndLeaveOneWritersPair)
         EXPECT_EQ(name.rfind("Ondrixal.ini.", 0), std::string::npos) << "a temporary left behind: " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Processes, IniWriters, ::testing::Values(2, 4, 8));
+INSTANTIATE_TEST_SUITE_P(Processes, IniWriters, ::testing::Values(2, 4, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_writers"; });
 
 TEST_F(Hardening, TheIniUpdateWritesThroughALinkAndKeepsModeAndOwner)
 {
@@ -256,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Plant{"state/memoria.db-journal", Planted::Link, -1}, Plant{"state/memoria.db-wal", Planted::Fifo, -1},
                       Plant{"state/memoria.db-wal", Planted::Directory, -1}, Plant{"state/memoria.db-shm", Planted::Fifo, -1},
                       Plant{"state/memoria.db-shm", Planted::Device, -1}, Plant{"state/estado.lock", Planted::Fifo, -5},
-                      Plant{"state/estado.lock", Planted::Directory, -5}, Plant{"Ondrixal.ini.tmp", Planted::Link, 1}));
+                      Plant{"state/estado.lock", Planted::Directory, -5}, Plant{"Ondrixal.ini.tmp", Planted::Link, 1}),
+    ByCase());
 
 // Another program's connection to the memory, as the printer's window
 // opens one, refuses a FIFO beside the memory rather than wait on it for
@@ -293,6 +296,8 @@ struct BadNumber {
     const char* key; // named in Retorno.txt
 };
 
+void PrintTo(const BadNumber& b, std::ostream* out) { *out << b.lines; }
+
 class IniNumber : public Hardening, public ::testing::WithParamInterface<BadNumber> {};
 
 TEST_P(IniNumber, OutOfRangeFailsEveryCallNamingTheKey)
@@ -319,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumber{"[Printer]\nCallLogSize=0\n", "CallLogSize"},
                       BadNumber{"[Printer]\nDrawerOpenSeconds=ten\n", "DrawerOpenSeconds"},
                       BadNumber{"[Setup]\nRate1=100,00 ICMS\n", "rate1"},
-                      BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}));
+                      BadNumber{"[Setup]\nDepartment21=Bebidas\n", "department21"}),
+    ByCase());
 
 // The farthest clock offsets the ini takes still print four-digit years
 // within the paper's 48 columns, and the cheque's date within the cheque's

@@ -1,6 +1,7 @@
 // The printer's memory in its database: state files imported, damage refused
 // and left alone, the paper roll kept in step with the memory, the limits
 // that keep the memory loadable, and a full disk under each file in turn.
+#include "CaseName.h"
 #include "Bench.h"
 #include "DriverFixture.h"
 
@@ -587,14 +588,14 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
     EXPECT_EQ(cooHeadersOn(read(rollFile)), done) << "every document once, in order";
 }
 
-std::string fullDiskName(const ::testing::TestParamInfo<OnFullDisk>& info)
+void PrintTo(OnFullDisk full, std::ostream* out)
 {
     const char* const names[] = {"TheMemory", "TheRoll", "TheAnswerFiles"};
-    return names[static_cast<int>(info.param)];
+    *out << names[static_cast<int>(full)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Under, FullDisk, ::testing::Values(OnFullDisk::Memory, OnFullDisk::Roll, OnFullDisk::Answers),
-                         fullDiskName);
+                         ByCase());
 
 } // namespace
 } // namespace ondrixal::test

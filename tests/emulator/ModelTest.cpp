@@ -1,5 +1,6 @@
 // The printer model's rules: which command each state accepts or refuses,
 // with which status bits, and the arithmetic and counters behind them.
+#include "CaseName.h"
 #include "Bench.h"
 #include "Golden.h"
 #include "emulator/model/StateFile.h"
@@ -115,7 +116,8 @@ struct Case {
     uint8_t st2;
 };
 
-constexpr uint8_t kNo = st2::kNotExecuted;
+void PrintTo(const Case& c, std::ostream* out) { *out << c.situation; }
+
 
 class StateOperation : public ::testing::TestWithParam<Case> {};
 
@@ -265,7 +267,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StateOperation, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         ByCase());
 
 TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
 {

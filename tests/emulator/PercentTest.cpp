@@ -14,7 +14,7 @@ constexpr int64_t kPercent = 3333;
 
 enum class Kind { Item, Closing, TableCheck };
 
-struct Case {
+struct PercentCase {
     const char* what;
     Kind kind;
     bool truncate;
@@ -51,7 +51,7 @@ void discountByPercent(Bench& bench, Kind kind)
 
 TEST(Percent, EveryKindFollowsTheProgrammedCalculation)
 {
-    const Case cases[] = {
+    const PercentCase cases[] = {
         {"item, rounded", Kind::Item, false, "00000000000335"},
         {"item, truncated", Kind::Item, true, "00000000000334"},
         {"closing, rounded", Kind::Closing, false, "00000000000335"},
@@ -59,7 +59,7 @@ TEST(Percent, EveryKindFollowsTheProgrammedCalculation)
         {"table check, rounded", Kind::TableCheck, false, "00000000000335"},
         {"table check, truncated", Kind::TableCheck, true, "00000000000334"},
     };
-    for (const Case& c : cases) {
+    for (const PercentCase& c : cases) {
         SCOPED_TRACE(c.what);
         Bench bench;
         ASSERT_TRUE(bench.run([&](Printer& p) { return p.setTruncation(c.truncate); }).executed());

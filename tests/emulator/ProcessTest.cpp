@@ -164,7 +164,8 @@ TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
     EXPECT_EQ(state.ccf, closed + (state.coupon ? 1 : 0)); // a coupon left open has its number too
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8));
+INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_programs"; });
 
 // A program whose every call the driver refuses alone, outside the printer's
 // lock: a CPF of 40 characters (-2) and a bank with no cheque layout (-7),

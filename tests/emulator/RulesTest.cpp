@@ -3,6 +3,7 @@
 // the cheque at its bank's columns, past days under the rates of their day,
 // the counters on their documents, the fiscal memory's records, and the
 // payment forms.
+#include "CaseName.h"
 #include "Bench.h"
 #include "emulator/model/Text.h"
 
@@ -12,8 +13,6 @@ namespace ondrixal::test {
 namespace {
 
 using Command = std::function<Result(Printer&)>;
-
-constexpr uint8_t kNo = st2::kNotExecuted;
 
 Command zSettingClock(int32_t date, int32_t time)
 {
@@ -30,6 +29,8 @@ struct ClockCase {
     int32_t time;
     bool executed;
 };
+
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.situation; }
 
 class ClockAfterZ : public ::testing::TestWithParam<ClockCase> {};
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, ClockAfterZ, ::testing::Values(
     ClockCase{"a minute on", 20261221, 100100, true},
     ClockCase{"to the next morning", 20261222, 80000, true},
     ClockCase{"a second before the Z", 20261221, 95959, false},
-    ClockCase{"years back", 20200101, 100000, false}));
+    ClockCase{"years back", 20200101, 100000, false}), ByCase());
 
 TEST(Rules, FiscalMemoryDatesNeverGoBackwards)
 {
@@ -139,8 +140,8 @@ TEST_F(ServedTable, AnItemTheCouponWouldRefuseKeepsTheWholeTable)
 
 // ---- the day's rules for every printed document ------------------------------------
 
-void reducedToday(Bench& b) { b.saleOf(1000); b.run([](Printer& p) { return p.reductionZ(); }); }
-void dayLeftOpen(Bench& b) { b.saleOf(1000); b.clock.at += kDay; }
+void reducedAfterASale(Bench& b) { b.saleOf(1000); b.run([](Printer& p) { return p.reductionZ(); }); }
+void leftOpenAfterASale(Bench& b) { b.saleOf(1000); b.clock.at += kDay; }
 
 struct DayCase {
     const char* situation;
@@ -148,6 +149,8 @@ struct DayCase {
     const char* document;
     Command command;
 };
+
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.document << " " << c.situation; }
 
 class DayRules : public ::testing::TestWithParam<DayCase> {};
 
@@ -170,19 +173,19 @@ const Command kOpenTables = [](Printer& p) { return p.openTablesReport(true, fal
 const Command kMenu = [](Printer& p) { return p.printMenu(false); };
 
 INSTANTIATE_TEST_SUITE_P(Day, DayRules, ::testing::Values(
-    DayCase{"after today's Z", reducedToday, "the table check", kCheck},
-    DayCase{"after today's Z", reducedToday, "the open tables report", kOpenTables},
-    DayCase{"after today's Z", reducedToday, "the menu", kMenu},
-    DayCase{"with yesterday's Z due", dayLeftOpen, "the table check", kCheck},
-    DayCase{"with yesterday's Z due", dayLeftOpen, "the open tables report", kOpenTables},
-    DayCase{"with yesterday's Z due", dayLeftOpen, "the menu", kMenu}));
+    DayCase{"after today's Z", reducedAfterASale, "the table check", kCheck},
+    DayCase{"after today's Z", reducedAfterASale, "the open tables report", kOpenTables},
+    DayCase{"after today's Z", reducedAfterASale, "the menu", kMenu},
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the table check", kCheck},
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the open tables report", kOpenTables},
+    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the menu", kMenu}), ByCase());
 
 TEST(Rules, TableReportsByTheSerialLineTakeNoDocumentAndAPrintedOneOpensTheDay)
 {
     Bench bench;
     bench.programRates();
     bench.run([](Printer& p) { return p.registerTableSale(1, tableItem("2", "Pao", 1000, 500, 0)); });
-    reducedToday(bench);
+    reducedAfterASale(bench);
     EXPECT_TRUE(bench.run([](Printer& p) { return p.openTablesReport(true, true); }).executed());
     EXPECT_TRUE(bench.run([](Printer& p) { return p.printMenu(true); }).executed());
     bench.clock.at += kDay;
@@ -196,6 +199,8 @@ struct BankCase {
     const char* bank;
     ChequeLayout layout;
 };
+
+void PrintTo(const BankCase& c, std::ostream* out) { *out << "bank " << c.bank; }
 
 class ChequeAtBank : public ::testing::TestWithParam<BankCase> {};
 
@@ -232,7 +237,7 @@ TEST_P(ChequeAtBank, EachFieldIsOnOneLineAtItsColumn)
 // The layouts of the banks Ondrixal.ini ships.
 INSTANTIATE_TEST_SUITE_P(Banks, ChequeAtBank, ::testing::Values(
     BankCase{"001", {36, 1, 5, 20}}, BankCase{"104", {34, 3, 3, 18}},
-    BankCase{"237", {36, 2, 4, 22}}, BankCase{"341", {35, 1, 3, 20}}));
+    BankCase{"237", {36, 2, 4, 22}}, BankCase{"341", {35, 1, 3, 20}}), ByCase());
 
 TEST(Rules, AChequeFieldBeyondTheChequesEdgeIsRefused)
 {

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace GuiTest {
 
@@ -161,24 +162,45 @@ struct Failure {
     QString message;
 };
 
-// Driver outcomes of an OK press, with what the report then shows; `more`
-// adds the return codes a function has of its own.
-inline void OutcomeRows(const QList<Failure>& more = {})
+// A driver outcome of an OK press and what the report then shows.
+struct DriverOutcome {
+    QString row;
+    int returnCode;
+    QList<int> status; // ack, st1, st2
+    QString message;   // empty: the report shows nothing
+};
+
+// The driver outcomes every dialog's OK is tried with; `more` adds the return
+// codes a function has of its own.
+inline QList<DriverOutcome> DriverOutcomes(const QList<Failure>& more = {})
+{
+    QList<DriverOutcome> outcomes{
+        {"executed, clean status", 1, {6, 0, 0}, QString()},
+        {"executed, printer refused", 1, {21, 0, 0}, QStringLiteral("Status da impressora: 21 \n Comando não executado")},
+        {"executed, printer warns", 1, {6, 64, 0}, QStringLiteral("Status da Impressora: 6,64,0\nPouco Papel\n")},
+        {"communication error", 0, {6, 0, 0}, QStringLiteral("Erro de comunicação com a impressora")},
+        {"negative code", -2, {6, 0, 0}, QStringLiteral("Parâmetro inválido na função")},
+    };
+    for (const Failure& failure : more)
+        outcomes.append({failure.row, failure.returnCode, {6, 0, 0}, failure.message});
+    return outcomes;
+}
+
+// The columns CheckOutcome reads.
+inline void OutcomeColumns()
 {
     QTest::addColumn<int>("returnCode");
-    QTest::addColumn<QList<int>>("status"); // ack, st1, st2
-    QTest::addColumn<QString>("message");   // empty: the report shows nothing
+    QTest::addColumn<QList<int>>("status");
+    QTest::addColumn<QString>("message");
+}
 
-    QTest::newRow("executed, clean status") << 1 << QList<int>{6, 0, 0} << QString();
-    QTest::newRow("executed, printer refused")
-        << 1 << QList<int>{21, 0, 0} << QStringLiteral("Status da impressora: 21 \n Comando não executado");
-    QTest::newRow("executed, printer warns")
-        << 1 << QList<int>{6, 64, 0} << QStringLiteral("Status da Impressora: 6,64,0\nPouco Papel\n");
-    QTest::newRow("communication error") << 0 << QList<int>{6, 0, 0}
-                                         << QStringLiteral("Erro de comunicação com a impressora");
-    QTest::newRow("negative code") << -2 << QList<int>{6, 0, 0} << QStringLiteral("Parâmetro inválido na função");
-    for (const Failure& failure : more)
-        QTest::newRow(failure.row) << failure.returnCode << QList<int>{6, 0, 0} << failure.message;
+// Driver outcomes of an OK press, with what the report then shows, as rows
+// for CheckOutcome.
+inline void OutcomeRows(const QList<Failure>& more = {})
+{
+    OutcomeColumns();
+    for (const DriverOutcome& outcome : DriverOutcomes(more))
+        QTest::newRow(qPrintable(outcome.row)) << outcome.returnCode << outcome.status << outcome.message;
 }
 
 // The columns of a table of what the operator does before OK and the one
@@ -525,5 +547,31 @@ private:
     Command command_;
     FormState designed_;
 };
+
+// A dialog's row in the contracts every dialog keeps, checked for all of them
+// by one table (tests/dialogs/Contracts.cpp); each dialog's test file adds its
+// own with AddContract.
+struct Contract {
+    const char* name;                // the dialog's test file
+    std::function<Dialog()> dialog;  // the dialog as its tests see it
+    QString call;                    // OK's one call where the outcomes are tried
+    QString field = {};              // typed into before that OK; empty: the designed fields
+    QString typed = {};
+    QList<Failure> failures = {};    // return codes the dialog's function has of its own
+    QString repeatedCall = {};       // a second OK repeats it, the dialog open; empty: not so
+    QString outcomeVia = {};         // the menu item the outcomes are tried through; empty: the first
+};
+
+inline std::vector<Contract>& Contracts()
+{
+    static std::vector<Contract> contracts;
+    return contracts;
+}
+
+inline bool AddContract(Contract contract)
+{
+    Contracts().push_back(std::move(contract));
+    return true;
+}
 
 } // namespace GuiTest
