@@ -4,7 +4,7 @@
 #include "DriverFunctions.h"
 #include "Texts.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 #include "emulator/driver/Settings.h"
 #include "emulator/view/CallLog.h"
 

@@ -3,7 +3,7 @@
 #include "Commands.h"
 #include "DriverFunctions.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 #include "emulator/driver/Settings.h"
 #include "emulator/view/PaperRoll.h"
 

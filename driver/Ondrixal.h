@@ -1,17 +1,40 @@
 /*
- * The fiscal printer driver library, libOndrixal.so, as the program calls it.
+ * The fiscal printer driver library as its callers see it: libOndrixal.so on
+ * Linux, Ondrixal.dll on Windows. For C and C++.
  *
- * The functions are bound when the program loads. Every one returns the
- * driver's return code: 1 executed, 0 communication error, -1 to -8 other
- * failures. After a return code of 1, Tarvonix_FI_RetornoImpressora reads
- * the printer's status triple (ACK, ST1, ST2).
+ * Every function returns the driver's return code: 1 executed, 0
+ * communication error, -1 to -8 other failures. After a return code of 1,
+ * Tarvonix_FI_RetornoImpressora reads the printer's status triple (ACK, ST1,
+ * ST2).
+ *
+ * The calling convention is the one such drivers have on each system: on
+ * 32-bit Windows __stdcall (WINAPI; the callee clears the stack), the names
+ * exported plain, with no leading underscore and no @n; on 64-bit Windows
+ * and on Linux the system's one convention. A program that binds the
+ * functions itself, with GetProcAddress or dlsym, declares its pointers with
+ * ONDRIXAL_CALL, or takes the <name>_t types below:
+ *
+ *     Tarvonix_FI_LeituraX_t leituraX =
+ *         (Tarvonix_FI_LeituraX_t)GetProcAddress(dll, "Tarvonix_FI_LeituraX");
  */
 #ifndef ONDRIXAL_H
 #define ONDRIXAL_H
 
 #include "OndrixalFunctions.h"
 
-#if defined(__GNUC__)
+#if defined(_WIN32) && !defined(_WIN64)
+#define ONDRIXAL_CALL __stdcall
+#else
+#define ONDRIXAL_CALL
+#endif
+
+#if defined(_WIN32)
+#if defined(ONDRIXAL_BUILDING_DLL)
+#define ONDRIXAL_API __declspec(dllexport)
+#else
+#define ONDRIXAL_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
 #define ONDRIXAL_API __attribute__((visibility("default")))
 #else
 #define ONDRIXAL_API
@@ -21,7 +44,9 @@
 extern "C" {
 #endif
 
-#define ONDRIXAL_DECLARE(name, params, args) ONDRIXAL_API int32_t name params;
+#define ONDRIXAL_DECLARE(name, params, args)        \
+    ONDRIXAL_API int32_t ONDRIXAL_CALL name params; \
+    typedef int32_t(ONDRIXAL_CALL* name##_t) params;
 ONDRIXAL_FUNCTIONS(ONDRIXAL_DECLARE)
 #undef ONDRIXAL_DECLARE
 

@@ -11,7 +11,10 @@ cmake -S "$ONDRIXAL_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DONDRIXAL_BENC
 cmake --build "$build" -j "${ONDRIXAL_JOBS:-$(nproc)}"
 # The program's benchmarks make windows: headless unless a platform is chosen.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-find "$build/bench" -type f -perm -u+x -not -path '*/CMakeFiles/*' | sort | while read -r bench; do
+find "$build/bench" -type f -perm -u+x -not -path '*/CMakeFiles/*' -not -name ondrixal_call_cost | sort | while read -r bench; do
     echo "== $(basename "$bench")"
     "$bench" "$@"
 done
+# One call through Ondrixal.dll under Wine beside the same on libOndrixal.so.
+echo "== ondrixal_call_cost (Linux e Windows sob o Wine)"
+"$ONDRIXAL_ROOT/scripts/windows.sh" --bench "$build/bench/windows/ondrixal_call_cost"

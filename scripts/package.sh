@@ -34,3 +34,6 @@ find "$tree/usr/lib/debug" -type f -exec chmod 0644 {} +
 mkdir -p "$tree/usr/share/doc"
 ln -s ondrixal-exemplo "$tree/usr/share/doc/ondrixal-exemplo-dbgsym"
 dpkg-deb --root-owner-group --build "$tree" "$ddeb" >/dev/null
+
+# The Windows driver, delivered as such drivers are (scripts/windows.sh).
+"$ONDRIXAL_ROOT/scripts/windows.sh" --zip "$build/Ondrixal-windows.zip"

@@ -2,16 +2,17 @@
 
 #include "CallRecord.h"
 #include "Database.h"
-#include "Files.h"
+#include "emulator/platform/Files.h"
 #include "Memory.h"
 #include "emulator/model/Layout.h"
 #include "emulator/model/StateFile.h"
 #include "emulator/model/Text.h"
 
+#include "emulator/platform/System.h"
+
 #include <cstring>
 #include <memory>
 #include <set>
-#include <unistd.h>
 
 namespace ondrixal {
 
@@ -30,6 +31,13 @@ std::optional<Triple>& lastTriple()
     return triple;
 }
 
+// An answer file's text as the system's programs read it: Windows-1252
+// with CRLF on Windows.
+std::string answerFileText(const std::string& utf8)
+{
+    return encodedText(utf8, kSystemTextFiles.windows1252, kSystemTextFiles.crlf);
+}
+
 std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2); }
 
 // With no ini there is no output directory: Retorno.txt goes to the default
@@ -43,10 +51,10 @@ void reportNoIni(const char* function)
     const std::string dir = defaultStateDir();
     if (!makeDirectories(dir))
         return;
-    const std::string replyFile = dir + "/Retorno.txt";
+    const std::string replyFile = joinPath(dir, "Retorno.txt");
     std::string temporary;
     try {
-        temporary = writeTemporaryBeside(replyFile, reply);
+        temporary = writeTemporaryBeside(replyFile, answerFileText(reply));
         renameOver(temporary, replyFile);
     } catch (const std::exception&) {
         removeTemporary(temporary); // nowhere to say it: the return code alone tells
@@ -123,7 +131,7 @@ void commitNewMemory(PrinterMemory& memory, const std::string& roll)
 // opened anew for another file or timeout, when its file was changed
 // behind it, and after any error of the database.
 struct OpenMemory {
-    pid_t process = 0;
+    int64_t process = 0;
     std::string path;
     int64_t timeoutMs = 0;
     std::unique_ptr<PrinterMemory> memory;
@@ -138,7 +146,7 @@ OpenMemory& openMemory()
 void closeMemory()
 {
     OpenMemory& open = openMemory();
-    if (open.process != getpid())
+    if (open.process != processId())
         (void)open.memory.release(); // a forked child leaves its parent's connection alone
     open.memory.reset();
 }
@@ -171,12 +179,12 @@ void requireMemoryFile(const std::string& path)
 PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
 {
     OpenMemory& open = openMemory();
-    if (open.memory && (open.process != getpid() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
+    if (open.memory && (open.process != processId() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
         closeMemory();
     if (!open.memory) {
         requireMemoryFile(path);
         open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
-        open.process = getpid();
+        open.process = processId();
         open.path = path;
         open.timeoutMs = timeoutMs;
     }
@@ -302,8 +310,10 @@ public:
     StagedAnswers(const StagedAnswers&) = delete;
     StagedAnswers& operator=(const StagedAnswers&) = delete;
     // False when either cannot be written.
-    bool write(const std::string& status, const std::string& reply)
+    bool write(const std::string& statusUtf8, const std::string& replyUtf8)
     {
+        const std::string status = answerFileText(statusUtf8);
+        const std::string reply = answerFileText(replyUtf8);
         try {
             if (!holds(statusFile_, status))
                 status_ = writeTemporaryBeside(statusFile_, status);
@@ -333,8 +343,8 @@ private:
 // that fails removes its own.
 void removeLeftoverAnswers(const Settings& s)
 {
-    static std::set<std::pair<pid_t, std::string>> cleared;
-    if (!cleared.insert({getpid(), s.outputDir}).second)
+    static std::set<std::pair<int64_t, std::string>> cleared;
+    if (!cleared.insert({processId(), s.outputDir}).second)
         return;
     removeLeftoverTemporariesBeside(statusFileIn(s));
     removeLeftoverTemporariesBeside(replyFileIn(s));

@@ -1,9 +1,9 @@
 #include "CallRecord.h"
 
 #include "emulator/model/Text.h"
+#include "emulator/platform/System.h"
 
 #include <chrono>
-#include <unistd.h>
 
 namespace ondrixal {
 
@@ -18,7 +18,7 @@ CallRecord recordOfCall(const std::string& function, std::vector<std::string> ar
     record.timeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    record.processId = getpid();
+    record.processId = processId();
     record.function = function;
     record.arguments = std::move(arguments);
     record.returnCode = result.code;

@@ -4,7 +4,7 @@
 #include "Arguments.h"
 #include "Call.h"
 #include "Entries.h"
-#include "Files.h"
+#include "emulator/platform/Files.h"
 
 using namespace ondrixal;
 

@@ -1,9 +1,9 @@
 #include "Database.h"
 
 #include "emulator/driver/MemoryVfs.h"
+#include "emulator/platform/System.h"
 
 #include <sqlite3.h>
-#include <cerrno>
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,7 +20,7 @@ bool diskFull(sqlite3* db, int primary)
     if (primary == SQLITE_FULL)
         return true;
     const int cause = db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) ? sqlite3_system_errno(db) : 0;
-    return cause == ENOSPC || cause == EDQUOT;
+    return meansDiskFull(cause);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
                       SQLITE_OPEN_NOFOLLOW;
     const char* const vfs = memoryVfs();
     clearMemoryVfsRefusal();
-    const int opened = sqlite3_open_v2(path.c_str(), &db_, flags, vfs);
+    const int opened = sqlite3_open_v2(sqliteFileName(path).c_str(), &db_, flags, vfs);
     if (opened != SQLITE_OK) {
         const std::optional<std::string> refused = takeMemoryVfsRefusal();
         const std::string what = refused ? *refused : "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));

@@ -8,7 +8,7 @@
 using namespace ondrixal;
 
 #define ONDRIXAL_ENTRY_DEFINE(name, params, args)                                \
-    int32_t name params                                                          \
+    int32_t ONDRIXAL_CALL name params                                            \
     {                                                                            \
         const PassedArguments passed(loggedArguments args);                \
         return entry::name args;                                                 \

@@ -5,8 +5,6 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace ondrixal {
 
@@ -670,16 +668,13 @@ bool MemoryReader::stillBeingMade(const std::string& path)
     // A database's header: its 16-byte magic, then at bytes 18 and 19 the
     // file format's write and read versions, 1 in rollback mode, 2 in WAL.
     static const char kMagic[] = "SQLite format 3";
-    unsigned char header[20] = {};
-    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
+    const std::optional<std::string> header = readStart(path, 20);
+    if (!header)
         return false;
-    const ssize_t got = pread(file, header, sizeof header, 0);
-    close(file);
-    if (got == 0)
+    if (header->empty())
         return true;
-    return got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
-           header[18] == 1 && header[19] == 1;
+    return header->size() == 20 && std::memcmp(header->data(), kMagic, sizeof kMagic) == 0 && (*header)[18] == 1 &&
+           (*header)[19] == 1;
 }
 
 int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }

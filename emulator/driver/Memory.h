@@ -13,7 +13,7 @@
 
 #include "CallRecord.h"
 #include "Database.h"
-#include "Files.h"
+#include "emulator/platform/Files.h"
 #include "emulator/model/FiscalMemory.h"
 #include "emulator/model/Records.h"
 #include "emulator/model/StateFile.h"

@@ -1,6 +1,7 @@
 #include "MemoryVfs.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
+#include "emulator/platform/System.h"
 
 #include <sqlite3.h>
 #include <algorithm>
@@ -191,7 +192,7 @@ const char* memoryVfs()
     static std::mutex& guard = *new std::mutex;
     static auto& made = *new std::map<sqlite3_vfs*, std::unique_ptr<Over>>;
     const std::lock_guard<std::mutex> lock(guard);
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* system = sqlite3_vfs_find(sqliteVfs()); // the system's own: on Windows the long-path one
     std::unique_ptr<Over>& over = made[system];
     if (!over) {
         over = std::make_unique<Over>();

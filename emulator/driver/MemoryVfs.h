@@ -16,7 +16,8 @@
 namespace ondrixal {
 
 // The VFS's name, for sqlite3_open_v2; registered on first use over the
-// default VFS of the moment.
+// system's VFS of the moment (sqliteVfs(): SQLite's default on POSIX, its
+// long-path one on Windows).
 const char* memoryVfs();
 
 // Why a guard refused a file on this thread since the last clearing, which

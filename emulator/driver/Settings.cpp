@@ -1,27 +1,18 @@
 #include "Settings.h"
 
 #include "Arguments.h"
-#include "Files.h"
+#include "emulator/platform/Files.h"
+
+#include "emulator/platform/System.h"
+#include "emulator/model/Text.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstdio>
-#include <cstring>
-#include <dlfcn.h>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <sys/auxv.h>
-#include <unistd.h>
 #include <vector>
-
-// The installed default Ondrixal.ini's directory relative to the installed
-// library's and to the installed programs', set by the build from the
-// install layout.
-#if !defined(ONDRIXAL_INI_FROM_LIBDIR) || !defined(ONDRIXAL_INI_FROM_BINDIR)
-#error "ONDRIXAL_INI_FROM_LIBDIR and ONDRIXAL_INI_FROM_BINDIR must name the installed ini's directory relative to the library's and the programs'"
-#endif
 
 namespace ondrixal {
 
@@ -135,82 +126,40 @@ public:
         const auto s = sections_.find(lowered(name));
         return s == sections_.end() ? std::map<std::string, std::string>{} : s->second;
     }
-    // The first problem found is the one reported.
+    // A text the printer prints: of its character set (Windows-1252, no
+    // control characters) and at most `most` characters; else the key is
+    // the ini's problem.
+    std::string printable(const char* section, const char* key, const std::string& fallback, size_t most)
+    {
+        const std::string value = text(section, key, fallback);
+        if (isPrintable(value) && columnsOf(value) <= most)
+            return value;
+        complain(section, key, "deve ter até " + std::to_string(most) + " caracteres que a impressora imprime "
+                               "(Windows-1252, sem caracteres de controle)");
+        return fallback;
+    }
+    // The first problem found is the one reported, with the start of the
+    // value as it can be shown.
     void complain(const std::string& section, const std::string& key, const std::string& why)
     {
-        if (problem_.empty())
-            problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + text(section.c_str(), key.c_str()) + " " + why;
+        if (!problem_.empty())
+            return;
+        const std::string value = text(section.c_str(), key.c_str());
+        const std::string shown = withoutControls(firstColumns(value, kShownColumns));
+        problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + shown + (shown.size() < value.size() ? "..." : "") + " " + why;
     }
     const std::string& problem() const { return problem_; }
 
 private:
+    static constexpr size_t kShownColumns = 60;
     Sections sections_;
     std::string problem_;
 };
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string home() { return environment("HOME"); }
-
-std::string xdgDataHome()
-{
-    const std::string value = environment("XDG_DATA_HOME");
-    return value.empty() ? home() + "/.local/share" : value;
-}
-
-std::string xdgConfigHome()
-{
-    const std::string value = environment("XDG_CONFIG_HOME");
-    return value.empty() ? home() + "/.config" : value;
-}
-
-std::vector<std::string> xdgConfigDirs()
-{
-    std::string value = environment("XDG_CONFIG_DIRS");
-    if (value.empty())
-        value = "/etc/xdg";
-    std::vector<std::string> dirs;
-    std::istringstream parts(value);
-    for (std::string dir; std::getline(parts, dir, ':');)
-        if (!dir.empty())
-            dirs.push_back(dir);
-    return dirs;
-}
-
-std::string programDirFromProc()
-{
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    const std::string exe(path, static_cast<size_t>(length));
-    return exe.substr(0, exe.rfind('/'));
-}
-
-// Looked up once: the program's directory and this library's stay where they
-// are for the process's life, and the ini is looked for on every call.
-const std::string& programDir()
-{
-    static const std::string dir = programDirFromProc();
-    return dir;
-}
-
-std::string directoryOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 std::string resolved(const std::string& path, const std::string& base)
 {
-    return path.empty() || path[0] == '/' ? path : base + "/" + path;
+    return path.empty() || isAbsolutePath(path) ? path : joinPath(base, path);
 }
-
-bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
 Conditions conditionsOf(const Values& v)
 {
@@ -231,11 +180,14 @@ Conditions conditionsOf(const Values& v)
 Machine machineOf(Values& v)
 {
     Machine m;
-    m.identity.serialNumber = v.text("Identity", "SerialNumber", "OX0000000000001");
-    m.identity.owner = v.text("Identity", "Owner");
-    m.identity.address = v.text("Identity", "Address");
-    m.identity.cnpj = v.text("Identity", "CNPJ");
-    m.identity.ie = v.text("Identity", "IE");
+    // The widths the printer gives them: the serial number as
+    // Tarvonix_FI_NumeroSerie answers it, the others a line of the
+    // document's header ("CNPJ: ", "IE: " before theirs).
+    m.identity.serialNumber = v.printable("Identity", "SerialNumber", "OX0000000000001", 15);
+    m.identity.owner = v.printable("Identity", "Owner", "", kPaperColumns);
+    m.identity.address = v.printable("Identity", "Address", "", kPaperColumns);
+    m.identity.cnpj = v.printable("Identity", "CNPJ", "", kPaperColumns - 6);
+    m.identity.ie = v.printable("Identity", "IE", "", kPaperColumns - 4);
     m.thermalHead = v.choice("Printer", "PrintHead") == "thermal";
     m.fiscalMemoryCapacity = v.number("Printer", "FiscalMemoryCapacity", m.fiscalMemoryCapacity, 1, kMostFiscalMemory);
     m.drawerOpenSeconds = v.number("Printer", "DrawerOpenSeconds", m.drawerOpenSeconds, 0, kSecondsInADay);
@@ -361,7 +313,42 @@ std::optional<IniStamp> iniStampOf(const std::string& path)
     const std::optional<FileStamp> file = stampOf(path);
     if (!file)
         return std::nullopt;
-    return IniStamp{path, xdgDataHome(), *file};
+    return IniStamp{path, defaultStateDirectory(), *file};
+}
+
+// How an ini file is written, kept when the driver writes it back: UTF-8,
+// with a byte order mark (as Windows' Notepad saves it) or without, or
+// Windows-1252 (a file that is not UTF-8); and its line ends. The settings
+// themselves are read as UTF-8 text with LF.
+struct IniEncoding {
+    bool bom = false;
+    bool windows1252 = false;
+    bool crlf = false;
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string decodedIni(const std::string& bytes, IniEncoding& encoding)
+{
+    std::string_view text(bytes);
+    encoding.bom = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (encoding.bom)
+        text.remove_prefix(kByteOrderMark.size());
+    encoding.windows1252 = !isValidUtf8(text);
+    const size_t firstLineEnd = text.find('\n');
+    encoding.crlf = firstLineEnd != std::string_view::npos && firstLineEnd > 0 && text[firstLineEnd - 1] == '\r';
+    const std::string utf8 = encoding.windows1252 ? utf8FromCp1252(text) : std::string(text);
+    std::string lines;
+    lines.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i)
+        if (utf8[i] != '\r' || i + 1 >= utf8.size() || utf8[i + 1] != '\n')
+            lines += utf8[i];
+    return lines;
+}
+
+std::string encodedIni(const std::string& utf8, const IniEncoding& encoding)
+{
+    return std::string(encoding.bom ? kByteOrderMark : std::string_view()) + encodedText(utf8, encoding.windows1252, encoding.crlf);
 }
 
 std::string joinedLines(const std::vector<IniLine>& lines)
@@ -372,41 +359,9 @@ std::string joinedLines(const std::vector<IniLine>& lines)
     return out;
 }
 
-// The installed default's directory, taken from where the code reading it
-// was installed: this library's folder, or the program's when a program
-// carries this code itself (the printer's window), so that an install to any
-// prefix finds its own default.
-std::string installedIniDirOfThisCode()
-{
-    static const char anchor = 0;
-    Dl_info code{};
-    if (dladdr(&anchor, &code) == 0 || !code.dli_fname)
-        return {};
-    // The program's entry point lies in the program's own file.
-    Dl_info program{};
-    const bool inProgram =
-        dladdr(reinterpret_cast<void*>(getauxval(AT_ENTRY)), &program) != 0 && program.dli_fbase == code.dli_fbase;
-    const std::string dir = inProgram ? programDir() + "/" + ONDRIXAL_INI_FROM_BINDIR
-                                      : directoryOf(code.dli_fname) + "/" + ONDRIXAL_INI_FROM_LIBDIR;
-    char canonical[PATH_MAX];
-    return realpath(dir.c_str(), canonical) ? canonical : dir;
-}
-
-const std::string& installedIniDir()
-{
-    static const std::string dir = installedIniDirOfThisCode();
-    return dir;
-}
-
-// Named in full, so the list of searched places says which folder it was.
-std::string inWorkingDir(const std::string& name)
-{
-    char dir[4096];
-    return getcwd(dir, sizeof dir) ? std::string(dir) + "/" + name : name;
-}
-
-// The places of a user's own settings come first in the lookup; the shared
-// defaults after them.
+// The places of a user's own settings come first in the lookup: the
+// working folder, the program's, the user's own folder; the shared defaults
+// after them.
 constexpr size_t kOwnIniPlaces = 3;
 
 // A user's own copy of a shared default, made on first use, so that what the
@@ -415,9 +370,9 @@ constexpr size_t kOwnIniPlaces = 3;
 // no copy can be made (no home, a folder that cannot be written).
 std::string userCopyOf(const std::string& shared)
 {
-    if (home().empty() && environment("XDG_CONFIG_HOME").empty())
+    if (!userHasSettingsDirectory())
         return shared;
-    const std::string copy = xdgConfigHome() + "/ondrixal/" + kIniName;
+    const std::string copy = joinPath(userSettingsDirectory(), kIniName);
     try {
         const std::optional<std::string> text = readWhole(shared, Links::Follow);
         if (!text || !makeDirectories(directoryOf(copy)))
@@ -435,13 +390,10 @@ std::string userCopyOf(const std::string& shared)
 
 std::vector<std::string> iniCandidates()
 {
-    std::vector<std::string> candidates = {inWorkingDir(kIniName), programDir() + "/" + kIniName,
-                                           xdgConfigHome() + "/ondrixal/" + kIniName};
-    for (const std::string& dir : xdgConfigDirs())
-        candidates.push_back(dir + "/ondrixal/" + kIniName);
-    const std::string installed = installedIniDir();
-    if (!installed.empty())
-        candidates.push_back(installed + "/" + kIniName);
+    std::vector<std::string> candidates = {joinPath(workingDirectory(), kIniName), joinPath(programDirectory(), kIniName),
+                                           joinPath(userSettingsDirectory(), kIniName)};
+    for (const std::string& dir : sharedSettingsDirectories())
+        candidates.push_back(joinPath(dir, kIniName));
     return candidates;
 }
 
@@ -454,7 +406,7 @@ std::optional<std::string> findIni()
     return std::nullopt;
 }
 
-std::string defaultStateDir() { return xdgDataHome() + "/ondrixal"; }
+std::string defaultStateDir() { return defaultStateDirectory(); }
 
 namespace {
 
@@ -471,15 +423,16 @@ Settings parseSettings(const std::string& iniText, const std::string& iniDir)
         s.outputDir = s.stateDir;
     s.paperRoll = resolved(v.text("Paths", "PaperRoll"), iniDir);
     if (s.paperRoll.empty())
-        s.paperRoll = s.stateDir + "/Bobina.txt";
+        s.paperRoll = joinPath(s.stateDir, "Bobina.txt");
     s.lockTimeoutMs = v.number("Printer", "LockTimeoutMs", s.lockTimeoutMs, 0, kMostLockTimeoutMs);
     s.callLogSize = v.number("Printer", "CallLogSize", s.callLogSize, 1, kMostCallLogSize);
     s.clockOffsetSeconds = clockOffsetOf(v);
     s.machine = machineOf(v);
     s.conditions = conditionsOf(v);
     s.banks = banksOf(v);
-    s.chequeCity = v.text("Cheque", "City");
-    s.chequePayee = v.text("Cheque", "Payee");
+    // As Tarvonix_FI_IncluiCidadeFavorecido takes them.
+    s.chequeCity = v.printable("Cheque", "City", "", 27);
+    s.chequePayee = v.printable("Cheque", "Payee", "", 45);
     s.setup = setupOf(v);
     s.problem = v.problem();
     return s;
@@ -515,23 +468,24 @@ std::string withIniValue(const std::string& iniText, const std::string& section,
 
 void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, int64_t lockTimeoutMs)
 {
-    char target[PATH_MAX];
-    if (!realpath(iniPath.c_str(), target))
-        throw FileError("não foi possível encontrar " + iniPath + ": " + std::strerror(errno));
-    const FileLock lock(directoryOf(target), lockTimeoutMs, FileLock::On::Folder);
+    const std::optional<std::string> target = canonicalPath(iniPath);
+    if (!target)
+        throw FileError("não foi possível encontrar " + iniPath);
+    const FileLock lock(directoryOf(*target), lockTimeoutMs, FileLock::On::Folder);
     if (!lock.locked())
-        throw FileError("outro programa está gravando em " + std::string(target) + ", ou sua pasta não pode ser travada");
-    std::string text = readWhole(target).value_or("");
+        throw FileError("outro programa está gravando em " + *target + ", ou sua pasta não pode ser travada");
+    IniEncoding encoding;
+    std::string text = decodedIni(readWhole(*target).value_or(""), encoding);
     for (const IniValue& v : values)
         text = withIniValue(text, v.section, v.key, v.value);
-    commitFile(target, text);
+    commitFile(*target, encodedIni(text, encoding));
 }
 
-std::string memoryFileIn(const Settings& s) { return s.stateDir + "/memoria.db"; }
-std::string stateFileIn(const Settings& s) { return s.stateDir + "/estado.dat"; }
-std::string lockFileIn(const Settings& s) { return s.stateDir + "/estado.lock"; }
-std::string statusFileIn(const Settings& s) { return s.outputDir + "/Status.txt"; }
-std::string replyFileIn(const Settings& s) { return s.outputDir + "/Retorno.txt"; }
+std::string memoryFileIn(const Settings& s) { return joinPath(s.stateDir, "memoria.db"); }
+std::string stateFileIn(const Settings& s) { return joinPath(s.stateDir, "estado.dat"); }
+std::string lockFileIn(const Settings& s) { return joinPath(s.stateDir, "estado.lock"); }
+std::string statusFileIn(const Settings& s) { return joinPath(s.outputDir, "Status.txt"); }
+std::string replyFileIn(const Settings& s) { return joinPath(s.outputDir, "Retorno.txt"); }
 
 // The last settings read, parsed again only when the file changed.
 std::optional<Settings> loadSettings()
@@ -556,7 +510,8 @@ std::optional<Settings> loadSettings()
     }
     if (!text)
         return std::nullopt;
-    cached = parseSettings(*text, directoryOf(*path));
+    IniEncoding encoding;
+    cached = parseSettings(decodedIni(*text, encoding), directoryOf(*path));
     cached.iniPath = *path;
     cachedStamp = stamp;
     return cached;

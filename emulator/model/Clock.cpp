@@ -1,12 +1,13 @@
 #include "Clock.h"
 
+#include "emulator/platform/System.h"
+
 namespace ondrixal {
 
 LocalTime localTimeOf(int64_t secondsSinceEpoch)
 {
     const auto seconds = static_cast<std::time_t>(secondsSinceEpoch);
-    std::tm parts{};
-    localtime_r(&seconds, &parts);
+    const std::tm parts = localTimeParts(seconds);
     return {(parts.tm_year + 1900) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday,
             parts.tm_hour * 10000 + parts.tm_min * 100 + parts.tm_sec};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 namespace ondrixal {
 
@@ -93,23 +94,62 @@ std::optional<Cents> sumWithin(Cents total, Cents amount, Cents limit)
     return sum;
 }
 
+namespace {
+
+// A non-negative 128-bit number, for an amount times a weight, which passes
+// 64 bits; written out because 32-bit compilers have no __int128.
+struct Wide {
+    uint64_t high = 0, low = 0;
+    bool operator<(const Wide& o) const { return high != o.high ? high < o.high : low < o.low; }
+    bool operator==(const Wide& o) const { return high == o.high && low == o.low; }
+    Wide operator+(const Wide& o) const { return {high + o.high + (low + o.low < low ? 1 : 0), low + o.low}; }
+    Wide operator-(const Wide& o) const { return {high - o.high - (low < o.low ? 1 : 0), low - o.low}; }
+};
+
+Wide product(uint64_t a, uint64_t b)
+{
+    const uint64_t aLow = a & 0xffffffffu, aHigh = a >> 32, bLow = b & 0xffffffffu, bHigh = b >> 32;
+    const uint64_t lowLow = aLow * bLow, highLow = aHigh * bLow, lowHigh = aLow * bHigh, highHigh = aHigh * bHigh;
+    const uint64_t middle = (lowLow >> 32) + (highLow & 0xffffffffu) + (lowHigh & 0xffffffffu);
+    return {highHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xffffffffu)};
+}
+
+// `n` / `d` and its remainder, by long division; the quotient fits 64 bits.
+std::pair<uint64_t, Wide> divided(const Wide& n, const Wide& d)
+{
+    uint64_t quotient = 0;
+    Wide remainder;
+    for (int bit = 127; bit >= 0; --bit) {
+        remainder = {(remainder.high << 1) | (remainder.low >> 63), (remainder.low << 1) | ((bit >= 64 ? n.high >> (bit - 64) : n.low >> bit) & 1)};
+        if (!(remainder < d)) {
+            remainder = remainder - d;
+            if (bit < 64)
+                quotient |= uint64_t{1} << bit;
+        }
+    }
+    return {quotient, remainder};
+}
+
+} // namespace
+
 std::vector<Cents> shareOut(Cents amount, const std::vector<Cents>& weights)
 {
-    __extension__ using Wide = __int128; // amount x weight passes 64 bits
-    const Wide whole = std::accumulate(weights.begin(), weights.end(), Wide{0});
+    Wide whole;
+    for (const Cents weight : weights)
+        whole = whole + Wide{0, static_cast<uint64_t>(weight)};
     const Cents magnitude = amount < 0 ? -amount : amount;
     std::vector<Cents> parts;
     std::vector<Wide> remainders;
     Cents left = magnitude;
     for (const Cents weight : weights) {
-        const Wide exact = Wide{magnitude} * weight;
-        parts.push_back(static_cast<Cents>(exact / whole));
-        remainders.push_back(exact % whole);
+        const auto [share, remainder] = divided(product(static_cast<uint64_t>(magnitude), static_cast<uint64_t>(weight)), whole);
+        parts.push_back(static_cast<Cents>(share));
+        remainders.push_back(remainder);
         left -= parts.back();
     }
     std::vector<size_t> order(weights.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return remainders[a] > remainders[b] || (remainders[a] == remainders[b] && a > b); });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return remainders[b] < remainders[a] || (remainders[a] == remainders[b] && a > b); });
     for (size_t i = 0; left > 0; ++i, --left)
         ++parts[order[i]];
     if (amount < 0)

@@ -174,3 +174,49 @@ bool isAllDigits(std::string_view text)
 }
 
 } // namespace ondrixal
+
+namespace ondrixal {
+
+bool isValidUtf8(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xF0 && lead < 0xF5 ? 3 : 4;
+        if (extra == 4 || text.size() - at <= extra)
+            return false;
+        for (size_t i = 1; i <= extra; ++i)
+            if (!isContinuation(static_cast<unsigned char>(text[at + i])))
+                return false;
+        // no overlong three- or four-byte forms
+        const auto second = extra ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90))
+            return false;
+        at += extra + 1;
+    }
+    return true;
+}
+
+std::string encodedText(std::string_view utf8, bool windows1252, bool crlf)
+{
+    const std::string text = windows1252 ? cp1252FromUtf8(utf8) : std::string(utf8);
+    if (!crlf)
+        return text;
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+bool isPrintable(std::string_view utf8)
+{
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return isValidUtf8(utf8) && utf8FromCp1252(cp1252FromUtf8(utf8)) == utf8;
+}
+
+} // namespace ondrixal

@@ -38,3 +38,16 @@ std::string foldedName(std::string_view utf8);
 bool isAllDigits(std::string_view text);
 
 } // namespace ondrixal
+
+namespace ondrixal {
+
+// Whether the bytes are well-formed UTF-8.
+bool isValidUtf8(std::string_view text);
+// Whether a UTF-8 text holds only what the printer prints: characters of
+// Windows-1252, no control characters.
+bool isPrintable(std::string_view utf8);
+// A UTF-8 text with LF line ends as a file of a kind holds it: in
+// Windows-1252 or UTF-8, with CRLF or LF.
+std::string encodedText(std::string_view utf8, bool windows1252, bool crlf);
+
+} // namespace ondrixal

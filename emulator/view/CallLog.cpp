@@ -1,6 +1,6 @@
 #include "CallLog.h"
 
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 
 namespace ondrixal::view {
 

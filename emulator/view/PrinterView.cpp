@@ -1,13 +1,12 @@
 #include "PrinterView.h"
 
 #include "emulator/model/Clock.h"
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 #include "emulator/driver/Memory.h"
 #include "emulator/model/Printer.h"
 
 #include <cstdio>
 #include <ctime>
-#include <sys/stat.h>
 
 namespace ondrixal::view {
 
@@ -102,12 +101,6 @@ void addBits(int32_t byte, const char* const (&messages)[8], std::vector<std::st
     for (int bit = 7; bit >= 0; --bit)
         if (byte >= 0 && (byte & (1 << bit)) != 0)
             out.push_back(messages[7 - bit]);
-}
-
-std::string identityOf(const std::string& path)
-{
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
 }
 
 } // namespace

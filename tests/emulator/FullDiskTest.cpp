@@ -4,7 +4,7 @@
 // back kills the writer with SIGBUS), and the printer goes on once there is
 // room again.
 #include "DriverFixture.h"
-#include "emulator/driver/Files.h"
+#include "emulator/platform/Files.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>

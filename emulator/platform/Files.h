@@ -22,6 +22,12 @@ bool holds(const std::string& path, const std::string& text);
 // Creates the directory and its missing parents; false when it cannot.
 bool makeDirectories(const std::string& path);
 
+// What each system's side gives the two above (Files.cpp): the size of the
+// regular file at `path` itself, none for anything else; and one directory
+// made, true when it is there.
+std::optional<int64_t> regularFileSize(const std::string& path);
+bool makeDirectory(const std::string& path);
+
 // Whether a symbolic link at a file's place is followed (the user's own
 // Ondrixal.ini may be one) or refused (every file of the printer).
 enum class Links { Refuse, Follow };
@@ -30,6 +36,12 @@ enum class Links { Refuse, Follow };
 // cannot be read or is not a regular file.
 std::optional<std::string> readWhole(const std::string& path, Links links = Links::Refuse);
 
+// The first `bytes` bytes of a regular file (all of a shorter one), read
+// without following a link or waiting on a FIFO; none when it cannot be.
+std::optional<std::string> readStart(const std::string& path, size_t bytes);
+// Which file is at `path` itself, a link not followed: the same text for the
+// same file, another once a file was renamed over it; empty when none.
+std::string identityOf(const std::string& path);
 // The regular file's bytes from `offset` to its end (FileError when it
 // cannot be read).
 std::string readFrom(const std::string& path, int64_t offset);
@@ -101,7 +113,9 @@ bool reserveMappedPages(void* start, size_t length);
 
 // An exclusive lock, held for the object's life, on a lock file (created
 // when missing) or on a folder itself, so that writers of one file in it take
-// turns without a lock file of their own.
+// turns without a lock file of their own. A lock file's lock is one that
+// both systems see: a Windows program under Wine and a Linux one take turns
+// on the same printer.
 class FileLock {
 public:
     enum class On { LockFile, Folder };
@@ -110,10 +124,12 @@ public:
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    bool locked() const { return fd_ >= 0; }
+    bool locked() const { return handle_ != kNone; }
 
 private:
-    int fd_ = -1;
+    static constexpr intptr_t kNone = -1;
+    intptr_t handle_ = kNone; // a file descriptor, or a Windows handle
+    [[maybe_unused]] On on_; // a Windows folder lock is a named mutex, not a file
 };
 
 } // namespace ondrixal

@@ -1,4 +1,6 @@
-#include "Files.h"
+#include "emulator/platform/Files.h"
+
+#include "emulator/platform/System.h"
 
 #include <atomic>
 #include <cerrno>
@@ -114,11 +116,7 @@ int openRegularForWriting(const std::string& path, int flags)
     return fd;
 }
 
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
+std::string parentOf(const std::string& path) { return directoryOf(path); }
 
 } // namespace
 
@@ -134,27 +132,15 @@ bool exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-bool holds(const std::string& path, const std::string& text)
+std::optional<int64_t> regularFileSize(const std::string& path)
 {
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(text.size()))
-        return false;
-    try {
-        return readWhole(path) == text;
-    } catch (const FileError&) {
-        return false;
-    }
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<int64_t>(info.st_size);
 }
 
-bool makeDirectories(const std::string& path)
-{
-    if (path.empty() || isDirectory(path))
-        return true;
-    const std::string parent = parentOf(path);
-    if (parent != path && !makeDirectories(parent))
-        return false;
-    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
-}
+bool makeDirectory(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 namespace {
 
@@ -197,6 +183,26 @@ std::string readFrom(const std::string& path, int64_t offset)
     if (!fd.valid())
         throw openFailure(path, "não foi possível ler");
     return readRest(fd, path, offset);
+}
+
+std::optional<std::string> readStart(const std::string& path, size_t bytes)
+{
+    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
+    struct stat info {};
+    if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::string start(bytes, '\0');
+    const ssize_t got = pread(fd.get(), start.data(), bytes, 0);
+    if (got < 0)
+        return std::nullopt;
+    start.resize(static_cast<size_t>(got));
+    return start;
+}
+
+std::string identityOf(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
 }
 
 void commitFile(const std::string& path, const std::string& text)
@@ -389,13 +395,32 @@ void requireRegularOrMissing(const std::string& path)
 
 namespace {
 
+// A lock file is locked twice: with flock(), which other Linux programs of
+// the printer take, and with an open file description's record lock, which
+// is what Wine turns a Windows program's LockFileEx into (the two kinds do
+// not see each other). A folder takes flock() alone.
+bool tryLock(int fd, FileLock::On on)
+{
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    if (on == FileLock::On::Folder)
+        return true;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_SETLK, &whole) == 0)
+        return true;
+    flock(fd, LOCK_UN);
+    return false;
+}
+
 // Takes `fd`'s lock within `timeoutMs`; closes it and answers -1 otherwise.
-int lockedWithin(int fd, int64_t timeoutMs)
+int lockedWithin(int fd, FileLock::On on, int64_t timeoutMs)
 {
     if (fd < 0)
         return -1;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (!tryLock(fd, on)) {
         if (std::chrono::steady_clock::now() >= deadline) {
             close(fd);
             return -1;
@@ -423,14 +448,16 @@ int openLockFile(const std::string& path)
 } // namespace
 
 FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
-    : fd_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(path), timeoutMs))
+    : handle_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(path), on,
+                           timeoutMs)),
+      on_(on)
 {
 }
 
 FileLock::~FileLock()
 {
-    if (fd_ >= 0)
-        close(fd_);
+    if (handle_ != kNone)
+        close(static_cast<int>(handle_));
 }
 
 bool reserveMappedPages(void* start, size_t length)

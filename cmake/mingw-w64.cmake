@@ -1,0 +1,17 @@
+# Cross-building the emulated printer for Windows with Debian's mingw-w64:
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DONDRIXAL_WINDOWS_ARCH=i686   (32-bit)
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DONDRIXAL_WINDOWS_ARCH=x86_64 (64-bit)
+# The posix-threads compilers: the C++ library's threads and mutexes need them.
+set(CMAKE_SYSTEM_NAME Windows)
+set(ONDRIXAL_WINDOWS_ARCH x86_64 CACHE STRING "i686 (32-bit Windows) or x86_64 (64-bit Windows)")
+set(CMAKE_SYSTEM_PROCESSOR ${ONDRIXAL_WINDOWS_ARCH})
+set(ONDRIXAL_MINGW ${ONDRIXAL_WINDOWS_ARCH}-w64-mingw32)
+set(CMAKE_C_COMPILER ${ONDRIXAL_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ONDRIXAL_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${ONDRIXAL_MINGW}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${ONDRIXAL_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_DLLTOOL ${ONDRIXAL_MINGW}-dlltool)
