@@ -310,10 +310,11 @@ void PrinterWindow::showProgramming(const PrinterFacts& f)
     };
     const auto numbered = [](int number) { return QString::number(number).rightJustified(2, QLatin1Char('0')); };
     QTreeWidgetItem* rates = group(QStringLiteral("Alíquotas"));
-    for (size_t i = 0; i < f.taxRates.size(); ++i) {
-        const TaxRate& rate = f.taxRates[i];
-        new QTreeWidgetItem(rates, {numbered(static_cast<int>(i + 1)),
-                                    text(formatMoney(rate.hundredths)) + (rate.iss ? QStringLiteral("% ISS") : QStringLiteral("% ICMS"))});
+    for (const RateTotal& total : f.rateTotals) {
+        const QString rate = !total.rate ? QString()
+                                         : text(formatMoney(total.rate->hundredths)) +
+                                               (total.rate->iss ? QStringLiteral("% ISS") : QStringLiteral("% ICMS"));
+        new QTreeWidgetItem(rates, {text(total.key), rate, money(total.total)});
     }
     QTreeWidgetItem* forms = group(QStringLiteral("Formas de pagamento"));
     for (const Named& form : f.paymentForms)

@@ -56,7 +56,7 @@ Settings withoutIni()
 {
     Settings s;
     s.stateDir = s.outputDir = defaultStateDir();
-    s.paperRoll = s.stateDir + "/Bobina.txt";
+    s.paperRoll = joinPath(s.stateDir, "Bobina.txt");
     return s;
 }
 
@@ -230,6 +230,7 @@ Result damagedMemory(const Settings& s, const char* why)
 
 // Status.txt or Retorno.txt could not be written: the call is still logged.
 Result unwritableAnswers() { return Result::failed(code::kStatusFiles, "não foi possível gravar Status.txt e Retorno.txt"); }
+
 // The memory's disk has no room for what the call writes: nothing of it
 // is kept, and the printer goes on once there is room again.
 Result memoryDiskFull(const Settings& s)

@@ -93,7 +93,6 @@ void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
     facts.ccf = state.ccf;
     facts.gnf = state.gnf;
     facts.grandTotal = state.grandTotal;
-    facts.taxRates = state.taxRates;
     facts.rateTotals = rateTotalsOf(state);
     facts.paymentForms = state.paymentForms;
     facts.departments = programmed(state.departments);

@@ -107,7 +107,6 @@ struct PrinterFacts {
     std::optional<ChequeProgress> cheque;
     int64_t coo = 0, crz = 0, cro = 0, ccf = 0, gnf = 0;
     Cents grandTotal = 0;
-    std::vector<TaxRate> taxRates;       // in their order: index 01 first
     std::vector<RateTotal> rateTotals;   // each programmed rate in its order, then FF, II, NN
     std::vector<Named> paymentForms;     // with the day's totals
     std::vector<NumberedTotal> departments, nonFiscal; // those programmed

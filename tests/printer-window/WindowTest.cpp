@@ -18,6 +18,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
+#include <QDate>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,9 +266,33 @@ private slots:
         EmulatedPrinter printer;
         PrinterWindow window;
         openTheDay();
+        const QDate today = QDate::fromString(label(window, "clockValue").left(10), QStringLiteral("dd/MM/yyyy"));
         window.findChild<QPushButton*>("nextDay")->click();
         QTRY_VERIFY2(label(window, "dayValue").startsWith("Redução Z pendente"), qPrintable(label(window, "dayValue")));
         QCOMPARE(window.findChild<QSpinBox*>("clockOffsetDays")->value(), 1);
+        QCOMPARE(QDate::fromString(label(window, "clockValue").left(10), QStringLiteral("dd/MM/yyyy")), today.addDays(1));
+    }
+
+    // A table sale shows in the programming tab, beside the rates and forms.
+    void tableSaleShowsWithItsItems()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        QCOMPARE(Tarvonix_FIR_RegistraVenda("0012", "7", "Coca lata", "FF", "2,000", "4,50", "A", "0,00"), 1);
+        const QTreeWidget* tree = window.findChild<QTreeWidget*>("programming");
+        const auto group = [&](const QString& title) -> const QTreeWidgetItem* {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                if (tree->topLevelItem(i)->text(0) == title)
+                    return tree->topLevelItem(i);
+            return nullptr;
+        };
+        QTRY_VERIFY(group(QStringLiteral("Mesas abertas")) && group(QStringLiteral("Mesas abertas"))->childCount() == 1);
+        const QTreeWidgetItem* table = group(QStringLiteral("Mesas abertas"))->child(0);
+        QCOMPARE(table->text(0), QStringLiteral("Mesa 12"));
+        QCOMPARE(table->text(2), QStringLiteral("R$ 9,00"));
+        QCOMPARE(table->child(0)->text(0), QStringLiteral("7 Coca lata"));
+        QVERIFY(group(QStringLiteral("Alíquotas"))->childCount() > 0);
+        QCOMPARE(group(QStringLiteral("Formas de pagamento"))->child(0)->text(0), QStringLiteral("Dinheiro"));
     }
 
     // A hand edit of Ondrixal.ini shows on the switches, and showing it
