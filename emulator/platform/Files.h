@@ -78,8 +78,8 @@ void appendDurably(const std::string& path, const std::string& text);
 // Cuts the regular file to `length` bytes and flushes it.
 void truncateTo(const std::string& path, int64_t length);
 // Writes `text` to a new file beside `path`, named for this call alone
-// (`.<name>.tmp-<pid>-<n>`, created only where no file or link had that
-// name), and answers its name; FileError when it cannot.
+// (`.<name>.tmp-<pid>-<n>`, on Windows `.wtmp-`, created only where no file
+// or link had that name), and answers its name; FileError when it cannot.
 std::string writeTemporaryBeside(const std::string& path, const std::string& text);
 // Creates `path` holding `text` when nothing is at it, as one step: a
 // temporary beside it is written and then linked to the name, so a reader

@@ -118,7 +118,10 @@ std::string nameOf(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-std::string temporaryPrefix(const std::string& path) { return "." + nameOf(path) + ".tmp-"; }
+// Not the Linux side's `.tmp-`: a folder shared with Linux programs (Wine)
+// holds temporaries of processes this side cannot see, and each side judges
+// only its own as left behind.
+std::string temporaryPrefix(const std::string& path) { return "." + nameOf(path) + ".wtmp-"; }
 
 // A new file of a name no one else uses: the process and a serial of its own.
 std::string createdTemporary(const std::string& path, const std::string& prefix, Handle& file)
