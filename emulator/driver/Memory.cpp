@@ -458,7 +458,7 @@ void PrinterMemory::setMeta(const char* key, const std::string& value)
 
 void PrinterMemory::importState(const StateFileContents& contents)
 {
-    save(contents.state);
+    save(PrinterState(contents.state));
     saving_.reset(); // load() reads it back
     for (const ZRecord& record : contents.fiscalMemory)
         fiscalMemory_->append(record);
@@ -489,7 +489,7 @@ PrinterState PrinterMemory::load()
     if (committed_ && stale_)
         refresh();
     if (!committed_)
-        committed_ = read();
+        committed_ = std::make_unique<PrinterState>(read());
     saving_.reset();
     PrinterState state = std::move(*committed_);
     committed_.reset(); // lent to the command: back from save() at the commit
@@ -558,7 +558,7 @@ void PrinterMemory::refresh()
     }
 }
 
-void PrinterMemory::save(PrinterState state)
+void PrinterMemory::save(PrinterState&& state)
 {
     // A rollback undoes what this writes and what it notes of the memory:
     // the state is lent until the commit, so the next load() reads again.
@@ -584,7 +584,7 @@ void PrinterMemory::save(PrinterState state)
         setMeta("change", std::to_string(change));
         changeOnCommit_ = change;
     }
-    saving_ = std::move(state);
+    saving_ = std::make_unique<PrinterState>(std::move(state));
 }
 
 // Writes the rows of `list` that changed since it was stored as its owner's
