@@ -301,11 +301,30 @@ private:
     mutable std::optional<std::optional<ZRecord>> last_;
 };
 
+namespace {
+
+// SQLite's own checkpoint (its default: after a commit that leaves the -wal
+// 1000 pages long or more), noted in `checkpointed`: in WAL mode only a
+// checkpoint writes the memory's file itself.
+constexpr int kCheckpointPages = 1000;
+
+int checkpointWhenLong(void* checkpointed, sqlite3* db, const char* name, int pages)
+{
+    if (pages >= kCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        *static_cast<bool*>(checkpointed) = true;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
 PrinterMemory::PrinterMemory(const std::string& path, int64_t busyTimeoutMs)
     : path_(path), db_(path, busyTimeoutMs), fiscalMemory_(std::make_unique<DatabaseFiscalMemory>(db_))
 {
     db_.execute("PRAGMA journal_mode=WAL");
     db_.execute("PRAGMA synchronous=FULL");
+    sqlite3_wal_hook(db_.handle(), checkpointWhenLong, &checkpointed_);
 }
 
 PrinterMemory::~PrinterMemory()
@@ -384,7 +403,12 @@ void PrinterMemory::commit()
         change_ = *changeOnCommit_;
     changeOnCommit_.reset();
     formatKnown_ = true;
-    committedFile_ = stampOf(path_);
+    // The file's stamp is read again only when this commit may have written
+    // the file: a stamp kept from before another program's checkpoint only
+    // opens the memory anew at the next call.
+    if (!committedFile_ || checkpointed_ || !walFile_)
+        committedFile_ = stampOf(path_);
+    checkpointed_ = false;
     if (!walFile_) { // they stay for the connection's life
         walFile_ = stampOf(path_ + "-wal");
         shmFile_ = stampOf(path_ + "-shm");

@@ -119,6 +119,7 @@ private:
     std::optional<RecordedRoll> roll_;
     bool programmed_ = false; // read so: the printer no longer awaits its programming
     bool formatKnown_ = false; // the tables and format as a commit of this connection left them
+    bool checkpointed_ = false; // a commit of this connection copied the -wal into the file
     // What this transaction saves, committed_ once it is committed.
     std::unique_ptr<PrinterState> saving_;
 };
