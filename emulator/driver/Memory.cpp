@@ -680,9 +680,12 @@ void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
         .bind(5, int64_t{r.returnCode}).bind(6, int64_t{r.ack}).bind(7, int64_t{r.st1}).bind(8, int64_t{r.st2})
         .bind(9, r.reason).bind(10, r.answer)
         .run();
-    // By the primary key: the oldest rows only, never a count of the table.
+    // By the primary key: the oldest rows only, never a count of the table;
+    // ids count from 1, so a log of no more than `keep` rows has none.
     const int64_t newest = sqlite3_last_insert_rowid(db_.handle());
-    db_.statement("DELETE FROM call_log WHERE id <= ?1").bind(1, newest - std::max<int64_t>(keep, 1)).run();
+    const int64_t droppedThrough = newest - std::max<int64_t>(keep, 1);
+    if (droppedThrough > 0)
+        db_.statement("DELETE FROM call_log WHERE id <= ?1").bind(1, droppedThrough).run();
 }
 
 MemoryReader::MemoryReader(const std::string& path) : db_(path, kReaderTimeoutMs, Database::Open::Existing)
