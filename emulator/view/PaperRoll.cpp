@@ -13,9 +13,15 @@ namespace {
 
 const std::string kRule(kPaperColumns, '-');
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
-bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+bool isBlank(const std::string& line)
+{
+    return line.find_first_not_of(' ') == std::string::npos;
+}
 
 bool isMakersLine(const std::string& line)
 {
@@ -26,7 +32,7 @@ bool isMakersLine(const std::string& line)
 bool isHeaderAt(const std::vector<std::string>& lines, size_t at)
 {
     return at + 3 < lines.size() && startsWith(lines[at], "CNPJ: ") && startsWith(lines[at + 1], "IE: ") &&
-           lines[at + 2] == kRule && lines[at + 3].find("COO: ") != std::string::npos;
+        lines[at + 2] == kRule && lines[at + 3].find("COO: ") != std::string::npos;
 }
 
 std::string trimmed(const std::string& text)
@@ -204,19 +210,25 @@ std::vector<PaperDocument> documentsOf(const std::string& roll)
     return splitIntoDocuments(lines).documents;
 }
 
-PaperUpdate PaperRoll::follow(const std::string& path)
+RollFile::Bytes RollFile::next(const std::string& path)
 {
-    const RollBytes read = readRollFrom(path, identity_, offset_, seen_);
-    if (read.restart)
-        restart();
-    else if (read.bytes.empty())
-        return PaperUpdate{documents_.size(), {}};
+    RollBytes read = readRollFrom(path, identity_, offset_, seen_);
     identity_ = read.identity;
     offset_ = read.end;
     seen_ = read.tail;
+    return {std::move(read.bytes), read.restart};
+}
+
+PaperUpdate PaperRoll::follow(const std::string& path)
+{
+    const RollFile::Bytes read = file_.next(path);
+    if (read.restarted)
+        restart();
+    else if (read.bytes.empty())
+        return PaperUpdate{documents_.size(), {}};
     const size_t before = openLines_.size();
     addLines(read.bytes, partial_, openLines_);
-    if (openLines_.size() == before && !read.restart)
+    if (openLines_.size() == before && !read.restarted)
         return PaperUpdate{documents_.size(), {}};
     // Only the lines from the last document still open on are split again.
     PaperSplit split = splitIntoDocuments(openLines_);
@@ -235,9 +247,6 @@ void PaperRoll::restart()
     openLines_.clear();
     partial_.clear();
     closed_ = 0;
-    offset_ = 0;
-    seen_.clear();
-    identity_.clear();
 }
 
 } // namespace ondrixal::view
