@@ -17,18 +17,15 @@ namespace {
 
 constexpr const char* kStatusQuery = "Tarvonix_FI_RetornoImpressora";
 
-int showHelp(const Arguments& arguments)
+// `chamar --help FUNCAO`: that function's parameters.
+int showFunction(const Arguments& arguments)
 {
-    if (arguments.size() > 1) {
-        const DriverFunction* function = findFunction(arguments[1]);
-        if (!function)
-            throw UsageError("função desconhecida: " + arguments[1]);
-        std::cout << function->signature() << "\n";
-        return kExitDone;
-    }
-    std::cout << commands()[0].help << "\nAs funções e seus parâmetros:\n";
-    for (const DriverFunction& function : driverFunctions())
-        std::cout << "  " << function.signature() << "\n";
+    if (arguments.size() != 2)
+        throw UsageError("--help pede uma FUNCAO só, ou nenhuma");
+    const DriverFunction* function = findFunction(arguments[1]);
+    if (!function)
+        throw UsageError("função desconhecida: " + arguments[1]);
+    std::cout << function->signature() << "\n";
     return kExitDone;
 }
 
@@ -102,12 +99,20 @@ private:
 
 } // namespace
 
+std::string functionsTable()
+{
+    std::string table;
+    for (const DriverFunction& function : driverFunctions())
+        table += "  " + function.signature() + "\n";
+    return table;
+}
+
 int callCommand(const Arguments& arguments)
 {
     if (arguments.empty())
         throw UsageError("falta a FUNCAO a chamar");
     if (arguments[0] == "--help")
-        return showHelp(arguments);
+        return showFunction(arguments);
     const DriverFunction& function = functionNamed(arguments[0]);
     std::vector<Place> places = placesFor(function, Arguments(arguments.begin() + 1, arguments.end()));
 

@@ -32,6 +32,8 @@ Saída: 0 executado pela impressora; 1 recusado pela impressora (ACK 21 ou
 Exemplo:
   ondrixal chamar AbreCupom ""
   ondrixal chamar VendeItem 001 Café 01 I 1 2 3,50 '$' 0,00
+
+As funções e seus parâmetros:
 )";
 
 constexpr const char* kStateHelp = R"(Uso: ondrixal estado [--json]
@@ -79,21 +81,12 @@ Grava uma condição da impressora no Ondrixal.ini em uso, pelo mesmo gravador
 do driver que as chaves da janela da impressora usam: só essa chave muda, o
 resto do arquivo (comentários, ordem) fica. A próxima chamada já a lê.
 
-Condições (NOME: valores):
-  energia            ligada | desligada      desligada: toda chamada falha com -6
-  papel              normal | pouco | sem    pouco: ainda imprime; sem: nada imprime
-  ocupada            sim | não               a impressora recusa todo comando (ACK 21)
-  resposta_perdida   sim | não               o comando é feito, mas a chamada devolve 0
-  linha_ruidosa      sim | não               os comandos chegam truncados, não executados
-  erro_mecanismo     sim | não               os comandos que imprimem não são executados
-  erro_cmos          sim | não               os que mudam a impressora não são executados
-  gaveta             auto | aberta | fechada auto: aberta por um tempo depois de acionada
-  dias               -36500 a 36500          o relógio da impressora, dias à frente
-
 Exemplo: ondrixal condicao energia desligada; ondrixal condicao dias 1
 
 Saída: 0; 2 sem Ondrixal.ini ou quando ele não pôde ser gravado; 3 nome ou
 valor desconhecido (nada foi gravado).
+
+As condições (NOME, valores, chave no Ondrixal.ini):
 )";
 
 } // namespace
@@ -101,11 +94,12 @@ valor desconhecido (nada foi gravado).
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
-        {"chamar", "chama uma função do driver e mostra o que ela respondeu", kCallHelp, callCommand},
-        {"estado", "o estado da impressora, como o painel da janela o mostra", kStateHelp, stateCommand},
-        {"bobina", "o papel: inteiro, um documento, ou seguindo a impressão", kRollHelp, rollCommand},
-        {"chamadas", "o registro das chamadas ao driver", kCallsHelp, callsCommand},
-        {"condicao", "grava uma condição da impressora no Ondrixal.ini", kConditionHelp, conditionCommand},
+        {"chamar", "chama uma função do driver e mostra o que ela respondeu", kCallHelp, functionsTable, callCommand},
+        {"estado", "o estado da impressora, como o painel da janela o mostra", kStateHelp, nullptr, stateCommand},
+        {"bobina", "o papel: inteiro, um documento, ou seguindo a impressão", kRollHelp, nullptr, rollCommand},
+        {"chamadas", "o registro das chamadas ao driver", kCallsHelp, nullptr, callsCommand},
+        {"condicao", "grava uma condição da impressora no Ondrixal.ini", kConditionHelp, conditionsTable,
+         conditionCommand},
     };
     return table;
 }

@@ -17,7 +17,8 @@ using Arguments = std::vector<std::string>;
 struct Command {
     const char* name;
     const char* summary;
-    const char* help; // the whole of `ondrixal NAME --help`
+    const char* help; // `ondrixal NAME --help`,
+    std::string (*helpTable)(); // then this table, where there is one
     int (*run)(const Arguments& arguments);
 };
 
@@ -28,6 +29,9 @@ int stateCommand(const Arguments& arguments); // estado
 int rollCommand(const Arguments& arguments); // bobina
 int callsCommand(const Arguments& arguments); // chamadas
 int conditionCommand(const Arguments& arguments); // condicao
+
+std::string functionsTable(); // the driver's functions with their parameters
+std::string conditionsTable(); // the conditions with their values
 
 // The options of a command that takes only flags and options with a value:
 // each of `flags` at most once, each of `valued` followed by its value.

@@ -5,6 +5,7 @@
 #include "DriverFunctions.h"
 
 #include "emulator/driver/Settings.h"
+#include "emulator/model/Text.h"
 #include "emulator/view/IniConditions.h"
 
 #include <iostream>
@@ -13,13 +14,11 @@ namespace ondrixal::cli {
 
 namespace {
 
-constexpr int64_t kMostDays = 36500;
-
 std::string namesOf(const Condition& condition)
 {
     std::string names;
     for (const ConditionValue& value : condition.values)
-        names += (names.empty() ? "" : ", ") + std::string(value.word);
+        names += (names.empty() ? "" : " | ") + std::string(value.word);
     return names;
 }
 
@@ -28,13 +27,15 @@ std::string namesOf(const Condition& condition)
 std::string iniValueOf(const Condition& condition, const std::string& typed)
 {
     if (condition.values.empty()) {
-        const std::optional<int64_t> days = integerWithin(typed, -kMostDays, kMostDays);
-        if (!days)
-            throw UsageError(std::string(condition.name) + " pede um número de dias de -36500 a 36500: \"" + typed +
-                             "\" não é");
-        return std::to_string(*days);
+        const ConditionRange& range = condition.range;
+        const std::optional<int64_t> number = integerWithin(typed, range.least, range.most);
+        if (!number)
+            throw UsageError(std::string(condition.name) + " pede um número inteiro de " + std::to_string(range.least) +
+                             " a " + std::to_string(range.most) + ": \"" + typed + "\" não é");
+        return std::to_string(*number);
     }
-    const std::string word = typed == "nao" ? "não" : typed;
+    // As typed without accents: "nao", "termica".
+    const std::string word = typed == "nao" ? "não" : typed == "termica" ? "térmica" : typed;
     for (const ConditionValue& value : condition.values)
         if (word == value.word)
             return value.iniValue;
@@ -50,6 +51,24 @@ std::string conditionNames()
 }
 
 } // namespace
+
+std::string conditionsTable()
+{
+    const auto padded = [](const std::string& utf8, size_t columns) {
+        const size_t width = columnsOf(utf8);
+        return utf8 + std::string(columns > width ? columns - width : 1, ' ');
+    };
+    std::string table;
+    for (const Condition& condition : conditions()) {
+        const ConditionRange& range = condition.range;
+        const std::string values = condition.values.empty()
+            ? std::to_string(range.least) + " a " + std::to_string(range.most)
+            : namesOf(condition);
+        table += "  " + padded(condition.name, 18) + padded(values, 26) + "[" + condition.section + "] " +
+            condition.key + "\n";
+    }
+    return table + "\nO que cada chave faz: os comentários do Ondrixal.ini e docs/emulator/README.md.\n";
+}
 
 int conditionCommand(const Arguments& arguments)
 {

@@ -4,6 +4,7 @@
 
 #include "emulator/view/PrinterView.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,19 @@ struct ConditionValue {
     const char* iniValue; // as Ondrixal.ini holds it: "off"
 };
 
+// A whole number a condition takes, within its range.
+struct ConditionRange {
+    int64_t least = 0;
+    int64_t most = 0;
+};
+
 struct Condition {
     const char* name; // "energia"
     const char* section; // in Ondrixal.ini
     const char* key;
-    std::vector<ConditionValue> values; // empty: a number of days
-    const char* help;
-    // Its word as the facts read it ("ligada"), or the number of days.
+    std::vector<ConditionValue> values; // empty: a whole number within `range`
+    ConditionRange range;
+    // Its word as the facts read it ("ligada"), or its number.
     std::string (*current)(const view::PrinterFacts& facts);
 };
 

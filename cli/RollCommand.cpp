@@ -3,13 +3,11 @@
 #include "Commands.h"
 #include "DriverFunctions.h"
 
-#include "emulator/platform/Files.h"
 #include "emulator/driver/Settings.h"
 #include "emulator/view/PaperRoll.h"
 
-#include <limits>
-#include <fstream>
 #include <iostream>
+#include <limits>
 
 namespace ondrixal::cli {
 
@@ -59,43 +57,6 @@ std::string selected(const std::string& roll, const Options& options)
     throw std::runtime_error("a bobina não tem documento com o COO " + *coo);
 }
 
-// What was printed on the roll at `path` since the last look, as `tail -f`
-// shows it: a roll cut back (a call that failed after it printed) is read
-// on from its new end, a new roll in its place from its start.
-class RollFollower {
-public:
-    RollFollower(std::string path, int64_t from) : path_(std::move(path)), offset_(from), stamp_(stampOf(path_)) { }
-
-    std::string newText()
-    {
-        const std::optional<FileStamp> stamp = stampOf(path_);
-        if (!stamp) {
-            offset_ = 0;
-            stamp_ = stamp;
-            return {};
-        }
-        if (!stamp_ || stamp->inode != stamp_->inode || stamp->device != stamp_->device)
-            offset_ = 0;
-        else if (stamp->size < offset_)
-            offset_ = stamp->size;
-        stamp_ = stamp;
-        if (stamp->size == offset_)
-            return {};
-        std::ifstream file(path_, std::ios::binary);
-        file.seekg(offset_);
-        std::string text(static_cast<size_t>(stamp->size - offset_), '\0');
-        file.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<size_t>(file.gcount()));
-        offset_ += static_cast<int64_t>(text.size());
-        return text;
-    }
-
-private:
-    std::string path_;
-    int64_t offset_;
-    std::optional<FileStamp> stamp_;
-};
-
 } // namespace
 
 int rollCommand(const Arguments& arguments)
@@ -106,13 +67,18 @@ int rollCommand(const Arguments& arguments)
     if (const std::string* coo = options.value("--documento"))
         cooIn(*coo);
     const std::string path = rollPath();
-    const std::string roll = readWhole(path).value_or("");
-    std::cout << selected(roll, options) << std::flush;
+    view::RollFile roll;
+    std::cout << selected(roll.next(path).bytes, options) << std::flush;
     if (!options.has("--seguir"))
         return kExitDone;
-    for (RollFollower follower(path, static_cast<int64_t>(roll.size()));;) {
+    // As tail -f: what is printed next, and the whole roll again when it was
+    // cut back (a call that failed after it printed) or replaced.
+    for (;;) {
         pauseBeforeNextLook();
-        std::cout << follower.newText() << std::flush;
+        const view::RollFile::Bytes printed = roll.next(path);
+        if (printed.restarted)
+            std::cerr << "ondrixal bobina: a bobina foi cortada ou trocada; segue desde o começo\n";
+        std::cout << printed.bytes << std::flush;
     }
 }
 

@@ -57,9 +57,12 @@ int main(int argc, char** argv)
         if (arguments[0] != command.name)
             continue;
         const Arguments rest(arguments.begin() + 1, arguments.end());
-        // `chamar` sees to its own: a text argument of it may be "--help".
-        if (command.run != callCommand && std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-            std::cout << command.help;
+        // A text argument of `chamar` may be "--help": there only `chamar --help`
+        // asks for it (and `chamar --help FUNCAO`, which it answers itself).
+        const bool help = command.run == callCommand ? rest == Arguments{"--help"}
+                                                     : std::find(rest.begin(), rest.end(), "--help") != rest.end();
+        if (help) {
+            std::cout << command.help << (command.helpTable ? command.helpTable() : std::string());
             return kExitDone;
         }
         try {

@@ -1,5 +1,6 @@
 #include "PaperStrip.h"
 
+#include "FollowNewest.h"
 #include "emulator/model/State.h"
 
 #include <QFontDatabase>
@@ -10,6 +11,7 @@
 
 using ondrixal::kPaperColumns;
 using ondrixal::view::PaperDocument;
+using ondrixal::view::PaperUpdate;
 
 namespace {
 
@@ -20,7 +22,7 @@ bool sameDocument(const PaperDocument& a, const PaperDocument& b)
 
 } // namespace
 
-PaperStrip::PaperStrip(QWidget* parent) : QPlainTextEdit(parent)
+PaperStrip::PaperStrip(QWidget* parent) : QPlainTextEdit(parent), newest_(new FollowNewest(this))
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
@@ -40,21 +42,40 @@ const QString& PaperStrip::cutLine()
     return line;
 }
 
+void PaperStrip::update(PaperUpdate update)
+{
+    if (update.kept < firstOnRoll_) // the roll read again from its start: a roll of its own
+        firstOnRoll_ = 0;
+    const size_t kept = update.kept - firstOnRoll_;
+    if (kept == documents_.size() && update.documents.empty())
+        return;
+    removeFrom(std::min(kept, documents_.size()));
+    documents_.resize(std::min(kept, documents_.size()));
+    const size_t from = documents_.size();
+    for (PaperDocument& document : update.documents)
+        documents_.push_back(std::move(document));
+    appendFrom(from);
+}
+
 void PaperStrip::showDocuments(std::vector<PaperDocument> documents)
 {
     size_t same = 0;
     while (same < documents.size() && same < documents_.size() && sameDocument(documents[same], documents_[same]))
         ++same;
-    if (same == documents.size() && same == documents_.size())
-        return;
-    QScrollBar* bar = verticalScrollBar();
-    const bool following = bar->value() == bar->maximum();
-    removeFrom(same);
-    documents_ = std::move(documents);
-    for (size_t i = same; i < documents_.size(); ++i)
-        append(i);
-    if (following)
-        bar->setValue(bar->maximum());
+    update(PaperUpdate{same + firstOnRoll_, {std::make_move_iterator(documents.begin() + static_cast<std::ptrdiff_t>(same)),
+                                             std::make_move_iterator(documents.end())}});
+}
+
+void PaperStrip::startNewRoll()
+{
+    size_t finished = 0;
+    while (finished < documents_.size() && documents_[finished].finished)
+        ++finished;
+    std::vector<PaperDocument> rest(documents_.begin() + static_cast<std::ptrdiff_t>(finished), documents_.end());
+    removeFrom(0);
+    documents_ = std::move(rest);
+    firstOnRoll_ += finished;
+    appendFrom(0);
 }
 
 void PaperStrip::removeFrom(size_t index)
@@ -70,19 +91,30 @@ void PaperStrip::removeFrom(size_t index)
     firstBlocks_.resize(index);
 }
 
-void PaperStrip::append(size_t index)
+// The documents from `index` on, in one insertion: a document's blocks
+// follow from the line counts.
+void PaperStrip::appendFrom(size_t index)
 {
+    if (index >= documents_.size())
+        return;
     QStringList lines;
-    if (index > 0)
-        lines << cutLine();
-    for (const std::string& line : documents_[index].lines)
-        lines << QString::fromStdString(line);
+    int block = document()->isEmpty() ? 0 : document()->blockCount();
+    for (size_t i = index; i < documents_.size(); ++i) {
+        if (i > 0) {
+            lines << cutLine();
+            ++block;
+        }
+        firstBlocks_.push_back(block);
+        for (const std::string& line : documents_[i].lines)
+            lines << QString::fromStdString(line);
+        block += static_cast<int>(documents_[i].lines.size());
+    }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     const bool empty = document()->isEmpty();
     cursor.insertText((empty ? QString() : QStringLiteral("\n")) + lines.join(QLatin1Char('\n')));
-    const int last = document()->blockCount() - 1;
-    firstBlocks_.push_back(last - static_cast<int>(documents_[index].lines.size()) + 1);
+    if (newest_->following())
+        newest_->follow();
 }
 
 int PaperStrip::currentDocument() const

@@ -1,7 +1,8 @@
 // The emulated printer's own window: the paper roll as it comes out, the
-// printer's state, its conditions at a click and the log of every call. It
-// has no fiscal logic of its own: it shows what the printer's view reads,
-// and the conditions are keys of Ondrixal.ini, as a user would edit them.
+// printer's state and its programming, its conditions at a click and the
+// log of every call. It has no fiscal logic of its own: it shows what the
+// printer's view reads, and the conditions are keys of Ondrixal.ini, as a
+// user would edit them.
 #pragma once
 
 #include "emulator/view/CallLog.h"
@@ -10,8 +11,10 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 class CallLogTab;
+class QLabel;
 
 namespace Ui {
 class PrinterWindow;
@@ -20,7 +23,8 @@ class PrinterWindow;
 class PrinterWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `log`, when given, outlives the window; without one there is no call log.
+    // `log`, when given, outlives the window and is shown in place of the
+    // call log the printer's memory keeps.
     explicit PrinterWindow(const ondrixal::view::CallLog* log = nullptr, QWidget* parent = nullptr);
     ~PrinterWindow() override;
 
@@ -33,15 +37,26 @@ public:
     bool saveDocumentTo(const QString& path) const;
 
 private:
+    void makeStatusBits();
     void connectConditions();
+    // Writes the keys in one step; on failure the switches show the file
+    // as it is, and why.
+    void setConditions(const std::vector<ondrixal::IniValue>& values);
     void setCondition(const char* section, const char* key, const QString& value);
+    void setClockOffset(int64_t seconds);
+    void nextDay();
     void showFacts(const ondrixal::view::PrinterFacts& facts);
+    void showLastCall(const ondrixal::view::PrinterFacts& facts);
     void showConditions(const ondrixal::view::PrinterFacts& facts);
+    void showProgramming(const ondrixal::view::PrinterFacts& facts);
     void findOnPaper(bool backward);
     void askAndSaveDocument();
 
     std::unique_ptr<Ui::PrinterWindow> ui_;
     ondrixal::view::PrinterView view_;
     CallLogTab* log_;
+    bool ownLog_ = true; // the call log of the printer's memory, which the view says changed
+    std::vector<QLabel*> statusBits_; // ST1 bit 7 first, as statusBits()
     QString iniPath_;
+    int64_t clockOffset_ = 0; // the printer's clock against the computer's, as the ini sets it
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 ONDRIXAL_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-translations-l10n
     dpkg-dev file desktop-file-utils
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
@@ -17,6 +17,10 @@ ONDRIXAL_PACKAGES=(
 )
 # Only for building and checking the Debian package (scripts/package.sh).
 ONDRIXAL_PACKAGING_PACKAGES=(lintian)
+# scripts/windows.sh's: the mingw-w64 cross compilers of both widths, Wine
+# with its 32-bit half (i386 multiarch) and zip; and npm, where the machine
+# has none of its own, for SQLite's amalgamation.
+ONDRIXAL_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 zip)
 
 missing_packages() {
     local package

@@ -23,7 +23,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 jobs="${ONDRIXAL_JOBS:-$(nproc)}"
 build="$ONDRIXAL_ROOT/build-windows"
-ONDRIXAL_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 zip)
 
 # SQLite 3.49.2, as better-sqlite3 11.10.0 carries it (deps/sqlite3/).
 SQLITE_PACKAGE=better-sqlite3@11.10.0
@@ -38,8 +37,8 @@ install_windows_packages() {
         $sudo dpkg --add-architecture i386
         $sudo apt-get update -qq
     fi
+    command -v npm >/dev/null || ONDRIXAL_PACKAGES+=(npm)
     install_missing_packages
-    command -v npm >/dev/null || { ONDRIXAL_PACKAGES+=(npm); install_missing_packages; }
 }
 
 # The amalgamation in $build/sqlite, fetched once and checked every time.

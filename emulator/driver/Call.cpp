@@ -42,19 +42,33 @@ std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + s
 
 // With no ini there is no output directory: Retorno.txt goes to the default
 // state directory and names every place the ini was looked for.
+Result noIni()
+{
+    std::string why = "nenhum Ondrixal.ini encontrado; procurado, nesta ordem, em:";
+    for (const std::string& place : iniCandidates())
+        why += "\n  " + place;
+    return Result::failed(code::kNoIni, why);
+}
+
+// The settings a call without an ini answers and is logged under: the
+// default state directory's.
+Settings withoutIni()
+{
+    Settings s;
+    s.stateDir = s.outputDir = defaultStateDir();
+    s.paperRoll = joinPath(s.stateDir, "Bobina.txt");
+    return s;
+}
+
 void reportNoIni(const char* function)
 {
-    std::string reply = "Funcao: " + std::string(function) + "\nRetorno: " + std::to_string(code::kNoIni) +
-                        "\nMotivo: nenhum Ondrixal.ini encontrado; procurado, nesta ordem, em:\n";
-    for (const std::string& place : iniCandidates())
-        reply += "  " + place + "\n";
     const std::string dir = defaultStateDir();
     if (!makeDirectories(dir))
         return;
     const std::string replyFile = joinPath(dir, "Retorno.txt");
     std::string temporary;
     try {
-        temporary = writeTemporaryBeside(replyFile, answerFileText(reply));
+        temporary = writeTemporaryBeside(replyFile, answerFileText(replyText(function, noIni(), "")));
         renameOver(temporary, replyFile);
     } catch (const std::exception&) {
         removeTemporary(temporary); // nowhere to say it: the return code alone tells
@@ -213,6 +227,9 @@ Result damagedMemory(const Settings& s, const char* why)
 {
     return Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + why + "); ela fica como está");
 }
+
+// Status.txt or Retorno.txt could not be written: the call is still logged.
+Result unwritableAnswers() { return Result::failed(code::kStatusFiles, "não foi possível gravar Status.txt e Retorno.txt"); }
 
 // The memory's disk has no room for what the call writes: nothing of it
 // is kept, and the printer goes on once there is room again.
@@ -396,9 +413,13 @@ int32_t Call::fail(int32_t driverCode, const std::string& why)
 
 std::optional<int32_t> Call::stopped()
 {
-    if (!settings_)
+    if (!settings_) {
+        logAlone(withoutIni(), noIni());
         return code::kNoIni;
+    }
     const int32_t reachable = unreachable();
+    if (reachable == code::kStatusFiles)
+        logAlone(*settings_, unwritableAnswers());
     if (reachable != code::kExecuted)
         return reachable;
     if (!settings_->problem.empty())
@@ -410,21 +431,17 @@ int32_t Call::withoutPrinter(const std::function<Result(const Settings&)>& work)
 {
     if (const std::optional<int32_t> stop = stopped())
         return *stop;
-    const Result result = work(*settings_);
-    const int32_t answered = finish(result);
-    if (answered != code::kStatusFiles)
-        logWithoutPrinter(result);
-    return answered;
+    return finish(work(*settings_));
 }
 
 // The log is a record of the calls, not their verdict: a memory that is
-// busy past LockTimeoutMs, damaged or not made yet leaves this one out.
-void Call::logWithoutPrinter(const Result& result) const
+// busy past LockTimeoutMs (the call waited that long already), damaged or
+// not made yet leaves this one out.
+void Call::logAlone(const Settings& s, const Result& result) const
 {
-    const Settings& s = *settings_;
     // A new printer's memory is made, and programmed, by its first command;
     // one beside a file that is no regular file is left alone.
-    if (!exists(memoryFileIn(s)) || unusableFiles(s))
+    if (result.code == code::kPort || !exists(memoryFileIn(s)) || unusableFiles(s))
         return;
     try {
         PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
@@ -499,19 +516,19 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
     } catch (const DatabaseError& e) {
         closeMemory();
         if (e.kind == DatabaseError::Kind::Busy)
-            return finish(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")"));
+            return answered(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")")).code;
         if (e.kind == DatabaseError::Kind::Damaged)
-            return finish(damagedMemory(s, e.what()));
+            return answered(damagedMemory(s, e.what())).code;
         if (e.kind == DatabaseError::Kind::DiskFull)
-            return finish(memoryDiskFull(s));
-        return finish(nothingDone(e.what()));
+            return answered(memoryDiskFull(s)).code;
+        return answered(nothingDone(e.what())).code;
     } catch (const StateFileError& e) {
-        return finish(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está"));
+        return answered(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está")).code;
     } catch (const RecordError& e) {
         closeMemory();
-        return finish(damagedMemory(s, e.what()));
+        return answered(damagedMemory(s, e.what())).code;
     } catch (const std::exception& e) {
-        return finish(nothingDone(e.what()));
+        return answered(nothingDone(e.what())).code;
     }
 }
 
@@ -620,14 +637,7 @@ Call::Answers Call::answersFor(Result& result) const
     if (result.code == code::kExecuted && settings_->conditions.replyLost)
         result = Result::failed(code::kCommunication, "a resposta da impressora se perdeu; o comando pode ter tido efeito");
     const std::string triple = result.code == code::kExecuted ? tripleText(result) : "0,0,0";
-    std::string reply = "Funcao: " + std::string(function_) + "\nRetorno: " + std::to_string(result.code) + "\n";
-    if (result.code == code::kExecuted)
-        reply += "Status: " + triple + "\n";
-    if (!result.reason.empty())
-        reply += "Motivo: " + result.reason + "\n";
-    if (!answer_.empty())
-        reply += "Resposta:\n" + answer_ + (answer_.back() == '\n' ? "" : "\n");
-    return Answers{triple + "\n", reply};
+    return Answers{triple + "\n", replyText(function_, result, answer_)};
 }
 
 void Call::remember(const Result& result) const
@@ -636,19 +646,26 @@ void Call::remember(const Result& result) const
         lastTriple() = Triple{result.ack, result.st1, result.st2};
 }
 
-int32_t Call::finish(Result result)
+Result Call::answered(Result result)
 {
     const Answers answers = answersFor(result);
     StagedAnswers staged(statusFileIn(*settings_), replyFileIn(*settings_));
-    if (!staged.write(answers.status, answers.reply))
-        return code::kStatusFiles;
     try {
+        if (!staged.write(answers.status, answers.reply))
+            return unwritableAnswers();
         staged.place();
     } catch (const FileError&) {
-        return code::kStatusFiles;
+        return unwritableAnswers();
     }
     remember(result);
-    return result.code;
+    return result;
+}
+
+int32_t Call::finish(const Result& result)
+{
+    const Result answer = answered(result);
+    logAlone(*settings_, answer);
+    return answer.code;
 }
 
 int32_t perform(const char* function, Access access, const std::function<Result(Printer&)>& command)

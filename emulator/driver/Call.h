@@ -100,11 +100,15 @@ private:
     Result conditionsRefusal() const;
     // The answer files of `result`, which gets the standing conditions.
     Answers answersFor(Result& result) const;
-    // The answer files written at once, for a call that changed nothing.
-    int32_t finish(Result result);
-    // A call the printer never saw (an argument refused, a bank missing, the
-    // ini written) recorded in the call log of a memory that exists.
-    void logWithoutPrinter(const Result& result) const;
+    // The answer files written at once, for a call that changed nothing:
+    // what the call answers.
+    Result answered(Result result);
+    // The same, and the call logged.
+    int32_t finish(const Result& result);
+    // A call the printer's memory did not answer (no ini, an argument
+    // refused, the printer off, the ini written) recorded in the call log
+    // of a memory that exists under `s`.
+    void logAlone(const Settings& s, const Result& result) const;
     void addStandingConditions(Result& result) const;
 
     const char* function_;

@@ -32,4 +32,23 @@ CallRecord recordOfCall(const std::string& function, std::vector<std::string> ar
     return record;
 }
 
+std::string replyText(const std::string& function, const Result& result, const std::string& answer)
+{
+    std::string reply = "Funcao: " + function + "\nRetorno: " + std::to_string(result.code) + "\n";
+    if (result.code == code::kExecuted)
+        reply += "Status: " + std::to_string(result.ack) + "," + std::to_string(result.st1) + "," + std::to_string(result.st2) + "\n";
+    if (!result.reason.empty())
+        reply += "Motivo: " + result.reason + "\n";
+    if (!answer.empty())
+        reply += "Resposta:\n" + answer + (answer.back() == '\n' ? "" : "\n");
+    return reply;
+}
+
+std::string replyText(const CallRecord& record)
+{
+    const Result result{record.returnCode, record.ack, static_cast<uint8_t>(record.st1), static_cast<uint8_t>(record.st2),
+                        record.reason};
+    return replyText(record.function, result, record.answer);
+}
+
 } // namespace ondrixal

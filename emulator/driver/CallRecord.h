@@ -46,4 +46,10 @@ std::vector<std::string> loggedArguments(const Arguments&... arguments)
 CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
                         const std::string& answer);
 
+// Retorno.txt as the driver writes it for a call: its function, return
+// code, status (when it returned 1), reason and serial answer.
+std::string replyText(const std::string& function, const Result& result, const std::string& answer);
+// The same for a call of the log.
+std::string replyText(const CallRecord& record);
+
 } // namespace ondrixal

@@ -449,9 +449,9 @@ int32_t entry::Tarvonix_FI_VerificaEstadoGaveta(int16_t* estado)
 {
     bool open = false;
     Call call(__func__, Access::Query);
-    const Drawer forced = call.settings() ? call.settings()->conditions.drawer : Drawer::Auto;
+    const Conditions conditions = call.settings() ? call.settings()->conditions : Conditions{};
     const int32_t result = call.run([&](Printer& p) {
-        open = forced == Drawer::Auto ? p.drawerOpen() : forced == Drawer::Open;
+        open = drawerReadsOpen(conditions, p);
         call.answer(open ? "1" : "0");
         return Result::ok();
     });

@@ -1,10 +1,13 @@
 #include "Memory.h"
 
 #include "emulator/model/Validation.h"
+#include "emulator/platform/System.h"
 
 #include <sqlite3.h>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace ondrixal {
 
@@ -667,14 +670,35 @@ bool MemoryReader::stillBeingMade(const std::string& path)
 {
     // A database's header: its 16-byte magic, then at bytes 18 and 19 the
     // file format's write and read versions, 1 in rollback mode, 2 in WAL.
+    // Read through SQLite's own file layer: closing a file descriptor drops
+    // every lock the process holds on the file, those of its connections
+    // too, and SQLite keeps its descriptor open while they last. Otherwise
+    // a caller closing its connection would find no reader and delete the
+    // -wal and -shm under this process's connections.
     static const char kMagic[] = "SQLite format 3";
-    const std::optional<std::string> header = readStart(path, 20);
-    if (!header)
+    if (!exists(path))
         return false;
-    if (header->empty())
+    requireRegularOrMissing(path); // a FIFO or a device is never opened: it could block
+    unsigned char header[20] = {};
+    sqlite3_vfs* vfs = sqlite3_vfs_find(sqliteVfs()); // the system's own, under the memory's
+    const std::string name = sqliteFileName(path);
+    std::vector<std::max_align_t> storage(static_cast<size_t>(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* file = reinterpret_cast<sqlite3_file*>(storage.data());
+    int opened = 0;
+    if (vfs->xOpen(vfs, name.c_str(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &opened) != SQLITE_OK) {
+        if (file->pMethods)
+            file->pMethods->xClose(file);
+        return false;
+    }
+    sqlite3_int64 size = 0;
+    const bool read = file->pMethods->xFileSize(file, &size) == SQLITE_OK &&
+                      (size < static_cast<sqlite3_int64>(sizeof header) ||
+                       file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK);
+    file->pMethods->xClose(file);
+    if (read && size == 0)
         return true;
-    return header->size() == 20 && std::memcmp(header->data(), kMagic, sizeof kMagic) == 0 && (*header)[18] == 1 &&
-           (*header)[19] == 1;
+    return read && size >= static_cast<sqlite3_int64>(sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
+           header[18] == 1 && header[19] == 1;
 }
 
 int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }

@@ -161,7 +161,9 @@ std::string resolved(const std::string& path, const std::string& base)
     return path.empty() || isAbsolutePath(path) ? path : joinPath(base, path);
 }
 
-Conditions conditionsOf(const Values& v)
+constexpr int64_t kLastDrawerMoment = 253402300799; // 31/12/9999 23:59:59
+
+Conditions conditionsOf(Values& v)
 {
     Conditions c;
     c.powerOff = v.choice("Conditions", "Power") == "off";
@@ -174,6 +176,7 @@ Conditions conditionsOf(const Values& v)
     c.paper = paper == "low" ? Paper::Low : paper == "out" ? Paper::Out : Paper::Ok;
     const std::string drawer = v.choice("Conditions", "Drawer");
     c.drawer = drawer == "open" ? Drawer::Open : drawer == "closed" ? Drawer::Closed : Drawer::Auto;
+    c.drawerClosedAt = v.number("Conditions", "DrawerClosedAt", 0, 0, kLastDrawerMoment);
     return c;
 }
 
@@ -479,6 +482,11 @@ void updateIni(const std::string& iniPath, const std::vector<IniValue>& values, 
     for (const IniValue& v : values)
         text = withIniValue(text, v.section, v.key, v.value);
     commitFile(*target, encodedIni(text, encoding));
+}
+
+bool drawerReadsOpen(const Conditions& c, const Printer& printer)
+{
+    return c.drawer == Drawer::Auto ? printer.drawerOpen(c.drawerClosedAt) : c.drawer == Drawer::Open;
 }
 
 std::string memoryFileIn(const Settings& s) { return joinPath(s.stateDir, "memoria.db"); }

@@ -26,7 +26,12 @@ struct Conditions {
     bool cmosError = false;      // commands that change the state are not executed
     Paper paper = Paper::Ok;
     Drawer drawer = Drawer::Auto;
+    int64_t drawerClosedAt = 0;  // the printer's clock when the drawer was pushed shut
 };
+
+// Whether the drawer reads open: as it was opened and timed, unless pushed
+// shut since, or as the condition forces it.
+bool drawerReadsOpen(const Conditions& c, const Printer& printer);
 
 // [Setup]: what a new printer (no memory yet) programs for itself on its
 // first use. Empty: a new printer starts with nothing programmed.

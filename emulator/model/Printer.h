@@ -183,7 +183,11 @@ public:
     std::string nonFiscalTotals() const;
     std::string subtotal() const;
     std::string partialTotals() const;
-    bool drawerOpen() const;
+    // A restaurant table's items, priced as its check prints them.
+    Cents tableTotal(const Table& table) const;
+    // A drawer opened before `closedAt` (pushed shut by hand) reads closed.
+    bool drawerOpen(int64_t closedAt) const;
+    bool drawerOpen() const { return drawerOpen(0); }
 
 private:
     LocalTime now() const;
@@ -219,7 +223,6 @@ private:
     Result takeFromTable(Table& table, const ItemSale& wanted);
     Result tableItemNamed(ItemSale sale, ItemSale& item) const;
     Result tableItemOf(const ItemSale& sale, ItemSale& item) const;
-    Cents tableTotal(const Table& table) const;
     void printTable(const Table& table);
     Result startClosingWithTableAdjustment();
     Result priceItem(const ItemSale& sale, Item& item) const;

@@ -122,9 +122,9 @@ Result Printer::openDrawer()
     return Result::ok();
 }
 
-bool Printer::drawerOpen() const
+bool Printer::drawerOpen(int64_t closedAt) const
 {
-    return state_.drawerOpenedAt != 0 && clock_.now() - state_.drawerOpenedAt < machine_.drawerOpenSeconds;
+    return state_.drawerOpenedAt != 0 && state_.drawerOpenedAt > closedAt && clock_.now() - state_.drawerOpenedAt < machine_.drawerOpenSeconds;
 }
 
 } // namespace ondrixal

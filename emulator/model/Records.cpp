@@ -208,28 +208,24 @@ template <class Describe> std::string sectionText(Describe describe)
 
 } // namespace
 
-size_t sectionCount()
+namespace {
+
+const std::vector<const char*>& sectionNames()
 {
-    static const size_t count = [] {
-        size_t n = 0;
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all;
         PrinterState none;
-        eachSection(none, [&](const char*, auto) { ++n; });
-        return n;
+        eachSection(none, [&](const char* name, auto) { all.push_back(name); });
+        return all;
     }();
-    return count;
+    return names;
 }
 
-const char* sectionName(size_t index)
-{
-    const char* found = nullptr;
-    size_t at = 0;
-    PrinterState none;
-    eachSection(none, [&](const char* name, auto) {
-        if (at++ == index)
-            found = name;
-    });
-    return found;
-}
+} // namespace
+
+size_t sectionCount() { return sectionNames().size(); }
+
+const char* sectionName(size_t index) { return sectionNames().at(index); }
 
 void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes)
 {

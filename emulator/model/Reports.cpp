@@ -79,7 +79,7 @@ void printSalesTotals(Sheet& sheet, const DayTotals& t, const std::string& inden
     sheet.amount(indent + "VENDA LÍQUIDA", t.net());
 }
 
-void printDayTotals(PrinterState& state, Sheet& sheet, const DayTotals& totals, Cents grandTotal)
+void printDayTotals(const PrinterState& state, Sheet& sheet, const DayTotals& totals, Cents grandTotal)
 {
     sheet.line("TOTALIZADORES");
     sheet.amount("  GRANDE TOTAL", grandTotal);
@@ -91,7 +91,7 @@ void printDayTotals(PrinterState& state, Sheet& sheet, const DayTotals& totals, 
 
 // Where the day's money went: payment forms, supplies, withdrawals and the
 // non-fiscal receipts by totaliser.
-void printMoneyMovements(PrinterState& state, Sheet& sheet, const DayTotals& totals, const std::vector<Named>& receipts)
+void printMoneyMovements(const PrinterState& state, Sheet& sheet, const DayTotals& totals, const std::vector<Named>& receipts)
 {
     sheet.line("MEIOS DE PAGAMENTO");
     for (const Named& form : state.paymentForms)
@@ -134,7 +134,7 @@ std::vector<TaxRate> ratesInForce(const PrinterState& state, const ZRecord& z)
 
 // The complete reading of one reduction: its counters, totals and the
 // totals of the rates in force that day.
-void printReductionInFull(PrinterState& state, Sheet& sheet, const ZRecord& z)
+void printReductionInFull(const PrinterState& state, Sheet& sheet, const ZRecord& z)
 {
     const DayTotals& t = z.totals;
     sheet.line("CRZ: " + digits(z.crz, 4) + "  COO: " + digits(z.coo, 6) + "  CRO: " + digits(z.cro, 4));
@@ -147,7 +147,7 @@ void printReductionInFull(PrinterState& state, Sheet& sheet, const ZRecord& z)
 }
 
 // Every counter the printer keeps, as the X and the Z show them.
-void printCounters(PrinterState& state, Sheet& sheet)
+void printCounters(const PrinterState& state, Sheet& sheet)
 {
     sheet.line("  COO: " + digits(state.coo, 6) + "  CRZ: " + digits(state.crz, 4) + "  CRO: " + digits(state.cro, 4));
     sheet.line("  CCF: " + digits(state.ccf, 6) + "  GNF: " + digits(state.gnf, 6));
@@ -171,7 +171,7 @@ std::string type60Head(const Machine& machine, char kind, const ZRecord& z)
     return std::string("60") + kind + digits(z.movementDate, 8) + padRight(firstColumns(machine.identity.serialNumber, 20), 20);
 }
 
-void printSummaryMap(PrinterState& state, const Machine& machine, Sheet& sheet, const ZRecord& z, int64_t firstCoo)
+void printSummaryMap(const PrinterState& state, const Machine& machine, Sheet& sheet, const ZRecord& z, int64_t firstCoo)
 {
     const DayTotals& t = z.totals;
     const auto taxLine = [&](const std::string& label, Cents base, Cents tax) {
@@ -192,7 +192,7 @@ void printSummaryMap(PrinterState& state, const Machine& machine, Sheet& sheet, 
         taxLine(key, t.taxTotal(key), 0);
 }
 
-void printType60Analytic(PrinterState& state, const Machine& machine, std::string& serial, const ZRecord& z)
+void printType60Analytic(const PrinterState& state, const Machine& machine, std::string& serial, const ZRecord& z)
 {
     const DayTotals& t = z.totals;
     std::vector<std::pair<std::string, Cents>> rows;

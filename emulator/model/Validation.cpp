@@ -220,26 +220,20 @@ std::optional<std::string> validateState(const PrinterState& state, Rows rows)
     return check.problem();
 }
 
-std::optional<std::string> validateRow(const Item& item, const PrinterState& state)
+namespace {
+
+template <class Row> std::optional<std::string> rowProblem(const Row& row, const PrinterState& state, void (Check::*check)(const Row&))
 {
-    Check check(state);
-    check.item(item);
-    return check.problem();
+    Check checking(state);
+    (checking.*check)(row);
+    return checking.problem();
 }
 
-std::optional<std::string> validateRow(const ItemSale& item, const PrinterState& state)
-{
-    Check check(state);
-    check.sale(item);
-    return check.problem();
-}
+} // namespace
 
-std::optional<std::string> validateRow(const MenuItem& item, const PrinterState& state)
-{
-    Check check(state);
-    check.menuItem(item);
-    return check.problem();
-}
+std::optional<std::string> validateRow(const Item& item, const PrinterState& state) { return rowProblem(item, state, &Check::item); }
+std::optional<std::string> validateRow(const ItemSale& item, const PrinterState& state) { return rowProblem(item, state, &Check::sale); }
+std::optional<std::string> validateRow(const MenuItem& item, const PrinterState& state) { return rowProblem(item, state, &Check::menuItem); }
 
 std::optional<std::string> validateReduction(const ZRecord& record, const PrinterState& state)
 {

@@ -28,40 +28,48 @@ std::vector<CallRecord> MemoryCallLog::after(int64_t id) const
     return newer;
 }
 
-MemoryReader* DatabaseCallLog::reader() const
+DatabaseCallLog::DatabaseCallLog(std::string path)
+    : path_(std::move(path)), own_(std::make_unique<MemoryConnection>()), connection_(*own_)
 {
-    if (!reader_) {
-        if (!exists(path_))
-            return nullptr;
-        requireRegularOrMissing(path_);
-        if (MemoryReader::stillBeingMade(path_))
-            return nullptr;
-        reader_ = std::make_unique<MemoryReader>(path_);
-    }
-    return reader_.get();
 }
+
+DatabaseCallLog::DatabaseCallLog(std::string path, MemoryConnection& connection) : path_(std::move(path)), connection_(connection) {}
+
+DatabaseCallLog::~DatabaseCallLog() = default;
 
 std::vector<CallRecord> DatabaseCallLog::after(int64_t id) const
 {
     try {
-        MemoryReader* memory = reader();
-        return memory ? memory->callsAfter(id) : std::vector<CallRecord>{};
+        MemoryReader* reader = connection_.at(path_);
+        return reader ? reader->callsAfter(id) : std::vector<CallRecord>{};
     } catch (const std::exception&) {
-        reader_.reset(); // a file being replaced, or not a memory: tried again at the next look
+        connection_.reset(); // a file being replaced, or not a memory: tried again at the next look
         return {};
     }
+}
+
+int64_t DatabaseCallLog::epoch() const
+{
+    try {
+        connection_.at(path_);
+    } catch (const std::exception&) {
+        connection_.reset();
+    }
+    return connection_.epoch();
 }
 
 int64_t DatabaseCallLog::lastId() const
 {
     try {
-        MemoryReader* memory = reader();
-        const std::optional<CallRecord> last = memory ? memory->lastCall() : std::nullopt;
+        MemoryReader* reader = connection_.at(path_);
+        const std::optional<CallRecord> last = reader ? reader->lastCall() : std::nullopt;
         return last ? last->id : 0;
     } catch (const std::exception&) {
-        reader_.reset();
+        connection_.reset();
         return 0;
     }
 }
+
+int64_t DatabaseCallLog::version() const { return connection_.version(path_); }
 
 } // namespace ondrixal::view

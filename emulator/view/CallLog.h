@@ -1,8 +1,9 @@
 // The call log: one record of every driver call by any process on this
 // printer, as the printer's window lists it. The driver builds a record when
-// a call finishes (CallRecord.h); where records are kept is a CallLog of its own.
+// a call finishes; where records are kept is a CallLog of its own.
 #pragma once
 
+#include "MemoryConnection.h"
 #include "emulator/driver/CallRecord.h"
 #include "emulator/driver/Memory.h"
 
@@ -30,6 +31,12 @@ public:
     virtual ~CallLog() = default;
     // The kept records with an id above `id`, oldest first.
     virtual std::vector<CallRecord> after(int64_t id) const = 0;
+    // Changes when the log was replaced by another whose ids start again
+    // (a printer's memory deleted or replaced): its records are all new.
+    virtual int64_t epoch() const { return 0; }
+    // Changes whenever records may have been added or dropped, so a reader
+    // asks after() only then.
+    virtual int64_t version() const = 0;
 };
 
 // The newest `capacity` records, in memory.
@@ -39,6 +46,7 @@ public:
     // Stores the record under the next id, dropping the oldest beyond capacity.
     void append(CallRecord record);
     std::vector<CallRecord> after(int64_t id) const override;
+    int64_t version() const override { return lastId_; }
 
 private:
     size_t capacity_;
@@ -47,22 +55,28 @@ private:
 };
 
 // The records the driver keeps in the printer's memory (memoria.db), read
-// on a connection of their own that only reads, so a call never waits for
-// them. While there is no memory at `path`, or it cannot be read, there are
-// no records; it is opened again at the next after().
+// on a connection that only reads, so a call never waits for them. While
+// there is no memory at `path`, or it cannot be read, there are no records;
+// a memory deleted, replaced or made anew is a new epoch.
 class DatabaseCallLog : public CallLog {
 public:
-    explicit DatabaseCallLog(std::string path) : path_(std::move(path)) {}
+    // On a connection of its own.
+    explicit DatabaseCallLog(std::string path);
+    // On `connection`, which outlives the log (PrinterView's).
+    DatabaseCallLog(std::string path, MemoryConnection& connection);
+    ~DatabaseCallLog() override;
     std::vector<CallRecord> after(int64_t id) const override;
+    int64_t epoch() const override;
+    int64_t version() const override;
     // The newest record's id; 0 while there is none.
     int64_t lastId() const;
+    // Another memory file to follow (Ondrixal.ini changed its folder).
+    void setPath(std::string path) { path_ = std::move(path); }
 
 private:
-    // Null while there is no memory to read, or it cannot be read now.
-    MemoryReader* reader() const;
-
     std::string path_;
-    mutable std::unique_ptr<MemoryReader> reader_;
+    std::unique_ptr<MemoryConnection> own_;
+    MemoryConnection& connection_;
 };
 
 } // namespace ondrixal::view

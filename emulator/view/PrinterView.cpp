@@ -1,16 +1,21 @@
 #include "PrinterView.h"
 
-#include "emulator/model/Clock.h"
+#include "emulator/model/Text.h"
 #include "emulator/platform/Files.h"
+#include "emulator/platform/System.h"
 #include "emulator/driver/Memory.h"
+#include "emulator/model/Clock.h"
 #include "emulator/model/Printer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace ondrixal::view {
 
 namespace {
+
+constexpr int64_t kSecondsInADay = 86400;
 
 std::string fileSignature(const std::string& path)
 {
@@ -19,15 +24,6 @@ std::string fileSignature(const std::string& path)
         return path + ":-;";
     return path + ":" + std::to_string(stamp->device) + "," + std::to_string(stamp->inode) + "," + std::to_string(stamp->size) +
            "," + std::to_string(stamp->modifiedNs) + ";";
-}
-
-std::optional<StatusTriple> statusIn(const std::string& path)
-{
-    const std::optional<std::string> text = readWhole(path);
-    StatusTriple t;
-    if (!text || std::sscanf(text->c_str(), "%d,%d,%d", &t.ack, &t.st1, &t.st2) != 3)
-        return std::nullopt;
-    return t;
 }
 
 std::optional<DocumentInProgress> documentOf(const PrinterState& state)
@@ -68,16 +64,29 @@ DayState dayOf(const PrinterState& state, int32_t today)
     return state.reducedOnDate == today ? DayState::ReductionDone : DayState::NotOpened;
 }
 
+template <size_t N>
+std::vector<NumberedTotal> programmed(const std::array<Named, N>& names)
+{
+    std::vector<NumberedTotal> out;
+    for (size_t i = 0; i < N; ++i)
+        if (!names[i].name.empty())
+            out.push_back({static_cast<int>(i + 1), names[i]});
+    return out;
+}
+
 void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
 {
     const SystemClock clock(s.clockOffsetSeconds);
     FiscalMemoryInMemory noRecords; // what the window shows needs none of the fiscal memory's records
     const Printer printer(state, noRecords, clock, s.machine);
-    facts.drawerOpen = s.conditions.drawer == Drawer::Auto ? printer.drawerOpen() : s.conditions.drawer == Drawer::Open;
-    facts.printerClock = localTimeOf(clock.now() + state.clockAdjustSeconds);
+    facts.drawerOpen = drawerReadsOpen(s.conditions, printer);
+    facts.printerTime = clock.now() + state.clockAdjustSeconds;
+    facts.printerClock = localTimeOf(facts.printerTime);
     facts.day = dayOf(state, facts.printerClock.date);
     facts.movementDate = state.movementDate;
     facts.document = documentOf(state);
+    if (state.cheque)
+        facts.cheque = ChequeProgress{state.cheque->bank, state.cheque->amount, printer.chequeStatus()};
     facts.coo = state.coo;
     facts.crz = state.crz;
     facts.cro = state.cro;
@@ -86,118 +95,162 @@ void describe(const Settings& s, PrinterState& state, PrinterFacts& facts)
     facts.grandTotal = state.grandTotal;
     facts.rateTotals = rateTotalsOf(state);
     facts.paymentForms = state.paymentForms;
+    facts.departments = programmed(state.departments);
+    facts.nonFiscal = programmed(state.nonFiscal);
+    for (const Table& table : state.tables)
+        facts.tables.push_back({table.number, printer.tableTotal(table), {table.items.begin(), table.items.end()}});
 }
 
-constexpr const char* kSt1Messages[8] = {"Fim de papel", "Pouco papel", "Erro no relógio", "Impressora em erro",
-                                         "Primeiro dado do comando não foi Esc", "Comando inexistente",
-                                         "Cupom fiscal aberto", "Número de parâmetros inválido"};
-constexpr const char* kSt2Messages[8] = {"Tipo de parâmetro inválido", "Memória fiscal lotada", "Erro na CMOS",
-                                         "Alíquota não programada", "Tabela de alíquotas lotada",
-                                         "Cancelamento não permitido", "CNPJ/IE do proprietário não programados",
-                                         "Comando não executado"};
+const std::vector<StatusBit> kStatusBits = {
+    {1, 7, "Fim de papel"},
+    {1, 6, "Pouco papel"},
+    {1, 5, "Erro no relógio"},
+    {1, 4, "Impressora em erro"},
+    {1, 3, "Primeiro dado do comando não foi Esc"},
+    {1, 2, "Comando inexistente"},
+    {1, 1, "Cupom fiscal aberto"},
+    {1, 0, "Número de parâmetros inválido"},
+    {2, 7, "Tipo de parâmetro inválido"},
+    {2, 6, "Memória fiscal lotada"},
+    {2, 5, "Erro na CMOS"},
+    {2, 4, "Alíquota não programada"},
+    {2, 3, "Tabela de alíquotas lotada"},
+    {2, 2, "Cancelamento não permitido"},
+    {2, 1, "CNPJ/IE do proprietário não programados"},
+    {2, 0, "Comando não executado"},
+};
 
-void addBits(int32_t byte, const char* const (&messages)[8], std::vector<std::string>& out)
+// An answer file's text as the driver wrote it for the system's programs
+// (Windows-1252 with CRLF on Windows), in UTF-8 with LF.
+std::string utf8Answer(std::string text)
 {
-    for (int bit = 7; bit >= 0; --bit)
-        if (byte >= 0 && (byte & (1 << bit)) != 0)
-            out.push_back(messages[7 - bit]);
+    if (kSystemTextFiles.crlf)
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return kSystemTextFiles.windows1252 ? utf8FromCp1252(text) : text;
 }
+
+bool opensWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 } // namespace
 
-// The view's connection to the memory, opened when the file is there and
-// anew when another file took its place.
-class PrinterView::Memory {
-public:
-    // Nothing while there is no memory at `path`, or one the driver is
-    // still making (looked at again each time).
-    MemoryReader* at(const std::string& path)
-    {
-        const std::string identity = identityOf(path);
-        if (identity != identity_ || path != path_) {
-            reader_.reset();
-            path_ = path;
-            identity_.clear();
-            if (!identity.empty()) {
-                requireRegularOrMissing(path);
-                if (!MemoryReader::stillBeingMade(path)) {
-                    reader_ = std::make_unique<MemoryReader>(path);
-                    identity_ = identity;
-                }
-            }
-        }
-        return reader_.get();
-    }
-    // Changes with every commit to the memory, and when it appears or goes.
-    std::string signature(const std::string& path)
-    {
-        try {
-            MemoryReader* reader = at(path);
-            return identity_ + "@" + (reader ? std::to_string(reader->dataVersion()) : "-") + ";";
-        } catch (const std::exception&) {
-            reader_.reset();
-            identity_.clear();
-            return "?;"; // read again by facts(), which tells why
-        }
-    }
-    PrinterState state(const std::string& path)
-    {
-        MemoryReader* reader = at(path);
-        return reader ? reader->state() : PrinterState{};
-    }
-    std::optional<CallRecord> lastCall(const std::string& path)
-    {
-        MemoryReader* reader = at(path);
-        return reader ? reader->lastCall() : std::nullopt;
-    }
-
-private:
-    std::string path_, identity_;
-    std::unique_ptr<MemoryReader> reader_;
-};
-
-PrinterView::PrinterView() : memory_(std::make_unique<Memory>()) {}
-PrinterView::~PrinterView() = default;
+const std::vector<StatusBit>& statusBits() { return kStatusBits; }
 
 std::vector<std::string> statusMessages(const StatusTriple& triple)
 {
     std::vector<std::string> messages;
-    addBits(triple.st1, kSt1Messages, messages);
-    addBits(triple.st2, kSt2Messages, messages);
+    for (const StatusBit& b : kStatusBits) {
+        const int32_t byte = b.byte == 1 ? triple.st1 : triple.st2;
+        if (byte >= 0 && (byte & (1 << b.bit)) != 0)
+            messages.push_back(b.message);
+    }
     return messages;
+}
+
+// "Funcao:", "Retorno:", "Status:" when it returned 1, "Motivo:" (whose
+// text may go on over more lines, as the places an ini was looked for),
+// then "Resposta:" and the serial answer to the end.
+std::optional<LastCall> lastCallOf(const std::string& reply)
+{
+    LastCall call;
+    call.text = reply;
+    const size_t answerAt = reply.find("\nResposta:\n");
+    if (answerAt != std::string::npos)
+        call.answer = reply.substr(answerAt + 11);
+    const std::string head = reply.substr(0, answerAt == std::string::npos ? reply.size() : answerAt + 1);
+    const size_t reasonAt = head.find("Motivo: ");
+    if (reasonAt != std::string::npos) {
+        call.reason = head.substr(reasonAt + 8);
+        while (!call.reason.empty() && call.reason.back() == '\n')
+            call.reason.pop_back();
+    }
+    if (!opensWith(head, "Funcao: "))
+        return std::nullopt;
+    call.function = head.substr(8, head.find('\n') - 8);
+    const size_t returnAt = head.find("\nRetorno: ");
+    if (returnAt == std::string::npos || std::sscanf(head.c_str() + returnAt + 10, "%d", &call.returnCode) != 1)
+        return std::nullopt;
+    const size_t statusAt = head.find("\nStatus: ");
+    StatusTriple t;
+    if (statusAt != std::string::npos && (reasonAt == std::string::npos || statusAt < reasonAt) &&
+        std::sscanf(head.c_str() + statusAt + 9, "%d,%d,%d", &t.ack, &t.st1, &t.st2) == 3)
+        call.status = t;
+    return call;
+}
+
+PrinterView::PrinterView() : memory_(std::make_unique<MemoryConnection>())
+{
+    calls_ = std::make_unique<DatabaseCallLog>(memoryPath(loadSettings()), *memory_);
+}
+
+PrinterView::~PrinterView() = default;
+
+// The printer's memory, or the default state folder's without an ini,
+// where the driver then logs its calls.
+std::string PrinterView::memoryPath(const std::optional<Settings>& s)
+{
+    return s ? memoryFileIn(*s) : defaultStateDir() + "/memoria.db";
 }
 
 // Stats and a pragma each time: loadSettings() parses the ini again only
 // when it changed.
-bool PrinterView::changed()
+ViewChanges PrinterView::changed()
 {
-    std::string signature = std::to_string(std::time(nullptr) / 60) + ";";
-    if (const std::optional<Settings> s = loadSettings())
-        signature += fileSignature(s->iniPath) + fileSignature(s->paperRoll) + fileSignature(statusFileIn(*s)) +
-                     memory_->signature(memoryFileIn(*s));
-    if (signature == signature_)
-        return false;
-    signature_ = signature;
-    return true;
+    const std::optional<Settings> s = loadSettings();
+    const std::string memory = memoryPath(s);
+    const std::string reply = s ? replyFileIn(*s) : defaultStateDir() + "/Retorno.txt";
+    calls_->setPath(memory);
+    const int64_t version = memory_->version(memory);
+    const std::time_t now = std::time(nullptr);
+    std::string facts = std::to_string(timeMatters_ ? now : now / 60) + ";" + std::to_string(version) + ";" + fileSignature(reply);
+    std::string paper;
+    if (s) {
+        facts += fileSignature(s->iniPath);
+        paper = fileSignature(s->paperRoll);
+    }
+    ViewChanges changes;
+    changes.facts = facts != factsSignature_;
+    changes.paper = paper != paperSignature_;
+    changes.calls = version != callsVersion_;
+    factsSignature_ = std::move(facts);
+    paperSignature_ = std::move(paper);
+    callsVersion_ = version;
+    return changes;
 }
 
 PrinterFacts PrinterView::facts() const
 {
     PrinterFacts facts;
     const std::optional<Settings> s = loadSettings();
+    const std::optional<std::string> reply = [&]() -> std::optional<std::string> {
+        try {
+            return readWhole(s ? replyFileIn(*s) : defaultStateDir() + "/Retorno.txt");
+        } catch (const FileError&) {
+            return std::nullopt;
+        }
+    }();
+    if (reply)
+        facts.lastAnswer = lastCallOf(utf8Answer(*reply));
+    if (facts.lastAnswer)
+        facts.lastStatus = facts.lastAnswer->status;
+    timeMatters_ = false;
     if (!s) {
         facts.problem = "O arquivo Ondrixal.ini não foi encontrado";
         return facts;
     }
     facts.iniPath = s->iniPath;
     facts.conditions = s->conditions;
-    facts.clockOffsetDays = s->clockOffsetSeconds / 86400;
+    facts.machine = s->machine;
+    facts.clockOffsetDays = s->clockOffsetSeconds / kSecondsInADay;
+    facts.clockOffsetSeconds = s->clockOffsetSeconds % kSecondsInADay;
     try {
-        PrinterState state = memory_->state(memoryFileIn(*s));
+        MemoryReader* reader = memory_->at(memoryFileIn(*s));
+        PrinterState state = reader ? reader->state() : PrinterState{};
         describe(*s, state, facts);
-        facts.lastCall = memory_->lastCall(memoryFileIn(*s));
-        facts.lastStatus = statusIn(statusFileIn(*s));
+        facts.lastCall = reader ? reader->lastCall() : std::nullopt;
+        // What moves with the clock alone is looked at every second.
+        timeMatters_ = facts.cheque.has_value() || (facts.drawerOpen && s->conditions.drawer == Drawer::Auto);
     } catch (const std::exception& e) {
+        memory_->reset();
         facts.problem = std::string("A memória da impressora não pôde ser lida: ") + e.what();
     }
     return facts;
@@ -208,11 +261,14 @@ std::vector<PaperDocument> PrinterView::paper() const
     const std::optional<Settings> s = loadSettings();
     if (!s)
         return {};
-    try {
-        return documentsOf(readWhole(s->paperRoll).value_or(""));
-    } catch (const FileError&) {
-        return {};
-    }
+    PaperRoll roll;
+    return roll.follow(s->paperRoll).documents;
+}
+
+PaperUpdate PrinterView::newPaper()
+{
+    const std::optional<Settings> s = loadSettings();
+    return roll_.follow(s ? s->paperRoll : std::string());
 }
 
 } // namespace ondrixal::view

@@ -42,8 +42,15 @@ erro_mecanismo sim MechanismError yes
 erro_mecanismo não MechanismError no
 erro_cmos sim CmosError yes
 erro_cmos não CmosError no
+cabeca térmica PrintHead thermal
+cabeca impacto PrintHead impact
 dias 2 ClockOffsetDays 2
 dias 0 ClockOffsetDays 0
+segundos 90 ClockOffsetSeconds 90
+segundos 0 ClockOffsetSeconds 0
+memoria_fiscal 3 FiscalMemoryCapacity 3
+gaveta_segundos 0 DrawerOpenSeconds 0
+cheque_segundos 5 ChequeStepSeconds 5
 energia desligada Power off
 TABLE
 grep -q "^; Power=off: every call fails with -6" "$printer/Ondrixal.ini" || fail "condicao lost the ini's comments"
@@ -54,8 +61,10 @@ expect 0 condicao energia ligada
 expect 0 chamar LeituraX
 
 expect 3 condicao energia talvez
-contains "$err" "energia é ligada, desligada" "an unknown value"
+contains "$err" "energia é ligada | desligada" "an unknown value"
 expect 3 condicao dias amanhã
+expect 3 condicao memoria_fiscal 0
+contains "$err" "memoria_fiscal pede um número inteiro de 1 a 1000000" "a number out of its range"
 expect 3 condicao cor azul
 contains "$err" "condição desconhecida: cor" "an unknown condition"
 grep -qx "Power=on" "$printer/Ondrixal.ini" || fail "a refused condicao changed the ini"

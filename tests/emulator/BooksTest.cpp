@@ -8,7 +8,6 @@
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <tuple>
 
@@ -149,13 +148,11 @@ public:
     }
     void expectCountersFollowOn()
     {
-        static const std::regex header(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d +COO: (\d{6})$)");
         int64_t coo = 0;
         std::istringstream lines(bench.paper);
-        std::smatch found;
         for (std::string line; std::getline(lines, line);)
-            if (std::regex_match(line, found, header)) {
-                EXPECT_EQ(std::stoll(found[1]), ++coo) << "documents out of order";
+            if (documentsBegunIn(line) == 1) { // a heading, its COO last
+                EXPECT_EQ(std::stoll(line.substr(line.size() - 6)), ++coo) << "documents out of order";
             }
         EXPECT_EQ(coo, bench.state.coo);
         for (size_t i = 0; i < bench.memory.records.size(); ++i)

@@ -9,12 +9,9 @@
 #include "emulator/model/Result.h"
 
 #include <csignal>
-#include <fcntl.h>
-#include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ondrixal::test {
@@ -36,46 +33,21 @@ struct Case {
 
 int32_t sell(const char* value) { return Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, value, "$", "0,00"); }
 
-class FailedCall : public DriverTest, public ::testing::WithParamInterface<Case> {
+// The answer files may be on a small disk of their own, disk/: every case
+// runs where the machine gives a mount namespace of the test's own.
+class FailedCall : public SmallDiskTest, public ::testing::WithParamInterface<Case> {
 protected:
-    void TearDown() override
-    {
-        if (mounted_)
-            umount2(path("answers").c_str(), MNT_DETACH);
-        DriverTest::TearDown();
-    }
-
-    // The answer files on a small disk of their own, made full; false when
-    // this machine gives no mount namespace of its own.
-    bool answersOnAFullDisk()
-    {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return false;
-        if (mkdir(path("answers").c_str(), 0755) != 0 || mount("tmpfs", path("answers").c_str(), "tmpfs", 0, "size=64k") != 0)
-            return false;
-        mounted_ = true;
-        writeIni("[Paths]\nOutputDir=answers\n");
-        return true;
-    }
-    void fillTheAnswersDisk()
-    {
-        write("answers/Retorno.txt", "-"); // so that the failing call has it to write
-        const int fd = open(path("answers/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'x');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        close(fd);
-    }
+    FailedCall() : SmallDiskTest(Kind::Tmpfs) {}
 
     // Sells item 002 with the failure planted, and answers its code.
     int32_t sellFailing(Failure failure)
     {
         switch (failure) {
         case Failure::AnswerFilesUnwritable: {
-            fillTheAnswersDisk();
+            write("disk/Retorno.txt", "-"); // so that the failing call has it to write
+            fillDisk();
             const int32_t answered = sell("7,50");
-            unlink(path("answers/filler").c_str());
+            unlink(path("disk/filler").c_str());
             return answered;
         }
         case Failure::RollCannotGrow: {
@@ -123,17 +95,13 @@ protected:
             numbers.push_back(item.number);
         return {state.coupon->total(), numbers};
     }
-
-private:
-    bool mounted_ = false;
 };
 
 TEST_P(FailedCall, LeavesTheMemoryAndEveryViewOfItAsTheyWereWhateverCallComesNext)
 {
     const Case c = GetParam();
-    if (c.failure == Failure::AnswerFilesUnwritable && !answersOnAFullDisk())
-        GTEST_SKIP() << "no mount namespace of our own here (unshare needs root): the full disk is not tested";
-    const std::string answers = c.failure == Failure::AnswerFilesUnwritable ? "answers" : "state";
+    const std::string answers = c.failure == Failure::AnswerFilesUnwritable ? "disk" : "state";
+    writeIni("[Paths]\nOutputDir=" + answers + "\n");
     ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
     ASSERT_EQ(sell("10,00"), 1);
     const std::string roll = read("state/Bobina.txt");

@@ -5,13 +5,21 @@
 // refusals with their reasons and keeps serial answers.
 #include "CallLogTab.h"
 #include "EmulatedPrinter.h"
+#include "OtherPrograms.h"
 #include "emulator/view/IniConditions.h"
 #include "driver/Ondrixal.h"
 #include "PaperStrip.h"
+#include "Portuguese.h"
 #include "PrinterWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTabWidget>
+#include <QDate>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +28,14 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QAbstractItemView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,19 +45,6 @@ using ondrixal::loggedArguments;
 using ondrixal::recordOfCall;
 
 namespace {
-
-// Runs `work` in a child process, as another program on the same printer,
-// and waits for it; the child's exit code is the number of calls that
-// failed its check.
-int inAnotherProcess(const std::function<int()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 int failures(std::initializer_list<int32_t> results)
 {
@@ -90,12 +88,17 @@ void openTheDay()
     QCOMPARE(Tarvonix_FI_CancelaCupom(), 1);
 }
 
+// The entry picked straight from the open list, as a click does.
 void choose(QComboBox* combo, int index)
 {
-    combo->setFocus();
-    while (combo->currentIndex() != index)
-        QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QRect place = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    QTRY_VERIFY(!list->isVisible());
 }
+
+QString cell(const QTableView* calls, int row, int column) { return calls->model()->index(row, column).data().toString(); }
 
 } // namespace
 
@@ -184,6 +187,21 @@ private slots:
              [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 128 && status().st2 == 1; }},
             {"pouco papel", "Paper", [&](PrinterWindow& w) { choose(findCombo(w, "paperChoice"), 1); },
              [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 64 && status().st2 == 0; }},
+            {"papel normal", "Paper",
+             [&](PrinterWindow& w) {
+                 writeIniValue("Ondrixal.ini", "Conditions", "Paper", "low");
+                 w.follow();
+                 choose(findCombo(w, "paperChoice"), 0);
+             },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 0; }},
+            {"linha com ruído", "NoisyLine", [&](PrinterWindow& w) { findCheck(w, "noisyLine")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && status().st1 == 8 && status().st2 == 1; }},
+            {"erro no mecanismo", "MechanismError", [&](PrinterWindow& w) { findCheck(w, "mechanismError")->click(); },
+             [] { return Tarvonix_FI_LeituraX() == 1 && (status().st1 & 16) == 16 && status().st2 == 1; }},
+            {"erro na CMOS", "CmosError", [&](PrinterWindow& w) { findCheck(w, "cmosError")->click(); },
+             [] { return Tarvonix_FI_AcionaGaveta() == 1 && (status().st2 & 33) == 33; }},
+            {"cabeça térmica", "PrintHead", [&](PrinterWindow& w) { choose(findCombo(w, "printHead"), 1); },
+             [] { return Tarvonix_FI_ForcaImpactoAgulhas(1) != 1 || (status().st2 & 1) == 1; }},
             {"bobina trocada", "Paper",
              [&](PrinterWindow& w) {
                  choose(findCombo(w, "paperChoice"), 2);
@@ -198,6 +216,30 @@ private slots:
              [] {
                  int16_t open = -1;
                  return Tarvonix_FI_AcionaGaveta() == 1 && Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 0;
+             }},
+            {"gaveta sempre aberta", "Drawer", [&](PrinterWindow& w) { choose(findCombo(w, "drawerChoice"), 1); },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 1;
+             }},
+            {"gaveta como acionada", "Drawer",
+             [&](PrinterWindow& w) {
+                 writeIniValue("Ondrixal.ini", "Conditions", "Drawer", "closed");
+                 w.follow();
+                 choose(findCombo(w, "drawerChoice"), 0);
+             },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_AcionaGaveta() == 1 && Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 1;
+             }},
+            {"gaveta empurrada", "DrawerClosedAt",
+             [&](PrinterWindow& w) {
+                 QCOMPARE(Tarvonix_FI_AcionaGaveta(), 1);
+                 w.findChild<QPushButton*>("closeDrawer")->click();
+             },
+             [] {
+                 int16_t open = -1;
+                 return Tarvonix_FI_VerificaEstadoGaveta(&open) == 1 && open == 0;
              }},
             {"dia seguinte", "ClockOffsetDays",
              [&](PrinterWindow& w) {
@@ -224,9 +266,33 @@ private slots:
         EmulatedPrinter printer;
         PrinterWindow window;
         openTheDay();
+        const QDate today = QDate::fromString(label(window, "clockValue").left(10), QStringLiteral("dd/MM/yyyy"));
         window.findChild<QPushButton*>("nextDay")->click();
         QTRY_VERIFY2(label(window, "dayValue").startsWith("Redução Z pendente"), qPrintable(label(window, "dayValue")));
         QCOMPARE(window.findChild<QSpinBox*>("clockOffsetDays")->value(), 1);
+        QCOMPARE(QDate::fromString(label(window, "clockValue").left(10), QStringLiteral("dd/MM/yyyy")), today.addDays(1));
+    }
+
+    // A table sale shows in the programming tab, beside the rates and forms.
+    void tableSaleShowsWithItsItems()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        QCOMPARE(Tarvonix_FIR_RegistraVenda("0012", "7", "Coca lata", "FF", "2,000", "4,50", "A", "0,00"), 1);
+        const QTreeWidget* tree = window.findChild<QTreeWidget*>("programming");
+        const auto group = [&](const QString& title) -> const QTreeWidgetItem* {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                if (tree->topLevelItem(i)->text(0) == title)
+                    return tree->topLevelItem(i);
+            return nullptr;
+        };
+        QTRY_VERIFY(group(QStringLiteral("Mesas abertas")) && group(QStringLiteral("Mesas abertas"))->childCount() == 1);
+        const QTreeWidgetItem* table = group(QStringLiteral("Mesas abertas"))->child(0);
+        QCOMPARE(table->text(0), QStringLiteral("Mesa 12"));
+        QCOMPARE(table->text(2), QStringLiteral("R$ 9,00"));
+        QCOMPARE(table->child(0)->text(0), QStringLiteral("7 Coca lata"));
+        QVERIFY(group(QStringLiteral("Alíquotas"))->childCount() > 0);
+        QCOMPARE(group(QStringLiteral("Formas de pagamento"))->child(0)->text(0), QStringLiteral("Dinheiro"));
     }
 
     // A hand edit of Ondrixal.ini shows on the switches, and showing it
@@ -307,7 +373,7 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         QTRY_COMPARE(label(window, "ccfValue"), QStringLiteral("000040"));
-        QTRY_COMPARE(window.findChild<QTableWidget*>("calls")->rowCount(), 200);
+        QTRY_COMPARE(window.findChild<QTableView*>("calls")->model()->rowCount(), 200);
     }
 
     // Calls made by another program reach the log tab from the printer's
@@ -318,7 +384,7 @@ private slots:
         EmulatedPrinter printer;
         DatabaseCallLog log((printer.State() + "/memoria.db").toStdString());
         PrinterWindow window(&log);
-        QTableWidget* calls = window.findChild<QTableWidget*>("calls");
+        QTableView* calls = window.findChild<QTableView*>("calls");
         const auto reply = [&] {
             QFile file(printer.State() + "/Retorno.txt");
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -326,21 +392,175 @@ private slots:
         // No coupon is open: the printer refuses, and says why.
         QCOMPARE(inAnotherProcess([] { return Tarvonix_FI_TerminaFechamentoCupom("At\xe9 logo") == 1 && status().st2 == 1 ? 0 : 1; }), 0);
         const QString refusal = reply();
-        QTRY_COMPARE(calls->rowCount(), 1);
-        QCOMPARE(calls->item(0, CallLogTab::Function)->text(), QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom"));
-        QCOMPARE(calls->item(0, CallLogTab::Arguments)->text(), QStringLiteral("\"Até logo\""));
-        QCOMPARE(calls->item(0, CallLogTab::ReturnCode)->text(), QStringLiteral("1"));
-        QVERIFY(calls->item(0, CallLogTab::Status)->text().endsWith(QStringLiteral(",1")));
-        QVERIFY(!calls->item(0, CallLogTab::Reason)->text().isEmpty());
-        QVERIFY2(refusal.contains("Motivo: " + calls->item(0, CallLogTab::Reason)->text() + "\n"), qPrintable(refusal));
-        QVERIFY(calls->item(0, CallLogTab::Process)->text() != QString::number(getpid()));
+        QTRY_COMPARE(calls->model()->rowCount(), 1);
+        QCOMPARE(cell(calls, 0, CallLogTab::Function), QStringLiteral("TerminaFechamentoCupom"));
+        QCOMPARE(cell(calls, 0, CallLogTab::ReturnCode), QStringLiteral("1"));
+        QVERIFY(cell(calls, 0, CallLogTab::Status).endsWith(QStringLiteral(",1")));
+        QVERIFY(!cell(calls, 0, CallLogTab::Reason).isEmpty());
+        QVERIFY2(refusal.contains("Motivo: " + cell(calls, 0, CallLogTab::Reason) + "\n"), qPrintable(refusal));
+        QVERIFY(cell(calls, 0, CallLogTab::Process) != QString::number(getpid()));
+        calls->selectRow(0);
+        QCOMPARE(label(window, "callArguments").section('\n', 0, 0), QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom(\"Até logo\")"));
+        QCOMPARE(window.findChild<QPlainTextEdit*>("answerText")->toPlainText(), refusal);
 
         QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraXSerial()}); }), 0);
-        QTRY_COMPARE(calls->rowCount(), 2);
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
         calls->selectRow(1);
         const QString reading = window.findChild<QPlainTextEdit*>("answerText")->toPlainText();
         QVERIFY(reading.contains(QStringLiteral("LEITURA X")));
-        QVERIFY2(reply().contains("Resposta:\n" + reading), qPrintable(reply()));
+        QCOMPARE(reading, reply());
+    }
+
+    // A call the printer never answered (-6, the printer off) in the panel
+    // and in the log, with its reason; the status bits say there is none.
+    void callAnsweredOffIsShownInPanelAndLog()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        window.findChild<QCheckBox*>("power")->click();
+        QCOMPARE(Tarvonix_FI_LeituraX(), -6);
+        QTRY_COMPARE(label(window, "lastCallValue"), QStringLiteral("Tarvonix_FI_LeituraX: retorno -6\na impressora está desligada"));
+        QVERIFY(label(window, "statusValue").startsWith(QStringLiteral("Nenhum: a chamada retornou -6")));
+        QCOMPARE(label(window, "st1Bit7"), QStringLiteral("-"));
+        const QTableView* calls = window.findChild<QTableView*>("calls");
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+        QCOMPARE(cell(calls, 1, CallLogTab::ReturnCode), QStringLiteral("-6"));
+        QCOMPARE(cell(calls, 1, CallLogTab::Reason), QStringLiteral("a impressora está desligada"));
+    }
+
+    // At the window's own size: the reason of a refusal whole in the panel
+    // (wrapped, all of its lines shown, the switches where they were) and
+    // in the log's row, its start visible and the whole in its tooltip.
+    void refusalReasonShownWholeAtTheDefaultSize()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCheckBox* busy = window.findChild<QCheckBox*>("busy");
+        const QPoint switchAt = busy->mapTo(&window, QPoint());
+        QCOMPARE(Tarvonix_FI_ReducaoZ("", ""), 1);
+        QCOMPARE(Tarvonix_FI_AbreCupom(""), 1);
+        const QString reason = QString::fromStdString(PrinterView().facts().lastAnswer->reason);
+        QVERIFY(reason.length() > 60);
+        QLabel* last = window.findChild<QLabel*>("lastCallValue");
+        QTRY_VERIFY(last->text().endsWith(reason));
+        QTRY_VERIFY(last->height() >= last->heightForWidth(last->width()));
+        QVERIFY(last->wordWrap());
+        QCOMPARE(busy->mapTo(&window, QPoint()), switchAt);
+
+        window.findChild<QTabWidget*>("tabs")->setCurrentIndex(2);
+        QTableView* calls = window.findChild<QTableView*>("calls");
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+        QCOMPARE(calls->model()->index(1, CallLogTab::Reason).data(Qt::ToolTipRole).toString(), reason);
+        const QHeaderView* header = calls->horizontalHeader();
+        const int reasonStarts = header->sectionViewportPosition(CallLogTab::Reason);
+        QVERIFY2(reasonStarts + 20 * calls->fontMetrics().averageCharWidth() <= calls->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(reasonStarts).arg(calls->viewport()->width())));
+    }
+
+    // A write that fails: the switch shows the file as it still is, and why.
+    void failedConditionWriteLeavesTheSwitchTrue()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        const QString before = iniText();
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t soft = limit.rlim_cur;
+        signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = 0; // no file may grow: the ini's temporary cannot be written
+        setrlimit(RLIMIT_FSIZE, &limit);
+        window.findChild<QCheckBox*>("busy")->click();
+        limit.rlim_cur = soft;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QCOMPARE(iniText(), before);
+        QVERIFY(!window.findChild<QCheckBox*>("busy")->isChecked());
+        QVERIFY2(label(window, "conditionsError").startsWith(QStringLiteral("Não foi possível gravar Busy=yes no ")),
+                 qPrintable(label(window, "conditionsError")));
+        QVERIFY(label(window, "conditionsError").endsWith(QStringLiteral("o arquivo passaria do tamanho permitido")));
+    }
+
+    // Following the newest line holds whatever the font: a wide one that
+    // brings a horizontal scroll bar, which shrinks the viewport under it.
+    // Scrolled up, the strip stays; the button takes it back to the end.
+    void paperFollowsTheNewestLineInAnyFont()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        window.show();
+        PaperStrip* paper = window.findChild<PaperStrip*>("paper");
+        QFont wide = paper->font();
+        wide.setPointSize(wide.pointSize() * 3);
+        paper->setFont(wide);
+        QScrollBar* bar = paper->verticalScrollBar();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(3));
+        QTRY_VERIFY(paper->horizontalScrollBar()->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QPushButton* newest = window.findChild<QPushButton*>("newestLine");
+        QVERIFY(!newest->isEnabled());
+        bar->setValue(0);
+        QVERIFY(newest->isEnabled());
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(4));
+        QCOMPARE(bar->value(), 0);
+        newest->click();
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(!newest->isEnabled());
+    }
+
+    // "Trocar bobina": the strip starts anew, the roll's file keeps all.
+    void newRollStartsAnEmptyStrip()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        PaperStrip* paper = window.findChild<PaperStrip*>("paper");
+        QTRY_COMPARE(paper->documents().size(), size_t(1));
+        window.findChild<QPushButton*>("changeRoll")->click();
+        QCOMPARE(paper->documents().size(), size_t(0));
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(paper->documents().size(), size_t(1));
+        QCOMPARE(paper->documents()[0].coo, int64_t(2));
+    }
+
+    // The memory deleted for a new printer while the window is open: the
+    // paper, the panel and the log start again, the log's ids from 1.
+    void windowFollowsAMemoryMadeAnew()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        const QTableView* calls = window.findChild<QTableView*>("calls");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(calls->model()->rowCount(), 3);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000003"));
+        QDir state(printer.State());
+        for (const QString& file : state.entryList(QDir::Files))
+            QVERIFY(state.remove(file));
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000001"));
+        QTRY_COMPARE(calls->model()->rowCount(), 1);
+        QCOMPARE(cell(calls, 0, CallLogTab::Function), QStringLiteral("LeituraX"));
+        QTRY_COMPARE(window.findChild<PaperStrip*>("paper")->documents().size(), size_t(1));
+        QCOMPARE(Tarvonix_FI_LeituraX(), 1);
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+    }
+
+    // Qt's own texts in Portuguese: a text field's context menu.
+    void qtsOwnTextsArePortuguese()
+    {
+        QVERIFY(speakPortuguese(*QCoreApplication::instance()));
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text().remove(QLatin1Char('&'));
+        QVERIFY2(texts.filter(QRegularExpression("^Selecionar tudo|^Copiar")).size() == 2, qPrintable(texts.join("|")));
     }
 
     void logShowsRefusalsAndSerialAnswers()
@@ -355,18 +575,21 @@ private slots:
         log.append(recordOfCall("Tarvonix_FI_VendeItem", loggedArguments("001", "P\xe3o", int16_t(2), buffer, &flags),
                                 ondrixal::Result::failed(ondrixal::code::kBadParameter, "quantidade inválida"), ""));
         PrinterWindow window(&log);
-        QTableWidget* calls = window.findChild<QTableWidget*>("calls");
-        QCOMPARE(calls->rowCount(), 2);
-        QCOMPARE(calls->item(0, CallLogTab::Reason)->text(), QStringLiteral("nenhum cupom fiscal está aberto"));
-        QCOMPARE(calls->item(0, CallLogTab::Status)->text(), QStringLiteral("6,0,1"));
-        QCOMPARE(calls->item(1, CallLogTab::Arguments)->text(), QStringLiteral("\"001\", \"Pão\", 2, (resposta), (resposta)"));
-        QCOMPARE(calls->item(1, CallLogTab::ReturnCode)->text(), QStringLiteral("-2"));
+        QTableView* calls = window.findChild<QTableView*>("calls");
+        QCOMPARE(calls->model()->rowCount(), 2);
+        QCOMPARE(cell(calls, 0, CallLogTab::Reason), QStringLiteral("nenhum cupom fiscal está aberto"));
+        QCOMPARE(cell(calls, 0, CallLogTab::Status), QStringLiteral("6,0,1"));
+        QCOMPARE(cell(calls, 1, CallLogTab::ReturnCode), QStringLiteral("-2"));
+        calls->selectRow(1);
+        QCOMPARE(label(window, "callArguments").section('\n', 0, 0),
+                 QStringLiteral("Tarvonix_FI_VendeItem(\"001\", \"Pão\", 2, (resposta), (resposta))"));
 
+        // The rows shown, by their place in the whole log (one function each).
+        const QStringList logged = {"CancelaItemAnterior", "VendeItem", "LeituraXSerial"};
         const auto visibleRows = [&] {
             QList<int> rows;
-            for (int row = 0; row < calls->rowCount(); ++row)
-                if (!calls->isRowHidden(row))
-                    rows << row;
+            for (int row = 0; row < calls->model()->rowCount(); ++row)
+                rows << logged.indexOf(cell(calls, row, CallLogTab::Function));
             return rows;
         };
         // A call that arrives while a filter is on is filtered too.
@@ -374,7 +597,8 @@ private slots:
         result->setCurrentIndex(2);
         const std::string reading = "LEITURA X\nCOO: 000001\n";
         log.append(recordOfCall("Tarvonix_FI_LeituraXSerial", {}, ondrixal::Result::ok(), reading));
-        QTRY_COMPARE(calls->rowCount(), 3);
+        QComboBox* function = window.findChild<QComboBox*>("functionFilter");
+        QTRY_VERIFY(function->findText("LeituraXSerial") > 0);
         QCOMPARE(visibleRows(), QList<int>{0});
 
         const struct {
@@ -385,12 +609,11 @@ private slots:
             result->setCurrentIndex(filter.index);
             QCOMPARE(visibleRows(), filter.rows);
         }
-        QComboBox* function = window.findChild<QComboBox*>("functionFilter");
-        function->setCurrentText("Tarvonix_FI_LeituraXSerial");
+        function->setCurrentText("LeituraXSerial");
         QCOMPARE(visibleRows(), QList<int>{2});
 
-        calls->selectRow(2);
-        QCOMPARE(window.findChild<QPlainTextEdit*>("answerText")->toPlainText(), QString::fromStdString(reading));
+        calls->selectRow(0);
+        QVERIFY(window.findChild<QPlainTextEdit*>("answerText")->toPlainText().endsWith("Resposta:\n" + QString::fromStdString(reading)));
         QVERIFY(window.findChild<QPushButton*>("saveAnswer")->isEnabled());
         QTemporaryDir saved;
         QVERIFY(window.findChild<CallLogTab*>()->saveAnswerTo(saved.filePath("leitura.txt")));

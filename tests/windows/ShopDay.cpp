@@ -414,15 +414,21 @@ void severalProgramsOnOnePrinter(const std::string& root)
 
     constexpr int kPrograms = 4, kCoupons = 6;
     Sold sold;
+    // Their counts come back in their exit codes; their own report goes nowhere.
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
     std::vector<PROCESS_INFORMATION> children;
     for (int i = 0; i < kPrograms; ++i) {
         std::wstring command = L"\"" + wide(ownPath()) + L"\" vende \"" + wide(shop) + L"\" " + std::to_wstring(kCoupons) + L" Leite";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = startup.hStdError = nowhere;
         PROCESS_INFORMATION child{};
-        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child))
+        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child))
             children.push_back(child);
     }
+    CloseHandle(nowhere);
     check(children.size() == kPrograms, "os programas iniciados");
     for (const PROCESS_INFORMATION& child : children) {
         WaitForSingleObject(child.hProcess, INFINITE);

@@ -21,10 +21,37 @@ namespace ondrixal {
 
 namespace {
 
+// A system error's reason in Portuguese, whatever the process's locale,
+// for the failures a user can mend; the C library's text for the others.
+std::string reasonOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "permissão negada";
+    case ENOENT:
+        return "arquivo ou pasta inexistente";
+    case ENOSPC:
+    case EDQUOT:
+        return "o disco está cheio";
+    case EROFS:
+        return "sistema de arquivos somente para leitura";
+    case EISDIR:
+        return "é uma pasta";
+    case ENOTDIR:
+        return "um dos nomes do caminho não é uma pasta";
+    case EIO:
+        return "erro de entrada e saída";
+    case EFBIG:
+        return "o arquivo passaria do tamanho permitido";
+    default:
+        return std::strerror(error);
+    }
+}
+
 std::string failure(const char* what, const std::string& path)
 {
-    const bool full = errno == ENOSPC || errno == EDQUOT;
-    return std::string(what) + " " + path + ": " + (full ? "o disco está cheio" : std::strerror(errno));
+    return std::string(what) + " " + path + ": " + reasonOf(errno);
 }
 
 // Owns a file descriptor.
@@ -119,6 +146,8 @@ int openRegularForWriting(const std::string& path, int flags)
 std::string parentOf(const std::string& path) { return directoryOf(path); }
 
 } // namespace
+
+
 
 bool isDirectory(const std::string& path)
 {
