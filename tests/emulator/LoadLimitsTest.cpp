@@ -3,6 +3,7 @@
 // document counters, CRZ and CRO are tested in MemoryTest.cpp).
 #include "DriverFixture.h"
 #include "emulator/driver/Memory.h"
+#include "emulator/model/StateFile.h"
 #include "emulator/model/Validation.h"
 
 #include <functional>
@@ -60,6 +61,34 @@ TEST_F(LoadLimits, EachCountIsReadUpToItsLastNumberAndRefusedPastIt)
         EXPECT_EQ(loadedWith([&](PrinterState& s) { c.set(s, c.last); }), 1) << c.reason << " " << c.last;
         EXPECT_EQ(loadedWith([&](PrinterState& s) { c.set(s, c.last + 1); }), -1) << c.reason << " " << c.last + 1;
         EXPECT_NE(retorno_.find(c.reason), std::string::npos) << retorno_;
+    }
+}
+
+// A state file's reductions are imported with the counters the printer
+// recorded at each Z, within the same limits.
+TEST(StateFileLimits, AReductionsCountersAreImportedUpToTheirLastNumbers)
+{
+    const std::pair<std::function<void(ZRecord&, int64_t)>, int64_t> cases[] = {
+        {[](ZRecord& z, int64_t n) { z.cro = n; }, kMaxRestarts},
+        {[](ZRecord& z, int64_t n) { z.cdc = n; }, kMaxVoucherCounter},
+        {[](ZRecord& z, int64_t n) { z.gnf = n; }, kMaxDocumentCounter},
+        {[](ZRecord& z, int64_t n) { z.nonFiscal.push_back(Named{"Conta", 100, n}); }, kMaxDayCount},
+    };
+    for (const auto& [set, last] : cases) {
+        for (const int64_t number : {last, last + 1}) {
+            StateFileContents file;
+            file.state.crz = 1;
+            ZRecord z;
+            z.crz = 1;
+            z.date = 20270103;
+            set(z, number);
+            file.fiscalMemory.push_back(z);
+            const std::string text = encodeState(file);
+            if (number > last)
+                EXPECT_THROW(decodeState(text), StateFileError) << number;
+            else
+                EXPECT_NO_THROW(decodeState(text)) << number;
+        }
     }
 }
 
