@@ -32,7 +32,14 @@ int callsCommand(const Arguments& arguments)
         throw std::runtime_error("O arquivo Ondrixal.ini não foi encontrado");
     const view::DatabaseCallLog log(memoryFileIn(*settings));
     const bool asJson = options.has("--json");
+    int64_t epoch = log.epoch();
     for (;;) {
+        if (log.epoch() != epoch) {
+            // Another memory (deleted, replaced, made anew): its ids start again.
+            epoch = log.epoch();
+            last = 0;
+            std::cerr << "ondrixal chamadas: a memória da impressora é outra; segue desde a sua primeira chamada\n";
+        }
         for (const CallRecord& record : log.after(last)) {
             std::cout << (asJson ? callJson(record) : callLine(record)) << "\n";
             last = record.id;

@@ -150,14 +150,16 @@ Identity documentOwner(const PrinterState& state, const Machine& machine)
     return id;
 }
 
-// The first call that finds the ini's owner changed while a day is open
-// says that the change waits for the next day.
-void noteAwaitedOwner(PrinterState& state, const Machine& machine, Result& result)
+// The first call that finds the ini's owner changed while the printer may
+// not record it (a day open, or today's Z made) says that the change waits
+// for the next day.
+void noteAwaitedOwner(PrinterState& state, const Machine& machine, int32_t today, Result& result)
 {
     const Identity& id = machine.identity;
     const auto& changes = state.ownerChanges;
     const bool awaited = state.awaitedOwner == id.owner && state.awaitedCnpj == id.cnpj && state.awaitedIe == id.ie;
-    if (state.movementDate == 0 || changes.empty() || sameOwner(changes.back(), id) || awaited)
+    const bool recordableNow = state.movementDate == 0 && state.reducedOnDate != today;
+    if (recordableNow || changes.empty() || sameOwner(changes.back(), id) || awaited)
         return;
     state.awaitedOwner = id.owner;
     state.awaitedCnpj = id.cnpj;
@@ -255,7 +257,7 @@ Result Printer::perform(const std::function<Result(Printer&)>& command)
     catchUp();
     Result result = command(*this);
     if (result.executed())
-        noteAwaitedOwner(state_, machine_, result);
+        noteAwaitedOwner(state_, machine_, today(), result);
     return result;
 }
 

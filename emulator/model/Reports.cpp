@@ -419,6 +419,8 @@ Result Printer::fiscalMemoryByReduction(int64_t from, int64_t to, bool bySerial)
 
 Result Printer::printConfiguration()
 {
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (Result open = nothingOpen(); !open.executed())
         return open;
     const PrinterSettings& s = state_.settings;
@@ -441,6 +443,8 @@ Result Printer::printConfiguration()
 
 Result Printer::printDepartments()
 {
+    if (Result pending = reductionPending(); !pending.executed())
+        return pending;
     if (Result open = nothingOpen(); !open.executed())
         return open;
     beginDocument("DEPARTAMENTOS");

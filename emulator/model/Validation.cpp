@@ -7,8 +7,9 @@ namespace ondrixal {
 
 namespace {
 
-constexpr int64_t kMostCounter = 999999;          // COO, CCF, GNF, GRG, CDC: six digits
-constexpr int64_t kMostShortCounter = 9999;       // CRZ, CRO, cancelled coupons: four digits
+// The counters are held to where the model stops or wraps them (State.h):
+// a number past that is one no printer reaches.
+constexpr int64_t kMostTable = 9999;              // a table's number: four digits
 constexpr Cents kMostGrandTotal = 999999999999999999; // eighteen digits
 constexpr Mills kMostQuantity = 99999999;         // 99.999,999
 constexpr int64_t kMostCount = 999999999;
@@ -44,14 +45,16 @@ public:
         const int index = fixed || key.size() != 2 ? 0 : std::atoi(key.c_str());
         require(fixed || (index >= 1 && index <= static_cast<int>(s_.taxRates.size())), "a alíquota de um item");
     }
-    void named(const Named& n)
+    // A payment form counts its payments without a limit of its own; a
+    // department its items and a receipt totaliser its receipts, up to a day's count.
+    void named(const Named& n, int64_t mostCount = kMostCount)
     {
         amount(n.total, "o total de um registrador");
-        within(n.count, 0, kMostCount, "a contagem de um registrador");
+        within(n.count, 0, mostCount, "a contagem de um registrador");
     }
     void item(const Item& i)
     {
-        within(i.number, 1, kMostCounter, "o número de um item");
+        within(i.number, 1, static_cast<int64_t>(kMaxCouponItems), "o número de um item");
         within(i.quantity, 0, kMostQuantity, "a quantidade de um item");
         within(i.unitPrice, 0, kMaxItemValue * 10, "o valor unitário de um item");
         within(i.priceDecimals, 2, 3, "as casas decimais de um item");
@@ -91,13 +94,13 @@ public:
     }
     void coupon(const Coupon& c)
     {
-        within(c.coo, 0, kMostCounter, "o COO de um cupom");
+        within(c.coo, 0, kMaxDocumentCounter, "o COO de um cupom");
         rows(c.items, &Check::item);
         amount(c.adjustment, "o acréscimo ou desconto de um cupom");
         payments(c.payments);
         payments(c.linked);
         within(c.changeForm, -1, static_cast<int64_t>(s_.paymentForms.size()) - 1, "a forma do troco");
-        within(c.table, 0, kMostShortCounter, "a mesa de um cupom");
+        within(c.table, 0, kMostTable, "a mesa de um cupom");
         amount(c.tableAdjustment, "o acréscimo ou desconto de uma mesa");
         within(c.tableRate, 0, 9999, "o percentual da conferência de uma mesa");
     }
@@ -110,20 +113,23 @@ public:
             taxKey(key);
             amount(total, "o total de uma alíquota");
         }
-        within(d.cancelledCoupons, 0, kMostShortCounter, "os cupons cancelados");
+        within(d.cancelledCoupons, 0, kMaxDayCount, "os cupons cancelados");
     }
     void reduction(const ZRecord& z)
     {
-        within(z.crz, 1, kMostShortCounter, "o CRZ de uma redução");
-        within(z.coo, 0, kMostCounter, "o COO de uma redução");
-        within(z.cro, 0, kMostShortCounter, "o CRO de uma redução");
+        within(z.crz, 1, kMaxReductions, "o CRZ de uma redução");
+        within(z.coo, 0, kMaxDocumentCounter, "o COO de uma redução");
+        within(z.cro, 0, kMaxRestarts, "o CRO de uma redução");
+        for (const int64_t counter : {z.ccf, z.gnf, z.grg})
+            within(counter, 0, kMaxDocumentCounter, "um contador de documentos de uma redução");
+        within(z.cdc, 0, kMaxVoucherCounter, "o CDC de uma redução");
         date(z.movementDate, true, "a data de movimento de uma redução");
         date(z.date, false, "a data de uma redução");
         require(validTime(z.time), "a hora de uma redução");
         within(z.grandTotal, 0, kMostGrandTotal, "o grande total de uma redução");
         day(z.totals);
         for (const Named& n : z.nonFiscal)
-            named(n);
+            named(n, kMaxDayCount);
     }
     void cheque(const Cheque& c)
     {
@@ -144,10 +150,11 @@ private:
 
 void counters(Check& c, const PrinterState& s)
 {
-    for (const int64_t counter : {s.coo, s.ccf, s.gnf, s.grg, s.cdc, s.authenticatedCoo})
-        c.within(counter, 0, kMostCounter, "um contador de documentos");
-    c.within(s.crz, 0, kMostShortCounter, "o CRZ");
-    c.within(s.cro, 0, kMostShortCounter, "o CRO");
+    for (const int64_t counter : {s.coo, s.ccf, s.gnf, s.grg, s.authenticatedCoo})
+        c.within(counter, 0, kMaxDocumentCounter, "um contador de documentos");
+    c.within(s.cdc, 0, kMaxVoucherCounter, "o CDC");
+    c.within(s.crz, 0, kMaxReductions, "o CRZ");
+    c.within(s.cro, 0, kMaxRestarts, "o CRO");
     c.within(s.grandTotal, 0, kMostGrandTotal, "o grande total");
     c.within(s.clockAdjustSeconds, -kMostClockAdjust, kMostClockAdjust, "o ajuste do relógio");
     c.within(s.authentications, 0, kMaxAuthentications, "as autenticações");
@@ -160,9 +167,9 @@ void programming(Check& c, const PrinterState& s)
     for (const TaxRate& rate : s.taxRates)
         c.within(rate.hundredths, 1, 9999, "uma alíquota");
     for (const Named& n : s.departments)
-        c.named(n);
+        c.named(n, kMaxDayCount);
     for (const Named& n : s.nonFiscal)
-        c.named(n);
+        c.named(n, kMaxDayCount);
     c.require(!s.paymentForms.empty(), "nenhuma forma de pagamento");
     c.within(static_cast<int64_t>(s.paymentForms.size()), 1, kMaxPaymentForms, "as formas de pagamento");
     for (const Named& n : s.paymentForms)
@@ -182,11 +189,11 @@ void documents(Check& c, const PrinterState& s)
         if (*coupon)
             c.coupon(**coupon);
     if (s.document) {
-        c.within(s.document->coo, 0, kMostCounter, "o COO do documento aberto");
-        c.within(s.document->couponCoo, 0, kMostCounter, "o cupom do comprovante");
+        c.within(s.document->coo, 0, kMaxDocumentCounter, "o COO do documento aberto");
+        c.within(s.document->couponCoo, 0, kMaxDocumentCounter, "o cupom do comprovante");
     }
     if (s.lastReceipt) {
-        c.within(s.lastReceipt->coo, 0, kMostCounter, "o COO do último recebimento");
+        c.within(s.lastReceipt->coo, 0, kMaxDocumentCounter, "o COO do último recebimento");
         c.payments({s.lastReceipt->payment});
         c.payments(s.lastReceipt->linked);
     }
@@ -194,7 +201,7 @@ void documents(Check& c, const PrinterState& s)
         c.cheque(*s.cheque);
     c.within(static_cast<int64_t>(s.tables.size()), 0, kMaxTables, "as mesas");
     for (const Table& table : s.tables) {
-        c.within(table.number, 1, kMostShortCounter, "o número de uma mesa");
+        c.within(table.number, 1, kMostTable, "o número de uma mesa");
         c.amount(table.adjustment, "o acréscimo ou desconto de uma mesa");
         c.within(table.adjustmentRate, 0, 9999, "o percentual da conferência de uma mesa");
         c.rows(table.items, &Check::sale);

@@ -36,9 +36,6 @@ enum class Links { Refuse, Follow };
 // cannot be read or is not a regular file.
 std::optional<std::string> readWhole(const std::string& path, Links links = Links::Refuse);
 
-// The first `bytes` bytes of a regular file (all of a shorter one), read
-// without following a link or waiting on a FIFO; none when it cannot be.
-std::optional<std::string> readStart(const std::string& path, size_t bytes);
 // Which file is at `path` itself, a link not followed: the same text for the
 // same file, another once a file was renamed over it; empty when none.
 std::string identityOf(const std::string& path);

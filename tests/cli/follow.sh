@@ -37,3 +37,11 @@ calls=$(jq -s length <<<"$out")
 expect 0 chamadas
 [ "$(wc -l <<<"$out")" -eq "$calls" ] || fail "not one line for each of the $calls calls: $out"
 contains "$out" 'Tarvonix_FI_RelatorioGerencial("Linha um\x0aLinha dois") -> 1' "a line break in an argument"
+
+# A new printer in the same place (its folder deleted, as for a new one):
+# the followers go on with its calls, whose ids start again.
+rm -rf "$printer/state"
+new_printer
+expect 0 chamar NumeroSerie
+wait_for_line "$scratch/calls" "Tarvonix_FI_NumeroSerie("
+wait_for_line "$scratch/calls" "a memória da impressora é outra"

@@ -204,9 +204,10 @@ TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
         const char* section;
         const char* key;
         int64_t most;
-    } counters[] = {{"counters", "coo", 999999}, {"counters", "ccf", 999999}, {"counters", "gnf", 999999},
-                    {"counters", "grg", 999999}, {"counters", "cdc", 999999}, {"counters", "crz", 9999},
-                    {"counters", "cro", 9999},   {"day", "cancelledCoupons", 9999}};
+    } counters[] = {{"counters", "coo", kMaxDocumentCounter}, {"counters", "ccf", kMaxDocumentCounter},
+                    {"counters", "gnf", kMaxDocumentCounter}, {"counters", "grg", kMaxDocumentCounter},
+                    {"counters", "cdc", kMaxVoucherCounter},  {"counters", "crz", kMaxReductions},
+                    {"counters", "cro", kMaxRestarts},        {"day", "cancelledCoupons", kMaxDayCount}};
     for (const auto& c : counters) {
         for (const int64_t value : {c.most, c.most + 1}) {
             closeThePrintersMemory();

@@ -59,6 +59,8 @@ TEST(FrozenDay, APendingZRefusesEveryDocumentAndEveryChangeOfTheDaysBooks)
         {"a supply", [](Printer& p) { return p.supply(1000, ""); }},
         {"a receipt", [](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 1000); }},
         {"a management report", [](Printer& p) { return p.managementReport("Caixa"); }},
+        {"the configuration's printout", [](Printer& p) { return p.printConfiguration(); }},
+        {"the departments' printout", [](Printer& p) { return p.printDepartments(); }},
     };
     for (const auto& [what, command] : commands) {
         Bench bench;

@@ -223,24 +223,6 @@ std::string readFrom(const std::string& path, int64_t offset)
     return readRest(file.get(), path, Links::Refuse, offset);
 }
 
-std::optional<std::string> readStart(const std::string& path, size_t bytes)
-{
-    Handle file(openFile(path, GENERIC_READ, OPEN_EXISTING));
-    if (!file.valid())
-        return std::nullopt;
-    try {
-        requireRegular(file.get(), path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-    std::string start(bytes, '\0');
-    DWORD got = 0;
-    if (!ReadFile(file.get(), start.data(), static_cast<DWORD>(bytes), &got, nullptr))
-        return std::nullopt;
-    start.resize(got);
-    return start;
-}
-
 std::string identityOf(const std::string& path)
 {
     const std::optional<FileStamp> stamp = stampAt(path, Links::Refuse);
