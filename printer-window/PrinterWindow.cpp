@@ -11,6 +11,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -97,6 +100,16 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     log_ = new CallLogTab({ui_->calls, ui_->functionFilter, ui_->resultFilter, ui_->callArguments, ui_->answerText, ui_->saveAnswer},
                           log ? *log : view_.calls(), this);
     makeStatusBits();
+    // The panel and its state scroll up and down only: never narrower than
+    // what they hold, and the window no narrower than the paper or the panel.
+    const auto holdsItsWidth = [](QScrollArea* area) {
+        area->setMinimumWidth(area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width() +
+                              2 * area->frameWidth());
+    };
+    holdsItsWidth(ui_->stateScroll);
+    holdsItsWidth(ui_->tabsScroll);
+    ui_->splitter->setMinimumWidth(std::max(ui_->paperPane->minimumSizeHint().width(), ui_->tabsScroll->minimumWidth()));
+    ui_->splitter->installEventFilter(this);
     connect(ui_->searchEdit, &QLineEdit::returnPressed, this, [this] { findOnPaper(false); });
     connect(ui_->findNext, &QPushButton::clicked, this, [this] { findOnPaper(false); });
     connect(ui_->findPrevious, &QPushButton::clicked, this, [this] { findOnPaper(true); });
@@ -118,6 +131,20 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
 }
 
 PrinterWindow::~PrinterWindow() = default;
+
+// The paper and the panel side by side while the splitter holds both at
+// their least widths; narrower, the panel below the paper, both whole.
+bool PrinterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    QSplitter* splitter = ui_->splitter;
+    if (watched == splitter && event->type() == QEvent::Resize) {
+        const int sideBySide = ui_->paperPane->minimumSizeHint().width() + splitter->handleWidth() + ui_->tabsScroll->minimumWidth();
+        const Qt::Orientation orientation = splitter->width() >= sideBySide ? Qt::Horizontal : Qt::Vertical;
+        if (orientation != splitter->orientation())
+            splitter->setOrientation(orientation);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void PrinterWindow::makeStatusBits()
 {

@@ -36,6 +36,9 @@ public:
     // Writes the document under the paper's cursor to `path`.
     bool saveDocumentTo(const QString& path) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makeStatusBits();
     void connectConditions();
