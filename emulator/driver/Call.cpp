@@ -502,7 +502,8 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     if (s.conditions.powerOff)
         return finish(Result::failed(code::kPrinterOff, "a impressora está desligada"));
-    if (!isDirectory(s.stateDir))
+    // A state folder that holds the answer files too was seen by stopped().
+    if (s.outputDir != s.stateDir && !isDirectory(s.stateDir))
         return finish(Result::failed(code::kPort, "a pasta de estado " + s.stateDir + " não existe"));
     if (const std::optional<Result> refused = unusableFiles(s))
         return finish(*refused);

@@ -301,11 +301,30 @@ private:
     mutable std::optional<std::optional<ZRecord>> last_;
 };
 
+namespace {
+
+// SQLite's own checkpoint (its default: after a commit that leaves the -wal
+// 1000 pages long or more), noted in `checkpointed`: in WAL mode only a
+// checkpoint writes the memory's file itself.
+constexpr int kCheckpointPages = 1000;
+
+int checkpointWhenLong(void* checkpointed, sqlite3* db, const char* name, int pages)
+{
+    if (pages >= kCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        *static_cast<bool*>(checkpointed) = true;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
 PrinterMemory::PrinterMemory(const std::string& path, int64_t busyTimeoutMs)
     : path_(path), db_(path, busyTimeoutMs), fiscalMemory_(std::make_unique<DatabaseFiscalMemory>(db_))
 {
     db_.execute("PRAGMA journal_mode=WAL");
     db_.execute("PRAGMA synchronous=FULL");
+    sqlite3_wal_hook(db_.handle(), checkpointWhenLong, &checkpointed_);
 }
 
 PrinterMemory::~PrinterMemory()
@@ -384,7 +403,12 @@ void PrinterMemory::commit()
         change_ = *changeOnCommit_;
     changeOnCommit_.reset();
     formatKnown_ = true;
-    committedFile_ = stampOf(path_);
+    // The file's stamp is read again only when this commit may have written
+    // the file: a stamp kept from before another program's checkpoint only
+    // opens the memory anew at the next call.
+    if (!committedFile_ || checkpointed_ || !walFile_)
+        committedFile_ = stampOf(path_);
+    checkpointed_ = false;
     if (!walFile_) { // they stay for the connection's life
         walFile_ = stampOf(path_ + "-wal");
         shmFile_ = stampOf(path_ + "-shm");
@@ -458,7 +482,7 @@ void PrinterMemory::setMeta(const char* key, const std::string& value)
 
 void PrinterMemory::importState(const StateFileContents& contents)
 {
-    save(contents.state);
+    save(PrinterState(contents.state));
     saving_.reset(); // load() reads it back
     for (const ZRecord& record : contents.fiscalMemory)
         fiscalMemory_->append(record);
@@ -489,7 +513,7 @@ PrinterState PrinterMemory::load()
     if (committed_ && stale_)
         refresh();
     if (!committed_)
-        committed_ = read();
+        committed_ = std::make_unique<PrinterState>(read());
     saving_.reset();
     PrinterState state = std::move(*committed_);
     committed_.reset(); // lent to the command: back from save() at the commit
@@ -558,7 +582,7 @@ void PrinterMemory::refresh()
     }
 }
 
-void PrinterMemory::save(PrinterState state)
+void PrinterMemory::save(PrinterState&& state)
 {
     // A rollback undoes what this writes and what it notes of the memory:
     // the state is lent until the commit, so the next load() reads again.
@@ -584,7 +608,7 @@ void PrinterMemory::save(PrinterState state)
         setMeta("change", std::to_string(change));
         changeOnCommit_ = change;
     }
-    saving_ = std::move(state);
+    saving_ = std::make_unique<PrinterState>(std::move(state));
 }
 
 // Writes the rows of `list` that changed since it was stored as its owner's
@@ -656,9 +680,12 @@ void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
         .bind(5, int64_t{r.returnCode}).bind(6, int64_t{r.ack}).bind(7, int64_t{r.st1}).bind(8, int64_t{r.st2})
         .bind(9, r.reason).bind(10, r.answer)
         .run();
-    // By the primary key: the oldest rows only, never a count of the table.
+    // By the primary key: the oldest rows only, never a count of the table;
+    // ids count from 1, so a log of no more than `keep` rows has none.
     const int64_t newest = sqlite3_last_insert_rowid(db_.handle());
-    db_.statement("DELETE FROM call_log WHERE id <= ?1").bind(1, newest - std::max<int64_t>(keep, 1)).run();
+    const int64_t droppedThrough = newest - std::max<int64_t>(keep, 1);
+    if (droppedThrough > 0)
+        db_.statement("DELETE FROM call_log WHERE id <= ?1").bind(1, droppedThrough).run();
 }
 
 MemoryReader::MemoryReader(const std::string& path) : db_(path, kReaderTimeoutMs, Database::Open::Existing)

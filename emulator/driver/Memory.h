@@ -59,7 +59,7 @@ public:
     PrinterState load();
     // Writes the sections of `state` that differ from what load() read, and
     // the rows its lists say changed, under the next change number.
-    void save(PrinterState state);
+    void save(PrinterState&& state);
     FiscalMemory& fiscalMemory();
 
     // The paper roll's length at the last commit, when it was at `path`.
@@ -103,7 +103,7 @@ private:
     // memory whole, one after another connection's change reads what
     // changed), and what save() compares with: each section's bytes
     // (RecordBytes), each long list's stamp and rows.
-    std::optional<PrinterState> committed_;
+    std::unique_ptr<PrinterState> committed_; // by pointer: a whole state is costly to move
     int64_t change_ = 0;
     bool stale_ = false; // another connection changed the state since change_
     std::vector<std::string> sectionBytes_;
@@ -119,8 +119,9 @@ private:
     std::optional<RecordedRoll> roll_;
     bool programmed_ = false; // read so: the printer no longer awaits its programming
     bool formatKnown_ = false; // the tables and format as a commit of this connection left them
+    bool checkpointed_ = false; // a commit of this connection copied the -wal into the file
     // What this transaction saves, committed_ once it is committed.
-    std::optional<PrinterState> saving_;
+    std::unique_ptr<PrinterState> saving_;
 };
 
 // The memory as another program than the driver reads it (the printer's

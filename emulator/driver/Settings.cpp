@@ -389,24 +389,50 @@ std::string userCopyOf(const std::string& shared)
     return readable(copy) ? copy : shared;
 }
 
+// Goes through the places of iniCandidates() in order until `stop` answers
+// true for one, and answers it with its rank; each place is made only when
+// the search reaches it, as most calls stop at the first (the shared
+// folders' list reads the environment and splits it).
+template <class Stop> std::optional<std::pair<std::string, size_t>> firstIniPlace(Stop stop)
+{
+    size_t rank = 0;
+    const auto reached = [&](const std::string& dir) -> std::optional<std::pair<std::string, size_t>> {
+        std::string place = joinPath(dir, kIniName);
+        if (stop(place))
+            return std::pair(std::move(place), rank);
+        ++rank;
+        return std::nullopt;
+    };
+    if (auto found = reached(workingDirectory()))
+        return found;
+    if (auto found = reached(programDirectory()))
+        return found;
+    if (auto found = reached(userSettingsDirectory()))
+        return found;
+    for (const std::string& dir : sharedSettingsDirectories())
+        if (auto found = reached(dir))
+            return found;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::string> iniCandidates()
 {
-    std::vector<std::string> candidates = {joinPath(workingDirectory(), kIniName), joinPath(programDirectory(), kIniName),
-                                           joinPath(userSettingsDirectory(), kIniName)};
-    for (const std::string& dir : sharedSettingsDirectories())
-        candidates.push_back(joinPath(dir, kIniName));
+    std::vector<std::string> candidates;
+    firstIniPlace([&](const std::string& place) {
+        candidates.push_back(place);
+        return false;
+    });
     return candidates;
 }
 
 std::optional<std::string> findIni()
 {
-    const std::vector<std::string> candidates = iniCandidates();
-    for (size_t i = 0; i < candidates.size(); ++i)
-        if (readable(candidates[i]))
-            return i < kOwnIniPlaces ? candidates[i] : userCopyOf(candidates[i]);
-    return std::nullopt;
+    const auto found = firstIniPlace([](const std::string& place) { return readable(place); });
+    if (!found)
+        return std::nullopt;
+    return found->second < kOwnIniPlaces ? found->first : userCopyOf(found->first);
 }
 
 std::string defaultStateDir() { return defaultStateDirectory(); }

@@ -1,7 +1,7 @@
 #include "Records.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <sstream>
 
 namespace ondrixal {
@@ -9,23 +9,20 @@ namespace ondrixal {
 namespace {
 
 // Texts are kept on one line: blanks, '%', '~' and control bytes are
-// percent-encoded; the empty text is a lone '~'.
-std::string escaped(const std::string& text)
+// percent-encoded; the empty text is a lone '~'. Appended where it goes:
+// a call encodes a few dozen fields.
+void appendEscaped(std::string& out, const std::string& text)
 {
+    static const char kHex[] = "0123456789ABCDEF";
     if (text.empty())
-        return "~";
-    std::string out;
+        out += '~';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || c == '%' || c == '~' || byte == 0x7F) {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", byte);
-            out += code;
-        } else {
+        if (byte <= 0x20 || c == '%' || c == '~' || byte == 0x7F)
+            out.append({'%', kHex[byte >> 4], kHex[byte & 0xF]});
+        else
             out += c;
-        }
     }
-    return out;
 }
 
 int hexDigit(char c)
@@ -63,11 +60,20 @@ void RecordWriter::field(const char* key, const std::string& value)
 {
     text_ += key;
     text_ += ' ';
-    text_ += escaped(value);
+    appendEscaped(text_, value);
     text_ += '\n';
 }
 
-void RecordWriter::field(const char* key, int64_t value) { field(key, std::to_string(value)); }
+// A number's digits and sign are never escaped.
+void RecordWriter::field(const char* key, int64_t value)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text_ += key;
+    text_ += ' ';
+    text_.append(digits, static_cast<size_t>(end - digits));
+    text_ += '\n';
+}
 
 RecordReader::RecordReader(const std::string& text)
 {

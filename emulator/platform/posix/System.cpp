@@ -116,7 +116,12 @@ std::string defaultStateDirectory() { return xdgDataHome() + "/ondrixal"; }
 
 bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
-std::string joinPath(const std::string& directory, const std::string& name) { return directory + "/" + name; }
+std::string joinPath(const std::string& directory, const std::string& name)
+{
+    std::string path;
+    path.reserve(directory.size() + 1 + name.size()); // one allocation: a call joins about ten
+    return path.append(directory).append(1, '/').append(name);
+}
 
 std::string directoryOf(const std::string& path)
 {
