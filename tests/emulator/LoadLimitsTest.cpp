@@ -29,7 +29,7 @@ protected:
             PrinterState state = memory.load();
             EXPECT_EQ(validateState(state), std::nullopt);
             change(state);
-            memory.save(state);
+            memory.save(std::move(state));
             memory.commit();
         }
         char coo[7] = {};
