@@ -22,7 +22,10 @@ ChangeWatch::ChangeWatch(int gapMs, int fallbackMs, QObject* parent) : QObject(p
     sinceLook_.start();
 }
 
-void ChangeWatch::setFallbackInterval(int ms) { fallback_.start(ms); }
+void ChangeWatch::setFallbackInterval(int ms)
+{
+    fallback_.start(ms);
+}
 
 void ChangeWatch::looked(const std::vector<std::string>& files)
 {
