@@ -41,8 +41,11 @@
 #include "dialogs/LeituraRegVendaSerial.h"
 
 #include "driver/Ondrixal.h"
+#include "driver/OndrixalAnswers.h"
 #include "gui/DriverText.h"
 #include "gui/Events.h"
+
+using ondrixal::answerSize;
 
 TPrincipal* Principal = nullptr;
 TResultado* Resultado = nullptr;
@@ -534,38 +537,40 @@ void TPrincipal::ResetaImpressora1Click(TObject*)
 
 // ---------------------------------------------------------------- Informações da Impressora
 
-template <std::size_t Size>
-void TPrincipal::consultaTexto(int32_t (*consulta)(char*), const QString& titulo, const QString& rotulo)
+template <int32_t (*Consulta)(char*)>
+void TPrincipal::consultaTexto(const QString& titulo, const QString& rotulo)
 {
-    char resposta[Size] = {};
-    const int32_t retorno = consulta(resposta);
-    MostraResultado(retorno, titulo, rotulo, FromDriverText(resposta, Size));
+    constexpr std::size_t size = answerSize<Consulta>();
+    static_assert(size > 0, "a text answer that OndrixalAnswers.h does not hold");
+    char resposta[size] = {};
+    const int32_t retorno = Consulta(resposta);
+    MostraResultado(retorno, titulo, rotulo, FromDriverText(resposta, size));
 }
 
 void TPrincipal::AliquotasCadastradas1Click(TObject*)
 {
-    consultaTexto<80>(Tarvonix_FI_RetornoAliquotas, "Programa Arredondamento", "Alíquotas: ");
+    consultaTexto<Tarvonix_FI_RetornoAliquotas>("Programa Arredondamento", "Alíquotas: ");
 }
 
 void TPrincipal::AliquotasISS1Click(TObject*)
 {
-    consultaTexto<80>(Tarvonix_FI_VerificaAliquotasIss, kInformacoes, "Alíquotas de ISS: ");
+    consultaTexto<Tarvonix_FI_VerificaAliquotasIss>(kInformacoes, "Alíquotas de ISS: ");
 }
 
 void TPrincipal::Cancelamentos1Click(TObject*)
 {
-    consultaTexto<15>(Tarvonix_FI_Cancelamentos, kInformacoes, "Cancelamentos: ");
+    consultaTexto<Tarvonix_FI_Cancelamentos>(kInformacoes, "Cancelamentos: ");
 }
 
 void TPrincipal::DadosReducaoZ1Click(TObject*)
 {
-    consultaTexto<632>(Tarvonix_FI_DadosUltimaReducao, kInformacoes, "DadosReducao: ");
+    consultaTexto<Tarvonix_FI_DadosUltimaReducao>(kInformacoes, "DadosReducao: ");
 }
 
 void TPrincipal::DataHoraImpressora1Click(TObject*)
 {
-    char data[7] = {};
-    char hora[7] = {};
+    char data[answerSize<Tarvonix_FI_DataHoraImpressora>("data")] = {};
+    char hora[answerSize<Tarvonix_FI_DataHoraImpressora>("hora")] = {};
     const int32_t retorno = Tarvonix_FI_DataHoraImpressora(data, hora);
     const QString valor = "Data: " + pares(data, '/') + "  Hora: " + pares(hora, ':');
     MostraResultado(retorno, kInformacoes, "", valor);
@@ -573,19 +578,19 @@ void TPrincipal::DataHoraImpressora1Click(TObject*)
 
 void TPrincipal::DataMovimento1Click(TObject*)
 {
-    char data[7] = {};
+    char data[answerSize<Tarvonix_FI_DataMovimento>()] = {};
     const int32_t retorno = Tarvonix_FI_DataMovimento(data);
     MostraResultado(retorno, kInformacoes, "Data do Movimento: ", pares(data, '/'));
 }
 
 void TPrincipal::Departamento1Click(TObject*)
 {
-    consultaTexto<1020>(Tarvonix_FI_VerificaDepartamentos, kInformacoes, "Departamentos: ");
+    consultaTexto<Tarvonix_FI_VerificaDepartamentos>(kInformacoes, "Departamentos: ");
 }
 
 void TPrincipal::Descontos1Click(TObject*)
 {
-    consultaTexto<15>(Tarvonix_FI_Descontos, kInformacoes, "Descontos: ");
+    consultaTexto<Tarvonix_FI_Descontos>(kInformacoes, "Descontos: ");
 }
 
 void TPrincipal::FlagsFiscais1Click(TObject*)
@@ -597,57 +602,57 @@ void TPrincipal::FlagsFiscais1Click(TObject*)
 
 void TPrincipal::FormasPagamento1Click(TObject*)
 {
-    consultaTexto<3016>(Tarvonix_FI_VerificaFormasPagamento, kInformacoes, "Formas de Pagto: ");
+    consultaTexto<Tarvonix_FI_VerificaFormasPagamento>(kInformacoes, "Formas de Pagto: ");
 }
 
 void TPrincipal::GrandeTotal1Click(TObject*)
 {
-    consultaTexto<19>(Tarvonix_FI_GrandeTotal, kInformacoes, "Grande Total: ");
+    consultaTexto<Tarvonix_FI_GrandeTotal>(kInformacoes, "Grande Total: ");
 }
 
 void TPrincipal::NCuponsCancelados1Click(TObject*)
 {
-    consultaTexto<5>(Tarvonix_FI_NumeroCuponsCancelados, kInformacoes, "Nº de Cupons Cancelados: ");
+    consultaTexto<Tarvonix_FI_NumeroCuponsCancelados>(kInformacoes, "Nº de Cupons Cancelados: ");
 }
 
 void TPrincipal::NReducoesZ1Click(TObject*)
 {
-    consultaTexto<5>(Tarvonix_FI_NumeroReducoes, kInformacoes, "Nº de Reduções: ");
+    consultaTexto<Tarvonix_FI_NumeroReducoes>(kInformacoes, "Nº de Reduções: ");
 }
 
 void TPrincipal::NSerie1Click(TObject*)
 {
-    consultaTexto<16>(Tarvonix_FI_NumeroSerie, kInformacoes, "Nº de Série: ");
+    consultaTexto<Tarvonix_FI_NumeroSerie>(kInformacoes, "Nº de Série: ");
 }
 
 void TPrincipal::NCupom1Click(TObject*)
 {
-    consultaTexto<7>(Tarvonix_FI_NumeroCupom, kInformacoes, "Nº do Cupom: ");
+    consultaTexto<Tarvonix_FI_NumeroCupom>(kInformacoes, "Nº do Cupom: ");
 }
 
 void TPrincipal::NUltimoItemVendido1Click(TObject*)
 {
-    consultaTexto<5>(Tarvonix_FI_UltimoItemVendido, kInformacoes, "Último Item Vendido: ");
+    consultaTexto<Tarvonix_FI_UltimoItemVendido>(kInformacoes, "Último Item Vendido: ");
 }
 
 void TPrincipal::LeituraRecebimentos1Click(TObject*)
 {
-    consultaTexto<2201>(Tarvonix_FI_VerificaRecebimentoNaoFiscal, kInformacoes, "Recebimentos: ");
+    consultaTexto<Tarvonix_FI_VerificaRecebimentoNaoFiscal>(kInformacoes, "Recebimentos: ");
 }
 
 void TPrincipal::SubTotaCupom1Click(TObject*)
 {
-    consultaTexto<15>(Tarvonix_FI_SubTotal, kInformacoes, "Sub Total: ");
+    consultaTexto<Tarvonix_FI_SubTotal>(kInformacoes, "Sub Total: ");
 }
 
 void TPrincipal::TotalizadoresParciais1Click(TObject*)
 {
-    consultaTexto<446>(Tarvonix_FI_VerificaTotalizadoresParciais, kInformacoes, "Totalizadores Parciais: ");
+    consultaTexto<Tarvonix_FI_VerificaTotalizadoresParciais>(kInformacoes, "Totalizadores Parciais: ");
 }
 
 void TPrincipal::LeituraIndiceAliquotasISS1Click(TObject*)
 {
-    consultaTexto<49>(Tarvonix_FI_VerificaIndiceAliquotasIss, kInformacoes, "Índice das alíquotas de ISS: ");
+    consultaTexto<Tarvonix_FI_VerificaIndiceAliquotasIss>(kInformacoes, "Índice das alíquotas de ISS: ");
 }
 
 void TPrincipal::ImprimeConfigImpressora1Click(TObject*)

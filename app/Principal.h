@@ -131,9 +131,10 @@ private:
     void connectMenu();
     void nameMenuItems();
 
-    // A query whose answer is a text of at most Size bytes, shown after the label.
-    template <std::size_t Size>
-    void consultaTexto(int32_t (*consulta)(char*), const QString& titulo, const QString& rotulo);
+    // A query whose answer is a text, in a place of the size OndrixalAnswers.h
+    // gives it, shown after the label.
+    template <int32_t (*Consulta)(char*)>
+    void consultaTexto(const QString& titulo, const QString& rotulo);
 };
 
 extern TPrincipal* Principal;

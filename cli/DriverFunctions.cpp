@@ -84,17 +84,11 @@ struct Row {
     int32_t (*call)(std::vector<Place>&);
 };
 
-struct AnswerSize {
-    const char* function;
-    const char* parameter;
-    size_t size;
-};
-
 #define ONDRIXAL_CLI_ROW(name, params, args)                                                                           \
     Row{#name, #args, Signature<decltype(&::name)>::kinds(), &Signature<decltype(&::name)>::call<&::name>},
-#define ONDRIXAL_CLI_SIZE(function, parameter, size) AnswerSize{#function, #parameter, size},
+#define ONDRIXAL_CLI_ANSWER(function, parameter, size) +1
 
-const AnswerSize kAnswerSizes[] = {ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_CLI_SIZE)};
+constexpr size_t kTextAnswers = 0 ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_CLI_ANSWER);
 
 std::string trimmed(const std::string& text)
 {
@@ -119,9 +113,8 @@ std::vector<std::string> namesIn(const std::string& arguments)
 // size, or a size no answer has, is the program's own fault.
 size_t answerSize(const std::string& function, const std::string& parameter)
 {
-    for (const AnswerSize& row : kAnswerSizes)
-        if (function == row.function && parameter == row.parameter)
-            return row.size;
+    if (const size_t size = ondrixal::answerSize(function, parameter))
+        return size;
     throw std::logic_error(function + ": a resposta " + parameter + " não tem tamanho em OndrixalAnswers.h");
 }
 
@@ -150,13 +143,13 @@ std::vector<DriverFunction> buildTable()
         for (const Parameter& parameter : functions.back().parameters)
             textAnswers += parameter.kind == Kind::TextAnswer;
     }
-    if (textAnswers != std::size(kAnswerSizes))
+    if (textAnswers != kTextAnswers)
         throw std::logic_error("OndrixalAnswers.h tem tamanhos de respostas que nenhuma função tem");
     return functions;
 }
 
 #undef ONDRIXAL_CLI_ROW
-#undef ONDRIXAL_CLI_SIZE
+#undef ONDRIXAL_CLI_ANSWER
 
 constexpr const char* kPrefixes[] = {"Tarvonix_FIR_", "Tarvonix_FI_"};
 

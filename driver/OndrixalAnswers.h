@@ -30,4 +30,44 @@
     X(Tarvonix_FI_VerificaTotalizadoresParciais, totalizadores, 446)     \
     X(Tarvonix_FI_VerificaIndiceAliquotasIss, indices, 49)
 
+#ifdef __cplusplus
+#include "Ondrixal.h"
+
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+namespace ondrixal {
+
+// The size of `function`'s text answer `parameter`, as the table gives it:
+// answerSize("Tarvonix_FI_DataHoraImpressora", "hora") is 7. A query with one
+// text answer needs no parameter named: answerSize("Tarvonix_FI_Cancelamentos")
+// is 15. It is 0 for an answer the table does not hold, which no place can be.
+constexpr std::size_t answerSize(std::string_view function, std::string_view parameter = {})
+{
+#define ONDRIXAL_ANSWER_SIZE(name, answer, size)                                                                       \
+    if (function == #name && (parameter.empty() || parameter == #answer))                                              \
+        return size;
+    ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_ANSWER_SIZE)
+#undef ONDRIXAL_ANSWER_SIZE
+    return 0;
+}
+
+// The same, for the caller that holds the function itself:
+// answerSize<Tarvonix_FI_DataHoraImpressora>("hora"), answerSize<Tarvonix_FI_Cancelamentos>().
+template <auto Function>
+constexpr std::size_t answerSize(std::string_view parameter = {})
+{
+#define ONDRIXAL_ANSWER_SIZE(name, answer, size)                                                                       \
+    if constexpr (std::is_same_v<decltype(Function), decltype(&::name)>)                                               \
+        if (Function == &::name && (parameter.empty() || parameter == #answer))                                        \
+            return size;
+    ONDRIXAL_TEXT_ANSWERS(ONDRIXAL_ANSWER_SIZE)
+#undef ONDRIXAL_ANSWER_SIZE
+    return 0;
+}
+
+} // namespace ondrixal
+#endif
+
 #endif

@@ -1,6 +1,7 @@
 #include "PrinterWindow.h"
 
 #include "CallLogTab.h"
+#include "ChangeWatch.h"
 #include "FollowNewest.h"
 #include "emulator/view/IniConditions.h"
 #include "emulator/view/PanelTexts.h"
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <ctime>
 
@@ -124,9 +124,8 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     // Wide enough for the paper and the log's columns with the start of
     // each reason, in whatever font.
     resize(std::max(width(), ui_->paper->minimumWidth() + log_->neededWidth() + 80), height());
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &PrinterWindow::follow);
-    timer->start(kFollowIntervalMs);
+    watch_ = new ChangeWatch(kFollowIntervalMs, kFallbackIntervalMs, this);
+    connect(watch_, &ChangeWatch::lookDue, this, &PrinterWindow::follow);
     follow();
 }
 
@@ -250,7 +249,10 @@ void PrinterWindow::follow()
     // The memory's own log changes only with the memory; another log may at any time.
     if (changes.calls || !ownLog_)
         log_->follow();
+    watch_->looked(view_.files());
 }
+
+void PrinterWindow::setFallbackInterval(int ms) { watch_->setFallbackInterval(ms); }
 
 void PrinterWindow::showFacts(const PrinterFacts& f)
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CallLogTab;
+class ChangeWatch;
 class QLabel;
 
 namespace Ui {
@@ -28,11 +29,17 @@ public:
     explicit PrinterWindow(const ondrixal::view::CallLog* log = nullptr, QWidget* parent = nullptr);
     ~PrinterWindow() override;
 
-    // How often the window looks for changes: a few file stats each time.
+    // The window looks again when the printer's files change, at most
+    // once per kFollowIntervalMs, and at least once per
+    // kFallbackIntervalMs for what no change notice tells (a folder made
+    // anew, a network file system, the clock).
     static constexpr int kFollowIntervalMs = 200;
+    static constexpr int kFallbackIntervalMs = 1000;
 
-    // Reads what changed since the last look; the timer calls it.
+    // Reads what changed since the last look; a file's change and the
+    // fallback call it.
     void follow();
+    void setFallbackInterval(int ms);
     // Writes the document under the paper's cursor to `path`.
     bool saveDocumentTo(const QString& path) const;
 
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<Ui::PrinterWindow> ui_;
     ondrixal::view::PrinterView view_;
     CallLogTab* log_;
+    ChangeWatch* watch_;
     bool ownLog_ = true; // the call log of the printer's memory, which the view says changed
     std::vector<QLabel*> statusBits_; // ST1 bit 7 first, as statusBits()
     QString iniPath_;

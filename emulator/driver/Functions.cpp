@@ -4,15 +4,18 @@
 #include "Arguments.h"
 #include "Call.h"
 #include "Entries.h"
+#include "driver/OndrixalAnswers.h"
 #include "emulator/model/Text.h"
 
 using namespace ondrixal;
 
 namespace {
 
-int32_t ask(const char* function, char* buffer, size_t capacity, std::string (Printer::*read)() const)
+// A query whose one text answer `buffer` has the size OndrixalAnswers.h gives it.
+int32_t ask(const char* function, char* buffer, std::string (Printer::*read)() const)
 {
-    return Call(function, Access::Query).query([read](const Printer& p) { return (p.*read)(); }, buffer, capacity);
+    return Call(function, Access::Query)
+        .query([read](const Printer& p) { return (p.*read)(); }, buffer, answerSize(function));
 }
 
 } // namespace
@@ -374,16 +377,18 @@ int32_t entry::Tarvonix_FI_RetornoImpressora(int32_t* ack, int32_t* st1, int32_t
 
 int32_t entry::Tarvonix_FI_RetornoAliquotas(char* aliquotas)
 {
-    return Call(__func__, Access::Query).query([](const Printer& p) { return p.taxRates(false); }, aliquotas, 80);
+    return Call(__func__, Access::Query)
+        .query([](const Printer& p) { return p.taxRates(false); }, aliquotas, answerSize(__func__));
 }
 
 int32_t entry::Tarvonix_FI_VerificaAliquotasIss(char* aliquotas)
 {
-    return Call(__func__, Access::Query).query([](const Printer& p) { return p.taxRates(true); }, aliquotas, 80);
+    return Call(__func__, Access::Query)
+        .query([](const Printer& p) { return p.taxRates(true); }, aliquotas, answerSize(__func__));
 }
 
-int32_t entry::Tarvonix_FI_Cancelamentos(char* valor) { return ask(__func__, valor, 15, &Printer::cancellations); }
-int32_t entry::Tarvonix_FI_DadosUltimaReducao(char* dados) { return ask(__func__, dados, 632, &Printer::lastReduction); }
+int32_t entry::Tarvonix_FI_Cancelamentos(char* valor) { return ask(__func__, valor, &Printer::cancellations); }
+int32_t entry::Tarvonix_FI_DadosUltimaReducao(char* dados) { return ask(__func__, dados, &Printer::lastReduction); }
 
 int32_t entry::Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
 {
@@ -391,16 +396,16 @@ int32_t entry::Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
     const int32_t result = Call(__func__, Access::Query).query([&time](const Printer& p) {
         time = p.timeNow();
         return p.dateNow() + " " + time;
-    }, data, 7);
+    }, data, answerSize(__func__, "data"));
     // The date's buffer took the first six characters; the time follows the blank.
     if (result == code::kExecuted && hora)
-        time.copy(hora, 6);
+        time.copy(hora, answerSize(__func__, "hora") - 1);
     return result;
 }
 
-int32_t entry::Tarvonix_FI_DataMovimento(char* data) { return ask(__func__, data, 7, &Printer::movementDate); }
-int32_t entry::Tarvonix_FI_VerificaDepartamentos(char* departamentos) { return ask(__func__, departamentos, 1020, &Printer::departments); }
-int32_t entry::Tarvonix_FI_Descontos(char* valor) { return ask(__func__, valor, 15, &Printer::discounts); }
+int32_t entry::Tarvonix_FI_DataMovimento(char* data) { return ask(__func__, data, &Printer::movementDate); }
+int32_t entry::Tarvonix_FI_VerificaDepartamentos(char* departamentos) { return ask(__func__, departamentos, &Printer::departments); }
+int32_t entry::Tarvonix_FI_Descontos(char* valor) { return ask(__func__, valor, &Printer::discounts); }
 
 int32_t entry::Tarvonix_FI_FlagsFiscais(int32_t* flag)
 {
@@ -416,17 +421,17 @@ int32_t entry::Tarvonix_FI_FlagsFiscais(int32_t* flag)
     return result;
 }
 
-int32_t entry::Tarvonix_FI_VerificaFormasPagamento(char* formas) { return ask(__func__, formas, 3016, &Printer::paymentForms); }
-int32_t entry::Tarvonix_FI_GrandeTotal(char* valor) { return ask(__func__, valor, 19, &Printer::grandTotal); }
-int32_t entry::Tarvonix_FI_NumeroCuponsCancelados(char* numero) { return ask(__func__, numero, 5, &Printer::cancelledCoupons); }
-int32_t entry::Tarvonix_FI_NumeroReducoes(char* numero) { return ask(__func__, numero, 5, &Printer::reductions); }
-int32_t entry::Tarvonix_FI_NumeroSerie(char* numero) { return ask(__func__, numero, 16, &Printer::serialNumber); }
-int32_t entry::Tarvonix_FI_NumeroCupom(char* numero) { return ask(__func__, numero, 7, &Printer::couponNumber); }
-int32_t entry::Tarvonix_FI_UltimoItemVendido(char* numero) { return ask(__func__, numero, 5, &Printer::lastItem); }
-int32_t entry::Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos) { return ask(__func__, recebimentos, 2201, &Printer::nonFiscalTotals); }
-int32_t entry::Tarvonix_FI_SubTotal(char* valor) { return ask(__func__, valor, 15, &Printer::subtotal); }
-int32_t entry::Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores) { return ask(__func__, totalizadores, 446, &Printer::partialTotals); }
-int32_t entry::Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices) { return ask(__func__, indices, 49, &Printer::issRateIndexes); }
+int32_t entry::Tarvonix_FI_VerificaFormasPagamento(char* formas) { return ask(__func__, formas, &Printer::paymentForms); }
+int32_t entry::Tarvonix_FI_GrandeTotal(char* valor) { return ask(__func__, valor, &Printer::grandTotal); }
+int32_t entry::Tarvonix_FI_NumeroCuponsCancelados(char* numero) { return ask(__func__, numero, &Printer::cancelledCoupons); }
+int32_t entry::Tarvonix_FI_NumeroReducoes(char* numero) { return ask(__func__, numero, &Printer::reductions); }
+int32_t entry::Tarvonix_FI_NumeroSerie(char* numero) { return ask(__func__, numero, &Printer::serialNumber); }
+int32_t entry::Tarvonix_FI_NumeroCupom(char* numero) { return ask(__func__, numero, &Printer::couponNumber); }
+int32_t entry::Tarvonix_FI_UltimoItemVendido(char* numero) { return ask(__func__, numero, &Printer::lastItem); }
+int32_t entry::Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos) { return ask(__func__, recebimentos, &Printer::nonFiscalTotals); }
+int32_t entry::Tarvonix_FI_SubTotal(char* valor) { return ask(__func__, valor, &Printer::subtotal); }
+int32_t entry::Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores) { return ask(__func__, totalizadores, &Printer::partialTotals); }
+int32_t entry::Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices) { return ask(__func__, indices, &Printer::issRateIndexes); }
 
 int32_t entry::Tarvonix_FI_ImprimeConfiguracoesImpressora(void)
 {

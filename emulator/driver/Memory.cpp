@@ -482,7 +482,7 @@ void PrinterMemory::setMeta(const char* key, const std::string& value)
 
 void PrinterMemory::importState(const StateFileContents& contents)
 {
-    save(PrinterState(contents.state));
+    save(contents.state);
     saving_.reset(); // load() reads it back
     for (const ZRecord& record : contents.fiscalMemory)
         fiscalMemory_->append(record);

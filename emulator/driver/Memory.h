@@ -60,6 +60,7 @@ public:
     // Writes the sections of `state` that differ from what load() read, and
     // the rows its lists say changed, under the next change number.
     void save(PrinterState&& state);
+    void save(const PrinterState& state) { save(PrinterState(state)); } // a copy
     FiscalMemory& fiscalMemory();
 
     // The paper roll's length at the last commit, when it was at `path`.

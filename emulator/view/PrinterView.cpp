@@ -207,6 +207,11 @@ ViewChanges PrinterView::changed()
         facts += fileSignature(s->iniPath);
         paper = fileSignature(s->paperRoll);
     }
+    files_ = {memory, memory + "-wal", reply};
+    if (s) {
+        files_.push_back(s->iniPath);
+        files_.push_back(s->paperRoll);
+    }
     ViewChanges changes;
     changes.facts = facts != factsSignature_;
     changes.paper = paper != paperSignature_;

@@ -155,6 +155,10 @@ public:
     // The roll's documents that changed since the last call (all, the
     // first time): only the bytes printed since are read.
     PaperUpdate newPaper();
+    // The files the last changed() looked at: the memory and its -wal,
+    // Retorno.txt, the ini and the paper roll (those two when there is an
+    // ini). A change to any of them is a reason to look again.
+    const std::vector<std::string>& files() const { return files_; }
     // The call log the printer's memory keeps, on the view's connection.
     const CallLog& calls() const { return *calls_; }
 
@@ -162,6 +166,7 @@ private:
     static std::string memoryPath(const std::optional<Settings>& s);
 
     std::string factsSignature_, paperSignature_;
+    std::vector<std::string> files_;
     int64_t callsVersion_ = -2;
     mutable bool timeMatters_ = false;
     std::unique_ptr<MemoryConnection> memory_;

@@ -2,6 +2,7 @@
 // conditions, the state and answer files.
 #include "CaseName.h"
 #include "DriverFixture.h"
+#include "driver/OndrixalAnswers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -303,6 +304,59 @@ std::string everyAnswer()
     int32_t flags = 0;
     all += std::to_string(Tarvonix_FI_FlagsFiscais(&flags)) + " " + std::to_string(flags) + "\n";
     return all;
+}
+
+// A function's places for its text answers, the n-th for its n-th answer.
+int32_t answerInto(int32_t (*query)(char*), const std::vector<char*>& places)
+{
+    return query(places[0]);
+}
+int32_t answerInto(int32_t (*query)(char*, char*), const std::vector<char*>& places)
+{
+    return query(places[0], places[1]);
+}
+
+struct TextAnswer {
+    const char* function;
+    size_t size;
+    int32_t (*call)(const std::vector<char*>&);
+};
+
+#define TEXT_ANSWER(function, parameter, size)                                                                         \
+    TextAnswer{#function, size, [](const std::vector<char*>& places) { return answerInto(&::function, places); }},
+const TextAnswer kTextAnswers[] = {ONDRIXAL_TEXT_ANSWERS(TEXT_ANSWER)};
+#undef TEXT_ANSWER
+
+// Every text answer in a place of the size OndrixalAnswers.h gives it, with
+// guard bytes after it: the driver writes a terminated text inside the place,
+// never past it, and never an empty one.
+TEST_F(Driver, EveryTextAnswerFillsOnlyThePlaceItsTableGives)
+{
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("1800", 0), 1);
+    ASSERT_EQ(Tarvonix_FI_ProgramaAliquota("0500", 1), 1);
+    ASSERT_EQ(Tarvonix_FI_NomeiaDepartamento(3, "Bebidas"), 1);
+    sellCoupon("12,34");
+    constexpr char kGuard = '\x7f';
+    constexpr size_t kGuardBytes = 16;
+    for (size_t first = 0; first < std::size(kTextAnswers);) {
+        const char* const function = kTextAnswers[first].function;
+        size_t end = first;
+        std::vector<std::string> places;
+        std::vector<char*> addresses;
+        for (; end < std::size(kTextAnswers) && kTextAnswers[end].function == std::string(function); ++end)
+            places.push_back(std::string(kTextAnswers[end].size, '\0') + std::string(kGuardBytes, kGuard));
+        for (std::string& place : places)
+            addresses.push_back(place.data());
+        SCOPED_TRACE(function);
+        EXPECT_EQ(kTextAnswers[first].call(addresses), 1);
+        for (size_t i = 0; i < places.size(); ++i) {
+            const size_t size = kTextAnswers[first + i].size;
+            EXPECT_EQ(places[i].substr(size), std::string(kGuardBytes, kGuard));
+            EXPECT_GT(places[i].find('\0'), 0u);
+            EXPECT_LT(places[i].find('\0'), size);
+        }
+        first = end;
+    }
 }
 
 TEST_F(Driver, TheStateDirectoryAloneHoldsThePrinter)

@@ -377,7 +377,7 @@ TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
         {
             PrinterMemory memory(path("state/memoria.db"), 5000); // another program's commit
             memory.begin();
-            memory.save(std::move(bad));
+            memory.save(bad);
             memory.commit();
         }
         char number[7] = {};

@@ -35,6 +35,7 @@
 
 #include <functional>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -549,6 +550,65 @@ private slots:
         QTRY_COMPARE(window.findChild<PaperStrip*>("paper")->documents().size(), size_t(1));
         QCOMPARE(Tarvonix_FI_LeituraX(), 1);
         QTRY_COMPARE(calls->model()->rowCount(), 2);
+    }
+
+    // With no fallback to speak of, the files' change notices alone bring
+    // each change: another program's call, the ini replaced by a rename
+    // while another program holds the old one open, then written in place
+    // (the watch follows the path, not the file it first named), and the
+    // memory deleted and made anew.
+    void changesShowAsTheFilesChange()
+    {
+        EmulatedPrinter printer;
+        PrinterWindow window;
+        window.setFallbackInterval(3600 * 1000);
+        const QTableView* calls = window.findChild<QTableView*>("calls");
+        QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraX()}); }), 0);
+        QTRY_COMPARE(window.findChild<PaperStrip*>("paper")->documents().size(), size_t(1));
+        QTRY_COMPARE(calls->model()->rowCount(), 1);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000001"));
+
+        const QCheckBox* busy = window.findChild<QCheckBox*>("busy");
+        const QString ini = iniText();
+        QFile held(QStringLiteral("Ondrixal.ini")); // open elsewhere: the file replaced lives on
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QFile copy(QStringLiteral("Ondrixal.ini.new"));
+        QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write((ini + "\n[Conditions]\nBusy=yes\n").toUtf8()) > 0);
+        copy.close();
+        QCOMPARE(std::rename("Ondrixal.ini.new", "Ondrixal.ini"), 0);
+        QTRY_VERIFY(busy->isChecked());
+        QFile inPlace(QStringLiteral("Ondrixal.ini"));
+        QVERIFY(inPlace.open(QIODevice::WriteOnly) && inPlace.write((ini + "\n[Conditions]\nBusy=no\n").toUtf8()) > 0);
+        inPlace.close();
+        QTRY_VERIFY(!busy->isChecked());
+
+        QDir state(printer.State());
+        for (const QString& file : state.entryList(QDir::Files))
+            QVERIFY(state.remove(file));
+        QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraX(), Tarvonix_FI_LeituraX()}); }), 0);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000002"));
+        QTRY_COMPARE(calls->model()->rowCount(), 2);
+    }
+
+    // The memory's folder deleted and made anew, in a folder nobody
+    // watches: no notice tells, the fallback's look finds the new memory.
+    void aFolderMadeAnewIsFoundByTheFallback()
+    {
+        EmulatedPrinter printer;
+        const QString folder = printer.State() + "/far/printer";
+        QVERIFY(QDir().mkpath(folder));
+        writeIniValue("Ondrixal.ini", "Paths", "StateDir", folder.toStdString());
+        PrinterWindow window;
+        QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraX(), Tarvonix_FI_LeituraX()}); }), 0);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000002"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000000"));
+        // The looks the deletion's notices asked for are over.
+        QTest::qWait(3 * PrinterWindow::kFollowIntervalMs);
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraX()}); }), 0);
+        QTRY_COMPARE(label(window, "cooValue"), QStringLiteral("000001"));
+        QTRY_COMPARE(window.findChild<QTableView*>("calls")->model()->rowCount(), 1);
     }
 
     // Qt's own texts in Portuguese: a text field's context menu.
