@@ -76,8 +76,7 @@ QString decodifica(int32_t byte, const MensagensDoByte& mensagens)
 
 } // namespace
 
-void TPrincipal::MostraResultado(int32_t retorno, const QString& titulo, const QString& texto1,
-                                 const QString& texto2)
+void TPrincipal::MostraResultado(int32_t retorno, const QString& titulo, const QString& texto1, const QString& texto2)
 {
     if (retorno != 1) {
         if (const char* mensagem = mensagemDoRetorno(retorno))

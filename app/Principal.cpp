@@ -157,8 +157,7 @@ void TPrincipal::connectMenu()
     OnClick(RecebimentonoFiscal1, this, &TPrincipal::RecebimentonoFiscal1Click);
     OnClick(AbreComprovantenoFiscalVinculado1, this, &TPrincipal::AbreComprovantenoFiscalVinculado1Click);
     OnClick(UsaComprovantenoFiscalVinculado1, this, &TPrincipal::UsaComprovantenoFiscalVinculado1Click);
-    OnClick(FechaComprovantenoFiscalVinculado1, this,
-            &TPrincipal::FechaComprovantenoFiscalVinculado1Click);
+    OnClick(FechaComprovantenoFiscalVinculado1, this, &TPrincipal::FechaComprovantenoFiscalVinculado1Click);
     OnClick(Sangria1, this, &TPrincipal::Sangria1Click);
     OnClick(Suprimento1, this, &TPrincipal::Suprimento1Click);
 
@@ -354,8 +353,7 @@ void TPrincipal::UsaComprovantenoFiscalVinculado1Click(TObject*)
 
 void TPrincipal::FechaComprovantenoFiscalVinculado1Click(TObject*)
 {
-    MostraResultado(Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(),
-                    "Fechamento do Comprovante Não Fiscal", "", "");
+    MostraResultado(Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(), "Fechamento do Comprovante Não Fiscal", "", "");
 }
 
 void TPrincipal::Sangria1Click(TObject*)
@@ -463,8 +461,8 @@ namespace {
 // The value input and naming dialogs each serve several commands: a command
 // writes the dialog's caption, the label of its field and the field's
 // default, in that order, then shows it.
-void mostraConfigurado(TForm* dialogo, TLabel* rotulo, TEdit* campo, const QString& caption,
-                       const QString& textoRotulo, const QString& valor)
+void mostraConfigurado(TForm* dialogo, TLabel* rotulo, TEdit* campo, const QString& caption, const QString& textoRotulo,
+                       const QString& valor)
 {
     dialogo->SetCaption(caption);
     rotulo->SetCaption(textoRotulo);
@@ -476,27 +474,27 @@ void mostraConfigurado(TForm* dialogo, TLabel* rotulo, TEdit* campo, const QStri
 
 void TPrincipal::AlteraSmbolodaMoeda1Click(TObject*)
 {
-    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
-                      "Alteração do Símbolo da Moeda", "Símbolo da Moeda:", " R");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1, "Alteração do Símbolo da Moeda",
+                      "Símbolo da Moeda:", " R");
 }
 
 void TPrincipal::ProgramaEspaoEntreLinhas1Click(TObject*)
 {
-    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
-                      "Programação de Espaço Entre Linhas", "Número de Espaços:", "0");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1, "Programação de Espaço Entre Linhas",
+                      "Número de Espaços:", "0");
 }
 
 void TPrincipal::ProgramaLinhasEntreCupons1Click(TObject*)
 {
-    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1,
-                      "Programação de Linhas Entre Cupons", "Número de Linhas:", "8");
+    mostraConfigurado(Inicializacao, Inicializacao->Label1, Inicializacao->Edit1, "Programação de Linhas Entre Cupons",
+                      "Número de Linhas:", "8");
 }
 
 // The index field is left as the operator last typed it.
 void TPrincipal::NomeiaDepartamento1Click(TObject*)
 {
-    mostraConfigurado(NomeiaTotDepto, NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2,
-                      "Nomeia Departamento", "Departamento:", "Calcados");
+    mostraConfigurado(NomeiaTotDepto, NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2, "Nomeia Departamento",
+                      "Departamento:", "Calcados");
 }
 
 void TPrincipal::NomeiaTotnaoSujeitoICMS1Click(TObject*)
@@ -817,6 +815,5 @@ void TPrincipal::LeituraCardapioSerial1Click(TObject*)
 
 void TPrincipal::RelatorioSerialMesasAbertas1Click(TObject*)
 {
-    MostraResultado(Tarvonix_FIR_RelatorioMesasAbertasSerial(), "Relatório pela Serial de Mesas Abertas",
-                    "", "");
+    MostraResultado(Tarvonix_FIR_RelatorioMesasAbertasSerial(), "Relatório pela Serial de Mesas Abertas", "", "");
 }

@@ -16,8 +16,7 @@ class TPrincipal : public TForm, public Ui::TPrincipal, public TResultado {
 public:
     TPrincipal();
 
-    void MostraResultado(int32_t retorno, const QString& titulo, const QString& texto1,
-                         const QString& texto2) override;
+    void MostraResultado(int32_t retorno, const QString& titulo, const QString& texto1, const QString& texto2) override;
 
     // Cupom Fiscal
     void AbreCupom1Click(TObject* Sender);
@@ -127,6 +126,7 @@ public:
     void RelatorioMesasAbertas1Click(TObject* Sender);
     void RelatorioSerialMesasAbertas1Click(TObject* Sender);
     void LeituraRegistrosVendasSerial1Click(TObject* Sender);
+
 private:
     void connectMenu();
     void nameMenuItems();

@@ -22,8 +22,8 @@ void TAbreCompNaoFiscal::Button1Click(TObject*)
     const QByteArray numeroCupom = ToDriverText(Edit2->Text());
     const QByteArray valor = ToDriverText(Edit3->Text());
     const QByteArray formaPagamento = ToDriverText(Edit1->Text());
-    const int32_t retorno = Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(
-        formaPagamento.constData(), valor.constData(), numeroCupom.constData());
+    const int32_t retorno = Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(formaPagamento.constData(), valor.constData(),
+                                                                          numeroCupom.constData());
     Resultado->MostraResultado(retorno, "Abertura do Comprovante não Fiscal Vinculado", "", "");
 }
 

@@ -21,9 +21,9 @@ void TConferenciaMesas::Button1Click(TObject*)
     const OneCharText acrescimoDesconto(RadioButton1->Checked(), 'A', 'D');
     const OneCharText tipoAcrescimoDesconto(RadioButton3->Checked(), '$', '%');
 
-    const int32_t retorno = Tarvonix_FIR_ConferenciaMesa(ToDriverText(Edit1->Text()).constData(),
-                                                         acrescimoDesconto.Text(), tipoAcrescimoDesconto.Text(),
-                                                         ToDriverText(Edit2->Text()).constData());
+    const int32_t retorno =
+        Tarvonix_FIR_ConferenciaMesa(ToDriverText(Edit1->Text()).constData(), acrescimoDesconto.Text(),
+                                     tipoAcrescimoDesconto.Text(), ToDriverText(Edit2->Text()).constData());
 
     Resultado->MostraResultado(retorno, "Conferência de Mesa", "", "");
 }

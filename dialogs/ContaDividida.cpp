@@ -16,9 +16,9 @@ TFechamentoContaDividida::TFechamentoContaDividida()
 
 void TFechamentoContaDividida::Button1Click(TObject*)
 {
-    const int32_t retorno = Tarvonix_FIR_ContaDividida(ToDriverText(Edit1->Text()).constData(),
-                                                       ToDriverText(Edit2->Text()).constData(),
-                                                       ToDriverText(Edit3->Text()).constData());
+    const int32_t retorno =
+        Tarvonix_FIR_ContaDividida(ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit2->Text()).constData(),
+                                   ToDriverText(Edit3->Text()).constData());
     Resultado->MostraResultado(retorno, "Conta Dividida", "", "");
     if (retorno == 1)
         Close();

@@ -35,17 +35,19 @@ TLeituraMemoriaFiscal::TLeituraMemoriaFiscal()
 // dialog stays open for the next reading.
 void TLeituraMemoriaFiscal::Button1Click(TObject*)
 {
-    const int32_t retorno = RunByCaption(Caption(), {
-        {"Leitura da Memória Fiscal por Data",
-         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalData, MaskEdit1->Text(), MaskEdit2->Text()); }},
-        {"Leitura da Memória Fiscal por Data pela Serial",
-         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalSerialData, MaskEdit1->Text(), MaskEdit2->Text()); }},
-        {"Leitura da Memória Fiscal por Redução",
-         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
-        // The driver has no serial reading by reduction: the plain one serves.
-        {"Leitura da Memória Fiscal por Redução pela Serial",
-         [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
-    });
+    const int32_t retorno = RunByCaption(
+        Caption(),
+        {
+            {"Leitura da Memória Fiscal por Data",
+             [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalData, MaskEdit1->Text(), MaskEdit2->Text()); }},
+            {"Leitura da Memória Fiscal por Data pela Serial",
+             [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalSerialData, MaskEdit1->Text(), MaskEdit2->Text()); }},
+            {"Leitura da Memória Fiscal por Redução",
+             [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
+            // The driver has no serial reading by reduction: the plain one serves.
+            {"Leitura da Memória Fiscal por Redução pela Serial",
+             [this] { return le(Tarvonix_FI_LeituraMemoriaFiscalReducao, Edit1->Text(), Edit2->Text()); }},
+        });
 
     Resultado->MostraResultado(retorno, Caption(), "", "");
 }

@@ -24,11 +24,13 @@ void TNomeiaTotDepto::Button1Click(TObject*)
         const QByteArray nome = ToDriverText(Edit2->Text());
         return nomeiaRegistro(StrToInt(Edit1->Text()), nome.constData());
     };
-    const int32_t retorno = RunByCaption(Caption(), {
-        {"Nomeia Departamento", [&] { return nomeia(Tarvonix_FI_NomeiaDepartamento); }},
-        {"Nomeia Totalizador não Sujeito ao ICMS",
-         [&] { return nomeia(Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms); }},
-    });
+    const int32_t retorno =
+        RunByCaption(Caption(),
+                     {
+                         {"Nomeia Departamento", [&] { return nomeia(Tarvonix_FI_NomeiaDepartamento); }},
+                         {"Nomeia Totalizador não Sujeito ao ICMS",
+                          [&] { return nomeia(Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms); }},
+                     });
 
     Resultado->MostraResultado(retorno, Caption(), "", "");
 }

@@ -21,8 +21,8 @@ void TRecebimentosNaoFiscais::Button1Click(TObject*)
     const QByteArray valor = ToDriverText(Edit3->Text());
     const QByteArray formaPagamento = ToDriverText(Edit2->Text());
     const QByteArray indiceTotalizador = ToDriverText(Edit1->Text());
-    const int32_t retorno = Tarvonix_FI_RecebimentoNaoFiscal(indiceTotalizador.constData(),
-                                                             formaPagamento.constData(), valor.constData());
+    const int32_t retorno =
+        Tarvonix_FI_RecebimentoNaoFiscal(indiceTotalizador.constData(), formaPagamento.constData(), valor.constData());
     Resultado->MostraResultado(retorno, "Recebimento não Fiscal", "", "");
 }
 

@@ -22,18 +22,20 @@ void TRegistroVenda::Button1Click(TObject*)
     const OneCharText acrescimoDesconto(RadioButton1->Checked(), 'A', 'D');
 
     // Registering and cancelling take the same item; the caption picks which.
-    using OperacaoVenda = int32_t (*)(const char*, const char*, const char*, const char*, const char*,
-                                      const char*, const char*, const char*);
+    using OperacaoVenda = int32_t (*)(const char*, const char*, const char*, const char*, const char*, const char*,
+                                      const char*, const char*);
     const auto comOItem = [&](OperacaoVenda operacao) {
         return operacao(ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit2->Text()).constData(),
                         ToDriverText(Edit3->Text()).constData(), ToDriverText(Edit4->Text()).constData(),
                         ToDriverText(Edit5->Text()).constData(), ToDriverText(Edit6->Text()).constData(),
                         acrescimoDesconto.Text(), ToDriverText(Edit7->Text()).constData());
     };
-    const int32_t retorno = RunByCaption(Caption(), {
-        {"Registro de Venda", [&] { return comOItem(Tarvonix_FIR_RegistraVenda); }},
-        {"Cancelamento de Venda", [&] { return comOItem(Tarvonix_FIR_CancelaVenda); }},
-    });
+    const int32_t retorno =
+        RunByCaption(Caption(),
+                     {
+                         {"Registro de Venda", [&] { return comOItem(Tarvonix_FIR_RegistraVenda); }},
+                         {"Cancelamento de Venda", [&] { return comOItem(Tarvonix_FIR_CancelaVenda); }},
+                     });
 
     Resultado->MostraResultado(retorno, Caption(), "", "");
 }

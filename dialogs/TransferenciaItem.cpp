@@ -24,9 +24,8 @@ void TTransferenciaItens::Button1Click(TObject*)
     const int32_t retorno = Tarvonix_FIR_TransferenciaItem(
         ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit3->Text()).constData(),
         ToDriverText(Edit4->Text()).constData(), ToDriverText(Edit5->Text()).constData(),
-        ToDriverText(Edit6->Text()).constData(), ToDriverText(Edit7->Text()).constData(),
-        acrescimoDesconto.Text(), ToDriverText(Edit8->Text()).constData(),
-        ToDriverText(Edit2->Text()).constData());
+        ToDriverText(Edit6->Text()).constData(), ToDriverText(Edit7->Text()).constData(), acrescimoDesconto.Text(),
+        ToDriverText(Edit8->Text()).constData(), ToDriverText(Edit2->Text()).constData());
 
     Resultado->MostraResultado(retorno, "Transferência de Itens", "", "");
 }

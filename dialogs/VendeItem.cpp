@@ -29,9 +29,9 @@ void TVendaItem::BitBtn2Click(TObject*)
 
     const int32_t retorno = Tarvonix_FI_VendeItem(
         ToDriverText(Edit1->Text()).constData(), ToDriverText(Edit2->Text()).constData(),
-        ToDriverText(Edit3->Text()).constData(), tipoQuantidade.Text(),
-        ToDriverText(Edit4->Text()).constData(), casasDecimais, ToDriverText(Edit5->Text()).constData(),
-        tipoDesconto.Text(), ToDriverText(Edit6->Text()).constData());
+        ToDriverText(Edit3->Text()).constData(), tipoQuantidade.Text(), ToDriverText(Edit4->Text()).constData(),
+        casasDecimais, ToDriverText(Edit5->Text()).constData(), tipoDesconto.Text(),
+        ToDriverText(Edit6->Text()).constData());
 
     Resultado->MostraResultado(retorno, "Abertura do Cupom Fiscal", "", "");
 }

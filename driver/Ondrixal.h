@@ -44,8 +44,8 @@
 extern "C" {
 #endif
 
-#define ONDRIXAL_DECLARE(name, params, args)        \
-    ONDRIXAL_API int32_t ONDRIXAL_CALL name params; \
+#define ONDRIXAL_DECLARE(name, params, args)                                                                           \
+    ONDRIXAL_API int32_t ONDRIXAL_CALL name params;                                                                    \
     typedef int32_t(ONDRIXAL_CALL* name##_t) params;
 ONDRIXAL_FUNCTIONS(ONDRIXAL_DECLARE)
 #undef ONDRIXAL_DECLARE

@@ -8,26 +8,26 @@
 #ifndef ONDRIXAL_ANSWERS_H
 #define ONDRIXAL_ANSWERS_H
 
-#define ONDRIXAL_TEXT_ANSWERS(X)                                         \
-    X(Tarvonix_FI_RetornoAliquotas, aliquotas, 80)                       \
-    X(Tarvonix_FI_VerificaAliquotasIss, aliquotas, 80)                   \
-    X(Tarvonix_FI_Cancelamentos, valor, 15)                              \
-    X(Tarvonix_FI_DadosUltimaReducao, dados, 632)                        \
-    X(Tarvonix_FI_DataHoraImpressora, data, 7)                           \
-    X(Tarvonix_FI_DataHoraImpressora, hora, 7)                           \
-    X(Tarvonix_FI_DataMovimento, data, 7)                                \
-    X(Tarvonix_FI_VerificaDepartamentos, departamentos, 1020)            \
-    X(Tarvonix_FI_Descontos, valor, 15)                                  \
-    X(Tarvonix_FI_VerificaFormasPagamento, formas, 3016)                 \
-    X(Tarvonix_FI_GrandeTotal, valor, 19)                                \
-    X(Tarvonix_FI_NumeroCuponsCancelados, numero, 5)                     \
-    X(Tarvonix_FI_NumeroReducoes, numero, 5)                             \
-    X(Tarvonix_FI_NumeroSerie, numero, 16)                               \
-    X(Tarvonix_FI_NumeroCupom, numero, 7)                                \
-    X(Tarvonix_FI_UltimoItemVendido, numero, 5)                          \
-    X(Tarvonix_FI_VerificaRecebimentoNaoFiscal, recebimentos, 2201)      \
-    X(Tarvonix_FI_SubTotal, valor, 15)                                   \
-    X(Tarvonix_FI_VerificaTotalizadoresParciais, totalizadores, 446)     \
+#define ONDRIXAL_TEXT_ANSWERS(X)                                                                                       \
+    X(Tarvonix_FI_RetornoAliquotas, aliquotas, 80)                                                                     \
+    X(Tarvonix_FI_VerificaAliquotasIss, aliquotas, 80)                                                                 \
+    X(Tarvonix_FI_Cancelamentos, valor, 15)                                                                            \
+    X(Tarvonix_FI_DadosUltimaReducao, dados, 632)                                                                      \
+    X(Tarvonix_FI_DataHoraImpressora, data, 7)                                                                         \
+    X(Tarvonix_FI_DataHoraImpressora, hora, 7)                                                                         \
+    X(Tarvonix_FI_DataMovimento, data, 7)                                                                              \
+    X(Tarvonix_FI_VerificaDepartamentos, departamentos, 1020)                                                          \
+    X(Tarvonix_FI_Descontos, valor, 15)                                                                                \
+    X(Tarvonix_FI_VerificaFormasPagamento, formas, 3016)                                                               \
+    X(Tarvonix_FI_GrandeTotal, valor, 19)                                                                              \
+    X(Tarvonix_FI_NumeroCuponsCancelados, numero, 5)                                                                   \
+    X(Tarvonix_FI_NumeroReducoes, numero, 5)                                                                           \
+    X(Tarvonix_FI_NumeroSerie, numero, 16)                                                                             \
+    X(Tarvonix_FI_NumeroCupom, numero, 7)                                                                              \
+    X(Tarvonix_FI_UltimoItemVendido, numero, 5)                                                                        \
+    X(Tarvonix_FI_VerificaRecebimentoNaoFiscal, recebimentos, 2201)                                                    \
+    X(Tarvonix_FI_SubTotal, valor, 15)                                                                                 \
+    X(Tarvonix_FI_VerificaTotalizadoresParciais, totalizadores, 446)                                                   \
     X(Tarvonix_FI_VerificaIndiceAliquotasIss, indices, 49)
 
 #ifdef __cplusplus

@@ -13,7 +13,7 @@ TApplication* Application = nullptr;
 
 // ---------------------------------------------------------------- TForm
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent) {}
+TForm::TForm(QWidget* parent) : QMainWindow(parent) { }
 
 void TForm::Loaded()
 {
@@ -60,8 +60,7 @@ void TForm::placeOnScreen()
         Application->MainForm() != this) {
         frame.moveCenter(Application->MainForm()->frameGeometry().center());
         move(frame.topLeft());
-    } else if (position == QLatin1String("poDesktopCenter") ||
-               position == QLatin1String("poMainFormCenter")) {
+    } else if (position == QLatin1String("poDesktopCenter") || position == QLatin1String("poMainFormCenter")) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());

@@ -36,7 +36,7 @@ namespace QtQuirks {
 
 // ---------------------------------------------------------------- OperatorLimit
 
-OperatorLimit::OperatorLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+OperatorLimit::OperatorLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) { }
 
 void OperatorLimit::Begin(bool allOrNothing)
 {
@@ -267,8 +267,8 @@ bool isBitmapFont(const QFont& font)
     const QString family = font.family();
     auto known = bitmapFamilies.constFind(family);
     if (known == bitmapFamilies.cend())
-        known = bitmapFamilies.insert(family, !QFontDatabase::isSmoothlyScalable(family) &&
-                                                  !QFontDatabase::isBitmapScalable(family));
+        known = bitmapFamilies.insert(
+            family, !QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isBitmapScalable(family));
     return *known;
 }
 
@@ -333,8 +333,8 @@ protected:
         QPainter painter(this);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = palette();
-        context.palette.setColor(QPalette::Text, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                                 foregroundRole()));
+        context.palette.setColor(
+            QPalette::Text, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
         document_.documentLayout()->draw(&painter, context);
     }
 
@@ -409,7 +409,7 @@ void UseRuntimeFolderQuietly()
         return;
     const QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + userName());
     mkdir(folder.constData(), 0700); // when it exists already, it is checked below as it is
-    struct stat status {};
+    struct stat status { };
     if (lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
         (status.st_mode & 0777) != 0700)
         return;

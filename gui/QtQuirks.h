@@ -98,7 +98,7 @@ void ShowInFront(QWidget& window);
 // does a style of this kind over its base style.
 class OverstrikeBitmapBold : public QProxyStyle {
 public:
-    explicit OverstrikeBitmapBold(QStyle* base) : QProxyStyle(base) {}
+    explicit OverstrikeBitmapBold(QStyle* base) : QProxyStyle(base) { }
 
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;

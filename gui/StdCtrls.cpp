@@ -112,7 +112,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 
 // ---------------------------------------------------------------- TMaskEdit
 
-TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
+TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) { }
 
 QString TMaskEdit::Text() const
 {

@@ -45,7 +45,7 @@ class TGroupBox : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+    explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) { }
 };
 
 // A one-line edit. MaxLength limits what the operator types, pastes, drops or
@@ -176,7 +176,7 @@ class TRadioButton : public QRadioButton {
     Q_OBJECT
 
 public:
-    explicit TRadioButton(QWidget* parent = nullptr) : QRadioButton(parent) {}
+    explicit TRadioButton(QWidget* parent = nullptr) : QRadioButton(parent) { }
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
@@ -186,7 +186,7 @@ class TCheckBox : public QCheckBox {
     Q_OBJECT
 
 public:
-    explicit TCheckBox(QWidget* parent = nullptr) : QCheckBox(parent) {}
+    explicit TCheckBox(QWidget* parent = nullptr) : QCheckBox(parent) { }
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
@@ -208,5 +208,5 @@ class TBitBtn : public TButton {
     Q_OBJECT
 
 public:
-    explicit TBitBtn(QWidget* parent = nullptr) : TButton(parent) {}
+    explicit TBitBtn(QWidget* parent = nullptr) : TButton(parent) { }
 };

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) { }
 
 namespace {
 

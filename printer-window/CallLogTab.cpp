@@ -29,7 +29,10 @@ constexpr size_t kMaxRows = 10000;
 
 enum ResultFilter { AnyResult, ExecutedOnly, RefusedOnly, FailedOnly };
 
-QString textOf(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString textOf(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 QString statusOf(const CallRecord& record)
 {
@@ -53,8 +56,14 @@ class CallLogModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : static_cast<int>(records_.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : CallLogTab::Columns; }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(records_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : CallLogTab::Columns;
+    }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -83,7 +92,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const char* const kTitles[CallLogTab::Columns] = {"Hora", "Processo", "Função", "Retorno", "Status", "Motivo"};
+        static const char* const kTitles[CallLogTab::Columns] = {"Hora",    "Processo", "Função",
+                                                                 "Retorno", "Status",   "Motivo"};
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
         return QString::fromUtf8(kTitles[section]);
@@ -159,8 +169,12 @@ QString CallLogTab::shortName(const std::string& function)
 }
 
 CallLogTab::CallLogTab(const CallLogWidgets& widgets, const ondrixal::view::CallLog& log, QObject* parent)
-    : QObject(parent), w_(widgets), log_(log), model_(new CallLogModel(this)),
-      filter_(new CallLogFilter(w_.functionFilter, w_.resultFilter, this)), newest_(new FollowNewest(w_.calls))
+    : QObject(parent),
+      w_(widgets),
+      log_(log),
+      model_(new CallLogModel(this)),
+      filter_(new CallLogFilter(w_.functionFilter, w_.resultFilter, this)),
+      newest_(new FollowNewest(w_.calls))
 {
     filter_->setSourceModel(model_);
     w_.calls->setModel(filter_);
@@ -187,7 +201,8 @@ void CallLogTab::sizeColumns()
                                     QStringLiteral("TerminaFechamentoCupom"), QStringLiteral("Retorno"),
                                     QStringLiteral("21,255,255")};
     for (int column = 0; column < Reason; ++column) {
-        const int title = header->fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int title = header->fontMetrics().horizontalAdvance(
+            model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
         header->resizeSection(column, std::max(metrics.horizontalAdvance(widest[column]), title) + padding);
     }
     w_.calls->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -200,7 +215,7 @@ int CallLogTab::neededWidth() const
     for (int column = 0; column < Reason; ++column)
         width += w_.calls->horizontalHeader()->sectionSize(column);
     return width + 30 * w_.calls->fontMetrics().averageCharWidth() + w_.calls->verticalScrollBar()->sizeHint().width() +
-           2 * w_.calls->frameWidth();
+        2 * w_.calls->frameWidth();
 }
 
 void CallLogTab::follow()
@@ -235,7 +250,10 @@ void CallLogTab::follow()
         newest_->follow();
 }
 
-void CallLogTab::applyFilters() { filter_->filtersChanged(); }
+void CallLogTab::applyFilters()
+{
+    filter_->filtersChanged();
+}
 
 const CallRecord* CallLogTab::selected() const
 {
@@ -254,9 +272,10 @@ void CallLogTab::showSelected()
         w_.saveAnswer->setEnabled(false);
         return;
     }
-    w_.arguments->setText(callOf(*record) + QStringLiteral("\n") +
-                          QDateTime::fromMSecsSinceEpoch(record->timeMs).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz")) +
-                          QStringLiteral(", processo ") + QString::number(record->processId));
+    w_.arguments->setText(
+        callOf(*record) + QStringLiteral("\n") +
+        QDateTime::fromMSecsSinceEpoch(record->timeMs).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss.zzz")) +
+        QStringLiteral(", processo ") + QString::number(record->processId));
     w_.answerText->setPlainText(textOf(ondrixal::replyText(*record)));
     w_.saveAnswer->setEnabled(!record->answer.empty());
 }
@@ -272,7 +291,8 @@ void CallLogTab::askAndSaveAnswer()
     const CallRecord* record = selected();
     if (!record)
         return;
-    const QString suggested = shortName(record->function) + QStringLiteral("-") + QString::number(record->id) + QStringLiteral(".txt");
+    const QString suggested =
+        shortName(record->function) + QStringLiteral("-") + QString::number(record->id) + QStringLiteral(".txt");
     askAndSave(w_.calls->window(), QStringLiteral("Salvar resposta como"), suggested, QStringLiteral("Salvar resposta"),
                [this](const QString& path) { return saveAnswerTo(path); });
 }

@@ -38,7 +38,7 @@ PaperStrip::PaperStrip(QWidget* parent) : QPlainTextEdit(parent), newest_(new Fo
 const QString& PaperStrip::cutLine()
 {
     static const QString line = QString(kPaperColumns / 2 - 2, QLatin1Char('-')) + QStringLiteral(" ✂ ") +
-                                QString(kPaperColumns / 2 - 1, QLatin1Char('-'));
+        QString(kPaperColumns / 2 - 1, QLatin1Char('-'));
     return line;
 }
 
@@ -62,8 +62,9 @@ void PaperStrip::showDocuments(std::vector<PaperDocument> documents)
     size_t same = 0;
     while (same < documents.size() && same < documents_.size() && sameDocument(documents[same], documents_[same]))
         ++same;
-    update(PaperUpdate{same + firstOnRoll_, {std::make_move_iterator(documents.begin() + static_cast<std::ptrdiff_t>(same)),
-                                             std::make_move_iterator(documents.end())}});
+    update(PaperUpdate{same + firstOnRoll_,
+                       {std::make_move_iterator(documents.begin() + static_cast<std::ptrdiff_t>(same)),
+                        std::make_move_iterator(documents.end())}});
 }
 
 void PaperStrip::startNewRoll()

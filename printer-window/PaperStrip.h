@@ -49,6 +49,6 @@ private:
 
     std::vector<ondrixal::view::PaperDocument> documents_;
     std::vector<int> firstBlocks_; // the block of each document's first line
-    size_t firstOnRoll_ = 0;       // the roll's document shown first
+    size_t firstOnRoll_ = 0; // the roll's document shown first
     FollowNewest* newest_;
 };

@@ -26,11 +26,20 @@ namespace {
 
 constexpr int64_t kSecondsInADay = 86400;
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
-QString money(Cents cents) { return text(moneyText(cents)); }
+QString money(Cents cents)
+{
+    return text(moneyText(cents));
+}
 
-QString counter(int64_t value) { return text(counterText(value)); }
+QString counter(int64_t value)
+{
+    return text(counterText(value));
+}
 
 // A file as its user names it: under the home folder, from "~".
 QString shownPath(const QString& path)
@@ -59,7 +68,8 @@ QString chequeText(const PrinterFacts& f)
         step = "impresso";
         break;
     }
-    return QStringLiteral("Banco %1, %2: %3").arg(text(f.cheque->bank), money(f.cheque->amount), QString::fromUtf8(step));
+    return QStringLiteral("Banco %1, %2: %3")
+        .arg(text(f.cheque->bank), money(f.cheque->amount), QString::fromUtf8(step));
 }
 
 QString statusText(const PrinterFacts& f)
@@ -67,7 +77,8 @@ QString statusText(const PrinterFacts& f)
     if (!f.lastAnswer)
         return QStringLiteral("Nenhuma chamada ainda");
     if (!f.lastStatus)
-        return QStringLiteral("Nenhum: a chamada retornou %1, a impressora não respondeu").arg(f.lastAnswer->returnCode);
+        return QStringLiteral("Nenhum: a chamada retornou %1, a impressora não respondeu")
+            .arg(f.lastAnswer->returnCode);
     return text(view::statusText(*f.lastStatus));
 }
 
@@ -97,8 +108,9 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     ui_->logSplitter->setStretchFactor(0, 3);
     ui_->logSplitter->setStretchFactor(1, 2);
     ownLog_ = log == nullptr;
-    log_ = new CallLogTab({ui_->calls, ui_->functionFilter, ui_->resultFilter, ui_->callArguments, ui_->answerText, ui_->saveAnswer},
-                          log ? *log : view_.calls(), this);
+    log_ = new CallLogTab(
+        {ui_->calls, ui_->functionFilter, ui_->resultFilter, ui_->callArguments, ui_->answerText, ui_->saveAnswer},
+        log ? *log : view_.calls(), this);
     makeStatusBits();
     // The panel and its state scroll up and down only: never narrower than
     // what they hold, and the window no narrower than the paper or the panel.
@@ -116,7 +128,8 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     connect(ui_->saveDocument, &QPushButton::clicked, this, &PrinterWindow::askAndSaveDocument);
     FollowNewest* newest = ui_->paper->newest();
     ui_->newestLine->setEnabled(false);
-    connect(newest, &FollowNewest::followingChanged, ui_->newestLine, [this](bool following) { ui_->newestLine->setEnabled(!following); });
+    connect(newest, &FollowNewest::followingChanged, ui_->newestLine,
+            [this](bool following) { ui_->newestLine->setEnabled(!following); });
     connect(ui_->newestLine, &QPushButton::clicked, newest, &FollowNewest::follow);
     connectConditions();
     // The paper first: a text field with the focus would blink its cursor all day.
@@ -164,8 +177,9 @@ void PrinterWindow::makeStatusBits()
 void PrinterWindow::connectConditions()
 {
     const auto onOff = [this](QCheckBox* box, const char* key, const char* on, const char* off) {
-        connect(box, &QCheckBox::toggled, this,
-                [this, key, on, off](bool checked) { setCondition("Conditions", key, QString::fromLatin1(checked ? on : off)); });
+        connect(box, &QCheckBox::toggled, this, [this, key, on, off](bool checked) {
+            setCondition("Conditions", key, QString::fromLatin1(checked ? on : off));
+        });
     };
     onOff(ui_->power, "Power", "on", "off");
     onOff(ui_->replyLost, "ReplyLost", "yes", "no");
@@ -184,24 +198,31 @@ void PrinterWindow::connectConditions()
             [this](int index) { setCondition("Conditions", "Drawer", QString::fromLatin1(kDrawerValues[index])); });
     // Pushed shut now, by the printer's clock, whatever opened it before.
     connect(ui_->closeDrawer, &QPushButton::clicked, this, [this] {
-        setCondition("Conditions", "DrawerClosedAt", QString::number(static_cast<int64_t>(std::time(nullptr)) + clockOffset_));
+        setCondition("Conditions", "DrawerClosedAt",
+                     QString::number(static_cast<int64_t>(std::time(nullptr)) + clockOffset_));
     });
     const auto number = [this](QSpinBox* box, const char* key) {
-        connect(box, &QSpinBox::editingFinished, this, [this, box, key] { setCondition("Printer", key, QString::number(box->value())); });
+        connect(box, &QSpinBox::editingFinished, this,
+                [this, box, key] { setCondition("Printer", key, QString::number(box->value())); });
     };
     number(ui_->drawerOpenSeconds, "DrawerOpenSeconds");
     number(ui_->fiscalMemoryCapacity, "FiscalMemoryCapacity");
     number(ui_->chequeStepSeconds, "ChequeStepSeconds");
     connect(ui_->printHead, &QComboBox::activated, this,
             [this](int index) { setCondition("Printer", "PrintHead", QString::fromLatin1(kPrintHeadValues[index])); });
-    connect(ui_->clockOffsetDays, &QSpinBox::editingFinished, this,
-            [this] { setClockOffset(ui_->clockOffsetDays->value() * kSecondsInADay + ui_->clockOffsetSeconds->value()); });
-    connect(ui_->clockOffsetSeconds, &QSpinBox::editingFinished, this,
-            [this] { setClockOffset(ui_->clockOffsetDays->value() * kSecondsInADay + ui_->clockOffsetSeconds->value()); });
+    connect(ui_->clockOffsetDays, &QSpinBox::editingFinished, this, [this] {
+        setClockOffset(ui_->clockOffsetDays->value() * kSecondsInADay + ui_->clockOffsetSeconds->value());
+    });
+    connect(ui_->clockOffsetSeconds, &QSpinBox::editingFinished, this, [this] {
+        setClockOffset(ui_->clockOffsetDays->value() * kSecondsInADay + ui_->clockOffsetSeconds->value());
+    });
     connect(ui_->nextDay, &QPushButton::clicked, this, &PrinterWindow::nextDay);
 }
 
-void PrinterWindow::nextDay() { setClockOffset(clockOffset_ + kSecondsInADay); }
+void PrinterWindow::nextDay()
+{
+    setClockOffset(clockOffset_ + kSecondsInADay);
+}
 
 // Both keys, so the file says the whole offset as the window shows it.
 void PrinterWindow::setClockOffset(int64_t seconds)
@@ -228,8 +249,8 @@ void PrinterWindow::setConditions(const std::vector<IniValue>& values)
         QStringList keys;
         for (const IniValue& v : values)
             keys << text(v.key + "=" + v.value);
-        ui_->conditionsError->setText(
-            QStringLiteral("Não foi possível gravar %1 no %2: %3").arg(keys.join(QStringLiteral(", ")), iniPath_, text(e.what())));
+        ui_->conditionsError->setText(QStringLiteral("Não foi possível gravar %1 no %2: %3")
+                                          .arg(keys.join(QStringLiteral(", ")), iniPath_, text(e.what())));
         showConditions(view_.facts()); // the switches as the file still is
     }
     follow();
@@ -252,7 +273,10 @@ void PrinterWindow::follow()
     watch_->looked(view_.files());
 }
 
-void PrinterWindow::setFallbackInterval(int ms) { watch_->setFallbackInterval(ms); }
+void PrinterWindow::setFallbackInterval(int ms)
+{
+    watch_->setFallbackInterval(ms);
+}
 
 void PrinterWindow::showFacts(const PrinterFacts& f)
 {
@@ -260,8 +284,9 @@ void PrinterWindow::showFacts(const PrinterFacts& f)
     ui_->iniValue->setText(iniPath_.isEmpty() ? QStringLiteral("Ondrixal.ini não encontrado") : shownPath(iniPath_));
     showLastCall(f);
     if (!f.problem.empty()) {
-        for (QLabel* value : {ui_->clockValue, ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->chequeValue, ui_->cooValue,
-                              ui_->crzValue, ui_->croValue, ui_->ccfValue, ui_->gnfValue, ui_->grandTotalValue, ui_->drawerValue})
+        for (QLabel* value :
+             {ui_->clockValue, ui_->paperValue, ui_->dayValue, ui_->documentValue, ui_->chequeValue, ui_->cooValue,
+              ui_->crzValue, ui_->croValue, ui_->ccfValue, ui_->gnfValue, ui_->grandTotalValue, ui_->drawerValue})
             value->setText(QStringLiteral("-"));
         ui_->powerValue->setText(text(f.problem));
         return;
@@ -288,7 +313,9 @@ void PrinterWindow::showLastCall(const PrinterFacts& f)
     const std::vector<StatusBit>& bits = statusBits();
     for (size_t i = 0; i < bits.size(); ++i) {
         const int32_t byte = !f.lastStatus ? -1 : bits[i].byte == 1 ? f.lastStatus->st1 : f.lastStatus->st2;
-        statusBits_[i]->setText(byte < 0 ? QStringLiteral("-") : (byte & (1 << bits[i].bit)) != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        statusBits_[i]->setText(byte < 0                               ? QStringLiteral("-")
+                                    : (byte & (1 << bits[i].bit)) != 0 ? QStringLiteral("1")
+                                                                       : QStringLiteral("0"));
     }
 }
 
@@ -297,12 +324,20 @@ void PrinterWindow::showConditions(const PrinterFacts& f)
 {
     ui_->conditionsBox->setEnabled(!f.iniPath.empty());
     const Conditions& c = f.conditions;
-    const QSignalBlocker blockers[] = {
-        QSignalBlocker(ui_->power),          QSignalBlocker(ui_->replyLost),         QSignalBlocker(ui_->busy),
-        QSignalBlocker(ui_->noisyLine),      QSignalBlocker(ui_->mechanismError),    QSignalBlocker(ui_->cmosError),
-        QSignalBlocker(ui_->paperChoice),    QSignalBlocker(ui_->drawerChoice),      QSignalBlocker(ui_->printHead),
-        QSignalBlocker(ui_->drawerOpenSeconds), QSignalBlocker(ui_->fiscalMemoryCapacity), QSignalBlocker(ui_->chequeStepSeconds),
-        QSignalBlocker(ui_->clockOffsetDays), QSignalBlocker(ui_->clockOffsetSeconds)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(ui_->power),
+                                       QSignalBlocker(ui_->replyLost),
+                                       QSignalBlocker(ui_->busy),
+                                       QSignalBlocker(ui_->noisyLine),
+                                       QSignalBlocker(ui_->mechanismError),
+                                       QSignalBlocker(ui_->cmosError),
+                                       QSignalBlocker(ui_->paperChoice),
+                                       QSignalBlocker(ui_->drawerChoice),
+                                       QSignalBlocker(ui_->printHead),
+                                       QSignalBlocker(ui_->drawerOpenSeconds),
+                                       QSignalBlocker(ui_->fiscalMemoryCapacity),
+                                       QSignalBlocker(ui_->chequeStepSeconds),
+                                       QSignalBlocker(ui_->clockOffsetDays),
+                                       QSignalBlocker(ui_->clockOffsetSeconds)};
     ui_->power->setChecked(!c.powerOff);
     ui_->replyLost->setChecked(c.replyLost);
     ui_->busy->setChecked(c.busy);
@@ -342,7 +377,7 @@ void PrinterWindow::showProgramming(const PrinterFacts& f)
     for (const RateTotal& total : f.rateTotals) {
         const QString rate = !total.rate ? QString()
                                          : text(formatMoney(total.rate->hundredths)) +
-                                               (total.rate->iss ? QStringLiteral("% ISS") : QStringLiteral("% ICMS"));
+                (total.rate->iss ? QStringLiteral("% ISS") : QStringLiteral("% ICMS"));
         new QTreeWidgetItem(rates, {text(total.key), rate, money(total.total)});
     }
     QTreeWidgetItem* forms = group(QStringLiteral("Formas de pagamento"));
@@ -351,17 +386,22 @@ void PrinterWindow::showProgramming(const PrinterFacts& f)
     const auto totals = [&](const QString& title, const std::vector<NumberedTotal>& list) {
         QTreeWidgetItem* parent = group(title);
         for (const NumberedTotal& entry : list)
-            new QTreeWidgetItem(parent, {numbered(entry.number) + QStringLiteral(" ") + text(entry.named.name), QString(), money(entry.named.total)});
+            new QTreeWidgetItem(parent,
+                                {numbered(entry.number) + QStringLiteral(" ") + text(entry.named.name), QString(),
+                                 money(entry.named.total)});
     };
     totals(QStringLiteral("Departamentos"), f.departments);
     totals(QStringLiteral("Totalizadores não fiscais"), f.nonFiscal);
     QTreeWidgetItem* tables = group(QStringLiteral("Mesas abertas"));
     for (const OpenTable& table : f.tables) {
-        auto* item = new QTreeWidgetItem(tables, {QStringLiteral("Mesa %1").arg(table.number), QStringLiteral("%1 itens").arg(table.items.size()),
-                                                  money(table.total)});
+        auto* item = new QTreeWidgetItem(tables,
+                                         {QStringLiteral("Mesa %1").arg(table.number),
+                                          QStringLiteral("%1 itens").arg(table.items.size()), money(table.total)});
         for (const ItemSale& sale : table.items)
-            new QTreeWidgetItem(item, {text(sale.code + " " + sale.description),
-                                       text(formatMills(sale.quantity) + " x " + formatUnitPrice(sale.unitPrice, sale.priceDecimals))});
+            new QTreeWidgetItem(
+                item,
+                {text(sale.code + " " + sale.description),
+                 text(formatMills(sale.quantity) + " x " + formatUnitPrice(sale.unitPrice, sale.priceDecimals))});
     }
 }
 
@@ -369,7 +409,8 @@ void PrinterWindow::findOnPaper(bool backward)
 {
     const QString wanted = ui_->searchEdit->text();
     const bool found = ui_->paper->findText(wanted, backward);
-    ui_->searchResult->setText(found || wanted.isEmpty() ? QString() : QStringLiteral("\"%1\" não está no papel").arg(wanted));
+    ui_->searchResult->setText(found || wanted.isEmpty() ? QString()
+                                                         : QStringLiteral("\"%1\" não está no papel").arg(wanted));
 }
 
 bool PrinterWindow::saveDocumentTo(const QString& path) const
@@ -386,7 +427,8 @@ void PrinterWindow::askAndSaveDocument()
         return;
     }
     const PaperDocument& document = ui_->paper->documents()[static_cast<size_t>(index)];
-    const QString suggested = (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(counter(document.coo)) : QStringLiteral("cheque.txt"));
+    const QString suggested =
+        (document.coo != 0 ? QStringLiteral("COO-%1.txt").arg(counter(document.coo)) : QStringLiteral("cheque.txt"));
     askAndSave(this, QStringLiteral("Salvar documento como"), suggested, QStringLiteral("Salvar documento"),
                [this](const QString& path) { return saveDocumentTo(path); });
 }

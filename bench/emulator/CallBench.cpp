@@ -33,7 +33,10 @@
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // A printer of its own: a scratch directory with its Ondrixal.ini, made the
 // working directory, where the library finds it.
@@ -48,10 +51,12 @@ public:
         setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
         setenv("XDG_CONFIG_DIRS", (dir_ + "/config-dirs").c_str(), 1);
         mkdir(path("state").c_str(), 0755);
-        writeFile(path("Ondrixal.ini"), "[Paths]\nStateDir=state\n"
-                                        "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
-                                        "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
-                                        "[Printer]\nFiscalMemoryCapacity=5000\n" + extraIni);
+        writeFile(path("Ondrixal.ini"),
+                  "[Paths]\nStateDir=state\n"
+                  "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
+                  "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
+                  "[Printer]\nFiscalMemoryCapacity=5000\n" +
+                      extraIni);
         if (chdir(dir_.c_str()) != 0)
             throw std::runtime_error("cannot enter " + dir_);
     }
@@ -76,7 +81,10 @@ void expectDone(int32_t code, const char* what)
         throw std::runtime_error(std::string(what) + " was not done");
 }
 
-int32_t sellItem() { return Tarvonix_FI_VendeItem("7891000100103", "Arroz tipo 1", "FF", "I", "1", 2, "1,99", "$", "0,00"); }
+int32_t sellItem()
+{
+    return Tarvonix_FI_VendeItem("7891000100103", "Arroz tipo 1", "FF", "I", "1", 2, "1,99", "$", "0,00");
+}
 
 // yyyymmdd of the day `days` after 2015-01-01.
 int32_t dayAfterStart(int days)
@@ -175,7 +183,8 @@ int64_t bytesWritten()
 void DurableFloor(benchmark::State& state, const CallBytes* bytes, bool printing)
 {
     ScratchPrinter printer;
-    const std::string rollBytes(static_cast<size_t>(bytes->roll), 'r'), otherBytes(static_cast<size_t>(bytes->other), 'm');
+    const std::string rollBytes(static_cast<size_t>(bytes->roll), 'r'),
+        otherBytes(static_cast<size_t>(bytes->other), 'm');
     constexpr off_t kJournal = 4 << 20;
     const int roll = open(printer.path("state/Bobina.txt").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     const int journal = open(printer.path("state/memoria.db-wal").c_str(), O_WRONLY | O_CREAT, 0644);
@@ -250,7 +259,13 @@ void VendeItem(benchmark::State& state)
     for (auto _ : state)
         expectDone(sellItem(), "VendeItem");
 }
-BENCHMARK(VendeItem)->Arg(1)->Arg(980)->Iterations(20)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(VendeItem)
+    ->Arg(1)
+    ->Arg(980)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // SubTotal with a coupon of one item open, on a memory of `range(0)` Z records.
 void SubTotal(benchmark::State& state)
@@ -285,7 +300,14 @@ void FiscalMemoryReading(benchmark::State& state)
     for (auto _ : state)
         expectDone(Tarvonix_FI_LeituraMemoriaFiscalSerialData(first.c_str(), last.c_str()), "the reading");
 }
-BENCHMARK(FiscalMemoryReading)->Args({100, 10})->Args({1825, 10})->Args({1825, 100})->Args({1825, 1000})->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(FiscalMemoryReading)
+    ->Args({100, 10})
+    ->Args({1825, 10})
+    ->Args({1825, 100})
+    ->Args({1825, 1000})
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // ---- two processes on one printer ----------------------------------------------
 
@@ -337,7 +359,8 @@ private:
 
 // `timed` after each call of `before` (the other process's, or one of this
 // process's own), the time of `timed` alone.
-template <class Before, class Timed> void timedAfter(benchmark::State& state, Before before, Timed timed)
+template <class Before, class Timed>
+void timedAfter(benchmark::State& state, Before before, Timed timed)
 {
     for (auto _ : state) {
         before();
@@ -359,9 +382,16 @@ void VendeItemBesideAnother(benchmark::State& state)
     importState();
     expectDone(first == 1 ? Tarvonix_FI_AbreCupom("") : sellItem(), "the call before");
     sync();
-    timedAfter(state, [&] { other.call(); }, [] { expectDone(sellItem(), "VendeItem"); });
+    timedAfter(
+        state, [&] { other.call(); }, [] { expectDone(sellItem(), "VendeItem"); });
 }
-BENCHMARK(VendeItemBesideAnother)->Arg(1)->Arg(980)->Iterations(10)->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(VendeItemBesideAnother)
+    ->Arg(1)
+    ->Arg(980)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // SubTotal after a VendeItem of another process, and after one of its own.
 void SubTotalAfterAnothersCall(benchmark::State& state)
@@ -372,9 +402,14 @@ void SubTotalAfterAnothersCall(benchmark::State& state)
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
     sync();
     char subtotal[15] = {};
-    timedAfter(state, [&] { other.call(); }, [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+    timedAfter(
+        state, [&] { other.call(); }, [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
 }
-BENCHMARK(SubTotalAfterAnothersCall)->Iterations(20)->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(SubTotalAfterAnothersCall)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 void SubTotalAfterItsOwnCall(benchmark::State& state)
 {
@@ -383,13 +418,22 @@ void SubTotalAfterItsOwnCall(benchmark::State& state)
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
     sync();
     char subtotal[15] = {};
-    timedAfter(state, [] { expectDone(sellItem(), "VendeItem"); }, [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+    timedAfter(
+        state, [] { expectDone(sellItem(), "VendeItem"); },
+        [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
 }
-BENCHMARK(SubTotalAfterItsOwnCall)->Iterations(20)->UseManualTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(SubTotalAfterItsOwnCall)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // ---- the floors' bytes, measured before the run ----------------------------------
 
-int64_t sizeOf(const std::string& file) { return static_cast<int64_t>(std::ifstream(file, std::ios::ate | std::ios::binary).tellg()); }
+int64_t sizeOf(const std::string& file)
+{
+    return static_cast<int64_t>(std::ifstream(file, std::ios::ate | std::ios::binary).tellg());
+}
 
 // What one of `call` writes, on a printer `setUp` prepared: the mean of 20.
 CallBytes bytesOfCall(const std::function<void()>& setUp, const std::function<void()>& call)
@@ -449,13 +493,16 @@ int main(int argc, char** argv)
     const CallBytes subtotalBytes = bytesOfCall([] { expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom"); },
                                                 [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
     const CallBytes readingBytes = bytesOfCall([] {}, [] { expectDone(Tarvonix_FI_LeituraX(), "LeituraX"); });
-    for (const auto& [name, bytes, printing] : {std::tuple{"FloorOfVendeItem", &itemBytes, true},
-                                                 std::tuple{"FloorOfSubTotal", &subtotalBytes, false},
-                                                 std::tuple{"FloorOfLeituraX", &readingBytes, true}}) {
+    for (const auto& [name, bytes, printing] :
+         {std::tuple{"FloorOfVendeItem", &itemBytes, true}, std::tuple{"FloorOfSubTotal", &subtotalBytes, false},
+          std::tuple{"FloorOfLeituraX", &readingBytes, true}}) {
         benchmark::AddCustomContext(std::string(name) + " bytes (roll, other files)",
                                     std::to_string(bytes->roll) + ", " + std::to_string(bytes->other));
         benchmark::RegisterBenchmark(name, DurableFloor, bytes, printing)
-            ->Iterations(20)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+            ->Iterations(20)
+            ->UseRealTime()
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -136,8 +136,12 @@ std::vector<FormPlan> programPlan()
     CreateForms(application);
     std::vector<FormPlan> plans;
     for (TForm* form : application.Forms()) {
-        FormPlan plan{form->objectName(), form->windowTitle(), form->windowFlags(), form->size(),
-                      planOf(*form->centralWidget()), {}};
+        FormPlan plan{form->objectName(),
+                      form->windowTitle(),
+                      form->windowFlags(),
+                      form->size(),
+                      planOf(*form->centralWidget()),
+                      {}};
         if (form->menuWidget())
             plan.menu = menuPlanOf(form->menuBar()->actions());
         plans.push_back(plan);
@@ -239,7 +243,7 @@ using Clock = std::chrono::steady_clock;
 void showUntilPainted(QWidget& window, const std::function<void()>& show)
 {
     struct PaintSeen : QObject {
-        explicit PaintSeen(QWidget& window) : window(window) {}
+        explicit PaintSeen(QWidget& window) : window(window) { }
         bool eventFilter(QObject* object, QEvent* event) override
         {
             if (event->type() == QEvent::Paint && object->isWidgetType())

@@ -9,7 +9,7 @@ namespace {
 
 class Silent {
 public:
-    explicit Silent(const char* name) : status_(std::strcmp(name, "Tarvonix_FI_RetornoImpressora") == 0) {}
+    explicit Silent(const char* name) : status_(std::strcmp(name, "Tarvonix_FI_RetornoImpressora") == 0) { }
 
     template <typename... Args>
     int32_t operator()(Args... args)
@@ -20,7 +20,9 @@ public:
 
 private:
     template <typename Value>
-    void answer(Value) {}
+    void answer(Value)
+    {
+    }
     void answer(int32_t* value)
     {
         if (status_)
@@ -33,6 +35,9 @@ private:
 
 } // namespace
 
-#define SILENT_DRIVER_DEFINE(name, params, args) \
-    extern "C" int32_t name params { return Silent(#name) args; }
+#define SILENT_DRIVER_DEFINE(name, params, args)                                                                       \
+    extern "C" int32_t name params                                                                                     \
+    {                                                                                                                  \
+        return Silent(#name) args;                                                                                     \
+    }
 ONDRIXAL_FUNCTIONS(SILENT_DRIVER_DEFINE)

@@ -82,11 +82,12 @@ public:
         setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
         setenv("XDG_CONFIG_DIRS", (dir_ + "/config-dirs").c_str(), 1);
         mkdir((dir_ + "/state").c_str(), 0755);
-        std::ofstream(dir_ + "/Ondrixal.ini") << "[Paths]\nStateDir=state\n"
-                                                 "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
-                                                 "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
-                                                 "[Printer]\nCallLogSize=10000\n"
-                                                 "[Setup]\nRate1=18,00 ICMS\n";
+        std::ofstream(dir_ + "/Ondrixal.ini")
+            << "[Paths]\nStateDir=state\n"
+               "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
+               "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
+               "[Printer]\nCallLogSize=10000\n"
+               "[Setup]\nRate1=18,00 ICMS\n";
         if (chdir(dir_.c_str()) != 0)
             throw std::runtime_error("cannot enter " + dir_);
     }
@@ -117,7 +118,8 @@ void sellADay()
     for (int coupon = 0; coupon < 3; ++coupon) {
         check(Tarvonix_FI_AbreCupom(""), "AbreCupom");
         for (int item = 0; item < 4; ++item)
-            check(Tarvonix_FI_VendeItem("7891000100103", "Arroz tipo 1", "01", "I", "1", 2, "1,99", "$", "0,00"), "VendeItem");
+            check(Tarvonix_FI_VendeItem("7891000100103", "Arroz tipo 1", "01", "I", "1", 2, "1,99", "$", "0,00"),
+                  "VendeItem");
         check(Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"), "IniciaFechamentoCupom");
         check(Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "10,00"), "EfetuaFormaPagamento");
         check(Tarvonix_FI_TerminaFechamentoCupom("Obrigado"), "TerminaFechamentoCupom");
@@ -212,7 +214,7 @@ public:
 private:
     void follow()
     {
-        struct stat info {};
+        struct stat info { };
         if (stat(roll_.c_str(), &info) == 0 && info.st_size > offset_) {
             const int fd = open(roll_.c_str(), O_RDONLY);
             std::string bytes(static_cast<size_t>(info.st_size - offset_), '\0');
@@ -411,8 +413,14 @@ void Delay(benchmark::State& state)
     }
 }
 
-#define ON_BOTH_SIDES(bench) \
-    BENCHMARK(bench)->Arg(Window)->Arg(Bare)->UseManualTime()->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+#define ON_BOTH_SIDES(bench)                                                                                           \
+    BENCHMARK(bench)                                                                                                   \
+        ->Arg(Window)                                                                                                  \
+        ->Arg(Bare)                                                                                                    \
+        ->UseManualTime()                                                                                              \
+        ->Iterations(1)                                                                                                \
+        ->Repetitions(kRepetitions)                                                                                    \
+        ->ReportAggregatesOnly(true)
 ON_BOTH_SIDES(Startup);
 ON_BOTH_SIDES(Idle);
 ON_BOTH_SIDES(Selling);
@@ -425,7 +433,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] [run.run_name.args == "0" ? 0 : 1] = run.GetAdjustedRealTime();
+                medians_[run.run_name.function_name][run.run_name.args == "0" ? 0 : 1] = run.GetAdjustedRealTime();
     }
     void ratio(const char* goal, const std::string& bench, double most) const
     {

@@ -8,7 +8,10 @@ namespace ondrixal {
 
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysIn(int month, int year)
 {
@@ -18,9 +21,15 @@ int daysIn(int month, int year)
 
 } // namespace
 
-std::string textOf(const char* argument) { return argument ? utf8FromCp1252(argument) : std::string(); }
+std::string textOf(const char* argument)
+{
+    return argument ? utf8FromCp1252(argument) : std::string();
+}
 
-bool isOneLine(const std::string& text) { return withoutControls(text) == text; }
+bool isOneLine(const std::string& text)
+{
+    return withoutControls(text) == text;
+}
 
 std::string PrintedTexts::line(const char* argument)
 {
@@ -68,10 +77,19 @@ std::string upper(std::string text)
     return text;
 }
 
-bool isOneOf(const std::string& text, const char* first, const char* second) { return text == first || text == second; }
+bool isOneOf(const std::string& text, const char* first, const char* second)
+{
+    return text == first || text == second;
+}
 
-bool isFormName(const std::string& name) { return lengthWithin(name, 1, 16) && isOneLine(name); }
-bool isRegisterName(const std::string& name) { return lengthWithin(name, 1, 19) && isOneLine(name); }
+bool isFormName(const std::string& name)
+{
+    return lengthWithin(name, 1, 16) && isOneLine(name);
+}
+bool isRegisterName(const std::string& name)
+{
+    return lengthWithin(name, 1, 19) && isOneLine(name);
+}
 
 bool lengthWithin(const std::string& utf8, size_t least, size_t most)
 {
@@ -79,8 +97,14 @@ bool lengthWithin(const std::string& utf8, size_t least, size_t most)
     return length >= least && length <= most;
 }
 
-std::optional<Cents> moneyOf(const std::string& text) { return parseDecimal(text, 2, 12); }
-std::optional<int64_t> percentOf(const std::string& text) { return parseDecimal(text, 2, 2); }
+std::optional<Cents> moneyOf(const std::string& text)
+{
+    return parseDecimal(text, 2, 12);
+}
+std::optional<int64_t> percentOf(const std::string& text)
+{
+    return parseDecimal(text, 2, 2);
+}
 
 ItemSale itemNamed(PrintedTexts& texts, const char* code, const char* description, const char* rate)
 {

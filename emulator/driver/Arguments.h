@@ -21,7 +21,8 @@ std::string textOf(const char* argument);
 // breaks the rule is refused (-2) before it reaches the printer.
 class PrintedTexts {
 public:
-    static constexpr const char* kRule = "um texto impresso tem um caractere de controle ou uma quebra de linha onde não são permitidos";
+    static constexpr const char* kRule =
+        "um texto impresso tem um caractere de controle ou uma quebra de linha onde não são permitidos";
 
     // A text of one line, blanks around it dropped.
     std::string line(const char* argument);

@@ -38,7 +38,10 @@ std::string answerFileText(const std::string& utf8)
     return encodedText(utf8, kSystemTextFiles.windows1252, kSystemTextFiles.crlf);
 }
 
-std::string tripleText(const Result& r) { return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2); }
+std::string tripleText(const Result& r)
+{
+    return std::to_string(r.ack) + "," + std::to_string(r.st1) + "," + std::to_string(r.st2);
+}
 
 // With no ini there is no output directory: Retorno.txt goes to the default
 // state directory and names every place the ini was looked for.
@@ -121,7 +124,8 @@ std::string importStateFile(PrinterMemory& memory, const std::string& file, cons
         return {};
     const StateFileContents contents = decodeState(*text);
     memory.importState(contents);
-    const bool printoutCutOff = sizeOf(roll) + static_cast<int64_t>(contents.lastPrintout.size()) == contents.paperLength;
+    const bool printoutCutOff =
+        sizeOf(roll) + static_cast<int64_t>(contents.lastPrintout.size()) == contents.paperLength;
     return printoutCutOff ? contents.lastPrintout : std::string();
 }
 
@@ -193,7 +197,9 @@ void requireMemoryFile(const std::string& path)
 PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
 {
     OpenMemory& open = openMemory();
-    if (open.memory && (open.process != processId() || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
+    if (open.memory &&
+        (open.process != processId() || open.path != path || open.timeoutMs != timeoutMs ||
+         !open.memory->fileUnchanged()))
         closeMemory();
     if (!open.memory) {
         requireMemoryFile(path);
@@ -225,21 +231,30 @@ Result programNewPrinter(Printer& printer, const Setup& setup)
 // state this build does not read: the call fails and leaves it as it is.
 Result damagedMemory(const Settings& s, const char* why)
 {
-    return Result::failed(code::kExecution, "a memória da impressora " + memoryFileIn(s) + " está danificada (" + why + "); ela fica como está");
+    return Result::failed(code::kExecution,
+                          "a memória da impressora " + memoryFileIn(s) + " está danificada (" + why +
+                              "); ela fica como está");
 }
 
 // Status.txt or Retorno.txt could not be written: the call is still logged.
-Result unwritableAnswers() { return Result::failed(code::kStatusFiles, "não foi possível gravar Status.txt e Retorno.txt"); }
+Result unwritableAnswers()
+{
+    return Result::failed(code::kStatusFiles, "não foi possível gravar Status.txt e Retorno.txt");
+}
 
 // The memory's disk has no room for what the call writes: nothing of it
 // is kept, and the printer goes on once there is room again.
 Result memoryDiskFull(const Settings& s)
 {
-    return Result::failed(code::kExecution, "nada foi feito: o disco da memória da impressora " + memoryFileIn(s) + " está cheio");
+    return Result::failed(code::kExecution,
+                          "nada foi feito: o disco da memória da impressora " + memoryFileIn(s) + " está cheio");
 }
 
 // Any other failure of the call's transaction.
-Result nothingDone(const char* why) { return Result::failed(code::kExecution, std::string("nada foi feito: ") + why); }
+Result nothingDone(const char* why)
+{
+    return Result::failed(code::kExecution, std::string("nada foi feito: ") + why);
+}
 
 // The files a call opens while it holds the printer: the memory, the side
 // files SQLite keeps beside it, and the paper roll. Something other than a
@@ -273,7 +288,7 @@ std::optional<Result> unusableFiles(const Settings& s)
 // Rolls back what the call left uncommitted.
 class Transaction {
 public:
-    explicit Transaction(PrinterMemory& memory) : memory_(memory) {}
+    explicit Transaction(PrinterMemory& memory) : memory_(memory) { }
     ~Transaction()
     {
         try {
@@ -293,7 +308,9 @@ private:
 // call got as far as its commit.
 class RollCutBack {
 public:
-    RollCutBack(const std::string& roll, int64_t length, bool printed) : roll_(roll), length_(length), armed_(printed) {}
+    RollCutBack(const std::string& roll, int64_t length, bool printed) : roll_(roll), length_(length), armed_(printed)
+    {
+    }
     ~RollCutBack()
     {
         if (!armed_)
@@ -316,7 +333,10 @@ private:
 
 class StagedAnswers {
 public:
-    StagedAnswers(const std::string& statusFile, const std::string& replyFile) : statusFile_(statusFile), replyFile_(replyFile) {}
+    StagedAnswers(const std::string& statusFile, const std::string& replyFile)
+        : statusFile_(statusFile), replyFile_(replyFile)
+    {
+    }
     ~StagedAnswers()
     {
         if (placed_)
@@ -375,12 +395,16 @@ const PassedArguments*& passedNow()
 
 } // namespace
 
-PassedArguments::PassedArguments(std::vector<std::string> arguments) : arguments_(std::move(arguments)), outer_(passedNow())
+PassedArguments::PassedArguments(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments)), outer_(passedNow())
 {
     passedNow() = this;
 }
 
-PassedArguments::~PassedArguments() { passedNow() = outer_; }
+PassedArguments::~PassedArguments()
+{
+    passedNow() = outer_;
+}
 
 const std::vector<std::string>& PassedArguments::current()
 {
@@ -511,20 +535,28 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
     // they always describe the last call.
     const FileLock lock(lockFileIn(s), s.lockTimeoutMs);
     if (!lock.locked())
-        return finish(Result::failed(code::kPort, "não foi possível travar a memória da impressora: outro processo a está usando, ou a sua pasta não permite gravação"));
+        return finish(Result::failed(
+            code::kPort,
+            "não foi possível travar a memória da impressora: outro processo a está usando, ou a sua pasta não permite gravação"));
     try {
         return transact(command);
     } catch (const DatabaseError& e) {
         closeMemory();
         if (e.kind == DatabaseError::Kind::Busy)
-            return answered(Result::failed(code::kPort, std::string("a memória da impressora está em uso por outro processo (") + e.what() + ")")).code;
+            return answered(Result::failed(code::kPort,
+                                           std::string("a memória da impressora está em uso por outro processo (") +
+                                               e.what() + ")"))
+                .code;
         if (e.kind == DatabaseError::Kind::Damaged)
             return answered(damagedMemory(s, e.what())).code;
         if (e.kind == DatabaseError::Kind::DiskFull)
             return answered(memoryDiskFull(s)).code;
         return answered(nothingDone(e.what())).code;
     } catch (const StateFileError& e) {
-        return answered(Result::failed(code::kExecution, "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() + "); ele fica como está")).code;
+        return answered(Result::failed(code::kExecution,
+                                       "o arquivo de estado " + stateFileIn(s) + " não pode ser usado (" + e.what() +
+                                           "); ele fica como está"))
+            .code;
     } catch (const RecordError& e) {
         closeMemory();
         return answered(damagedMemory(s, e.what())).code;
@@ -636,7 +668,8 @@ Call::Answers Call::answersFor(Result& result) const
 {
     addStandingConditions(result);
     if (result.code == code::kExecuted && settings_->conditions.replyLost)
-        result = Result::failed(code::kCommunication, "a resposta da impressora se perdeu; o comando pode ter tido efeito");
+        result =
+            Result::failed(code::kCommunication, "a resposta da impressora se perdeu; o comando pode ter tido efeito");
     const std::string triple = result.code == code::kExecuted ? tripleText(result) : "0,0,0";
     return Answers{triple + "\n", replyText(function_, result, answer_)};
 }
@@ -674,7 +707,10 @@ int32_t perform(const char* function, Access access, const std::function<Result(
     return Call(function, access).run(command);
 }
 
-int32_t refuse(const char* function, const std::string& why) { return Call(function, Access::Query).badParameter(why); }
+int32_t refuse(const char* function, const std::string& why)
+{
+    return Call(function, Access::Query).badParameter(why);
+}
 
 int32_t lastStatus(int32_t* ack, int32_t* st1, int32_t* st2)
 {

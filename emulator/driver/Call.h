@@ -52,9 +52,9 @@ private:
 class PrinterMemory;
 
 enum class Access {
-    Query,  // reads the state only
+    Query, // reads the state only
     Change, // changes the state, prints nothing
-    Print,  // prints on the paper roll
+    Print, // prints on the paper roll
 };
 
 class Call {

@@ -7,17 +7,23 @@
 
 namespace ondrixal {
 
-std::string loggedArgument(const char* text) { return text ? "\"" + utf8FromCp1252(text) + "\"" : "NULL"; }
+std::string loggedArgument(const char* text)
+{
+    return text ? "\"" + utf8FromCp1252(text) + "\"" : "NULL";
+}
 
-std::string loggedArgument(int64_t number) { return std::to_string(number); }
+std::string loggedArgument(int64_t number)
+{
+    return std::to_string(number);
+}
 
 CallRecord recordOfCall(const std::string& function, std::vector<std::string> arguments, const Result& result,
                         const std::string& answer)
 {
     CallRecord record;
-    record.timeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+    record.timeMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     record.processId = processId();
     record.function = function;
     record.arguments = std::move(arguments);
@@ -36,7 +42,8 @@ std::string replyText(const std::string& function, const Result& result, const s
 {
     std::string reply = "Funcao: " + function + "\nRetorno: " + std::to_string(result.code) + "\n";
     if (result.code == code::kExecuted)
-        reply += "Status: " + std::to_string(result.ack) + "," + std::to_string(result.st1) + "," + std::to_string(result.st2) + "\n";
+        reply += "Status: " + std::to_string(result.ack) + "," + std::to_string(result.st1) + "," +
+            std::to_string(result.st2) + "\n";
     if (!result.reason.empty())
         reply += "Motivo: " + result.reason + "\n";
     if (!answer.empty())
@@ -46,8 +53,8 @@ std::string replyText(const std::string& function, const Result& result, const s
 
 std::string replyText(const CallRecord& record)
 {
-    const Result result{record.returnCode, record.ack, static_cast<uint8_t>(record.st1), static_cast<uint8_t>(record.st2),
-                        record.reason};
+    const Result result{record.returnCode, record.ack, static_cast<uint8_t>(record.st1),
+                        static_cast<uint8_t>(record.st2), record.reason};
     return replyText(record.function, result, record.answer);
 }
 

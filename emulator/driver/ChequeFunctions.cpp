@@ -8,8 +8,8 @@
 
 using namespace ondrixal;
 
-int32_t entry::Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const char* favorecido, const char* cidade,
-                                  const char* data, const char* mensagem)
+int32_t entry::Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, const char* favorecido,
+                                         const char* cidade, const char* data, const char* mensagem)
 {
     const auto bank = numberOf(textOf(banco), 3);
     const std::string amountText = textOf(valor);
@@ -25,8 +25,9 @@ int32_t entry::Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, c
     const auto date = dateText.empty() ? std::optional<int32_t>(0) : dateOf(dateText);
     if (!bank || !amount || amountText.size() > 14 || !date || !lengthWithin(cheque.payee, 0, 45) ||
         !lengthWithin(cheque.city, 0, 27) || !lengthWithin(cheque.message, 0, 240))
-        return refuse(__func__, "banco: 1 a 3 dígitos; valor: até 14 caracteres com a vírgula decimal; "
-                                "favorecido: até 45; cidade: até 27; data: ddmmaaaa ou vazia; mensagem: até 240");
+        return refuse(__func__,
+                      "banco: 1 a 3 dígitos; valor: até 14 caracteres com a vírgula decimal; "
+                      "favorecido: até 45; cidade: até 27; data: ddmmaaaa ou vazia; mensagem: até 240");
     Call call(__func__, Access::Print);
     const Settings* settings = call.settings();
     if (!settings)
@@ -34,7 +35,8 @@ int32_t entry::Tarvonix_FI_ImprimeCheque(const char* banco, const char* valor, c
     cheque.bank = digits(*bank, 3);
     const auto layout = settings->banks.find(cheque.bank);
     if (layout == settings->banks.end())
-        return call.fail(code::kBankNotFound, "o banco " + cheque.bank + " não tem leiaute de cheque em [Banks] de " + settings->iniPath);
+        return call.fail(code::kBankNotFound,
+                         "o banco " + cheque.bank + " não tem leiaute de cheque em [Banks] de " + settings->iniPath);
     cheque.layout = layout->second;
     if (cheque.payee.empty())
         cheque.payee = settings->chequePayee;

@@ -31,7 +31,10 @@ void check(sqlite3* db, int result, const char* doing)
         return;
     const int primary = result & 0xFF;
     const std::optional<std::string> refused = takeMemoryVfsRefusal();
-    const std::string what = std::string(doing) + ": " + (refused ? *refused : db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+    const std::string what = std::string(doing) + ": " +
+        (refused  ? *refused
+             : db ? sqlite3_errmsg(db)
+                  : sqlite3_errstr(result));
     if (diskFull(db, primary))
         throw DatabaseError(DatabaseError::Kind::DiskFull, what);
     if (refused)
@@ -61,7 +64,10 @@ Statement::Statement(sqlite3* db, const char* sql) : db_(db)
     check(db_, sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr), "preparing a statement");
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement()
+{
+    sqlite3_finalize(statement_);
+}
 
 Statement& Statement::bind(int index, int64_t value)
 {
@@ -103,8 +109,9 @@ void Statement::reset()
 int64_t Statement::integer(int column) const
 {
     if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
-        throw DatabaseError(DatabaseError::Kind::Damaged, std::string("a coluna ") + sqlite3_column_name(statement_, column) +
-                                                              " não guarda um número inteiro");
+        throw DatabaseError(DatabaseError::Kind::Damaged,
+                            std::string("a coluna ") + sqlite3_column_name(statement_, column) +
+                                " não guarda um número inteiro");
     return sqlite3_column_int64(statement_, column);
 }
 
@@ -116,14 +123,15 @@ std::string Statement::text(int column) const
 
 Database::Database(const std::string& path, int64_t busyTimeoutMs, Open open)
 {
-    const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX |
-                      SQLITE_OPEN_NOFOLLOW;
+    const int flags = SQLITE_OPEN_READWRITE | (open == Open::CreatingWhenMissing ? SQLITE_OPEN_CREATE : 0) |
+        SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     const char* const vfs = memoryVfs();
     clearMemoryVfsRefusal();
     const int opened = sqlite3_open_v2(sqliteFileName(path).c_str(), &db_, flags, vfs);
     if (opened != SQLITE_OK) {
         const std::optional<std::string> refused = takeMemoryVfsRefusal();
-        const std::string what = refused ? *refused : "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
+        const std::string what =
+            refused ? *refused : "opening " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened));
         sqlite3_close(db_);
         db_ = nullptr;
         throw DatabaseError(DatabaseError::Kind::Other, what);

@@ -16,12 +16,12 @@ namespace ondrixal {
 
 struct DatabaseError : std::runtime_error {
     enum class Kind {
-        Busy,    // another process holds the database past the timeout
-        Damaged,  // not a database, or its pages do not hold together
+        Busy, // another process holds the database past the timeout
+        Damaged, // not a database, or its pages do not hold together
         DiskFull, // its disk has no room for what the call writes
-        Other,    // a read or write that failed, a side file refused
+        Other, // a read or write that failed, a side file refused
     };
-    DatabaseError(Kind k, const std::string& what) : std::runtime_error(what), kind(k) {}
+    DatabaseError(Kind k, const std::string& what) : std::runtime_error(what), kind(k) { }
     Kind kind;
 };
 

@@ -7,11 +7,11 @@
 
 using namespace ondrixal;
 
-#define ONDRIXAL_ENTRY_DEFINE(name, params, args)                                \
-    int32_t ONDRIXAL_CALL name params                                            \
-    {                                                                            \
-        const PassedArguments passed(loggedArguments args);                \
-        return entry::name args;                                                 \
+#define ONDRIXAL_ENTRY_DEFINE(name, params, args)                                                                      \
+    int32_t ONDRIXAL_CALL name params                                                                                  \
+    {                                                                                                                  \
+        const PassedArguments passed(loggedArguments args);                                                            \
+        return entry::name args;                                                                                       \
     }
 
 extern "C" {

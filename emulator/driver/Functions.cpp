@@ -31,8 +31,8 @@ int32_t entry::Tarvonix_FI_AbreCupom(const char* cpfCnpj)
 }
 
 int32_t entry::Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, const char* aliquota,
-                              const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
-                              const char* valorUnitario, const char* tipoDesconto, const char* desconto)
+                                     const char* tipoQuantidade, const char* quantidade, int16_t casasDecimais,
+                                     const char* valorUnitario, const char* tipoDesconto, const char* desconto)
 {
     PrintedTexts texts;
     ItemSale sale = itemNamed(texts, codigo, descricao, aliquota);
@@ -42,7 +42,8 @@ int32_t entry::Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, 
         return refuse(__func__, PrintedTexts::kRule);
     if (!lengthWithin(sale.code, 1, 13) || !lengthWithin(sale.description, 1, 29))
         return refuse(__func__, "código: 1 a 13 caracteres; descrição: 1 a 29");
-    if (!isOneOf(quantityKind, "I", "F") || (casasDecimais != 2 && casasDecimais != 3) || !isOneOf(discountKind, "$", "%"))
+    if (!isOneOf(quantityKind, "I", "F") || (casasDecimais != 2 && casasDecimais != 3) ||
+        !isOneOf(discountKind, "$", "%"))
         return refuse(__func__, "tipo de quantidade I ou F, 2 ou 3 casas decimais, tipo de desconto $ ou %");
     const auto quantity = parseDecimal(textOf(quantidade), quantityKind == "I" ? 0 : 3, 4);
     const auto price = parseDecimal(textOf(valorUnitario), casasDecimais, 9);
@@ -58,9 +59,9 @@ int32_t entry::Tarvonix_FI_VendeItem(const char* codigo, const char* descricao, 
 }
 
 int32_t entry::Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char* descricao, const char* aliquota,
-                                          const char* valorUnitario, const char* quantidade, const char* acrescimo,
-                                          const char* desconto, const char* indiceDepartamento,
-                                          const char* unidadeMedida)
+                                                 const char* valorUnitario, const char* quantidade,
+                                                 const char* acrescimo, const char* desconto,
+                                                 const char* indiceDepartamento, const char* unidadeMedida)
 {
     PrintedTexts texts;
     ItemSale sale = itemNamed(texts, codigo, descricao, aliquota);
@@ -76,7 +77,9 @@ int32_t entry::Tarvonix_FI_VendeItemDepartamento(const char* codigo, const char*
     const auto discount = moneyOf(textOf(desconto));
     const auto department = numberOf(textOf(indiceDepartamento), 2);
     if (!price || !quantity || !increase || !discount || !department || *department < 1 || *department > kDepartments)
-        return refuse(__func__, "o valor unitário, a quantidade, o acréscimo, o desconto ou o departamento (01 a 20) não é válido");
+        return refuse(
+            __func__,
+            "o valor unitário, a quantidade, o acréscimo, o desconto ou o departamento (01 a 20) não é válido");
     if (*increase > 0 && *discount > 0)
         return refuse(__func__, "um item leva acréscimo ou desconto, não os dois");
     sale.priceDecimals = priceDecimalsOf(priceText);
@@ -106,7 +109,8 @@ int32_t entry::Tarvonix_FI_CancelaCupom(void)
     return perform(__func__, Access::Print, [](Printer& p) { return p.cancelCoupon(); });
 }
 
-int32_t entry::Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
+int32_t entry::Tarvonix_FI_IniciaFechamentoCupom(const char* acrescimoDesconto, const char* tipoAcrescimoDesconto,
+                                                 const char* valor)
 {
     const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
     if (!adjustment)
@@ -157,10 +161,11 @@ int32_t entry::Tarvonix_FI_EstornoFormasPagamento(const char* formaOrigem, const
     return perform(__func__, Access::Print, [&](Printer& p) { return p.movePayment(from, to, *amount); });
 }
 
-int32_t entry::Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const char* imprimeEnfatizado, const char* embarque,
-                                        const char* destino, const char* linha, const char* prefixo, const char* agente,
-                                        const char* agencia, const char* data, const char* hora, const char* poltrona,
-                                        const char* plataforma)
+int32_t entry::Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, const char* imprimeEnfatizado,
+                                               const char* embarque, const char* destino, const char* linha,
+                                               const char* prefixo, const char* agente, const char* agencia,
+                                               const char* data, const char* hora, const char* poltrona,
+                                               const char* plataforma)
 {
     const std::string paidAtEnd = textOf(imprimeValorFinal);
     const std::string emphasised = textOf(imprimeEnfatizado);
@@ -185,8 +190,9 @@ int32_t entry::Tarvonix_FI_AbreBilhetePassagem(const char* imprimeValorFinal, co
         textsFit = textsFit && lengthWithin(*text, 0, 40);
     if (!isOneOf(paidAtEnd, "0", "1") || !isOneOf(emphasised, "0", "1") || !textsFit || !date || !time ||
         !lengthWithin(j.seat, 0, 3) || !lengthWithin(j.platform, 0, 3))
-        return refuse(__func__, "opções 0 ou 1; embarque e destino: 1 a 40 caracteres, os outros textos até 40; "
-                                "data ddmmaaaa e hora hhmmss, ou vazias; poltrona e plataforma: até 3");
+        return refuse(__func__,
+                      "opções 0 ou 1; embarque e destino: 1 a 40 caracteres, os outros textos até 40; "
+                      "data ddmmaaaa e hora hhmmss, ou vazias; poltrona e plataforma: até 3");
     j.printPaidAtEnd = paidAtEnd == "1";
     j.emphasised = emphasised == "1";
     j.date = *date;
@@ -359,21 +365,39 @@ int32_t entry::Tarvonix_FI_ProgramaTruncamento(void)
     return perform(__func__, Access::Change, [](Printer& p) { return p.setTruncation(true); });
 }
 
-int32_t entry::Tarvonix_FI_EspacoEntreLinhas(int32_t espacos) { return setNumber(__func__, espacos, &Printer::setLineSpacing); }
-int32_t entry::Tarvonix_FI_ForcaImpactoAgulhas(int32_t forca) { return setNumber(__func__, forca, &Printer::setNeedleForce); }
-int32_t entry::Tarvonix_FI_LinhasEntreCupons(int32_t linhas) { return setNumber(__func__, linhas, &Printer::setLinesBetweenCoupons); }
+int32_t entry::Tarvonix_FI_EspacoEntreLinhas(int32_t espacos)
+{
+    return setNumber(__func__, espacos, &Printer::setLineSpacing);
+}
+int32_t entry::Tarvonix_FI_ForcaImpactoAgulhas(int32_t forca)
+{
+    return setNumber(__func__, forca, &Printer::setNeedleForce);
+}
+int32_t entry::Tarvonix_FI_LinhasEntreCupons(int32_t linhas)
+{
+    return setNumber(__func__, linhas, &Printer::setLinesBetweenCoupons);
+}
 
 int32_t entry::Tarvonix_FI_ResetaImpressora(void)
 {
     return perform(__func__, Access::Change, [](Printer& p) { return p.reset(); });
 }
 
-int32_t entry::Tarvonix_FI_ProgramaMoedaSingular(const char* moeda) { return nameCurrency(__func__, moeda, false, 19); }
-int32_t entry::Tarvonix_FI_ProgramaMoedaPlural(const char* moeda) { return nameCurrency(__func__, moeda, true, 22); }
+int32_t entry::Tarvonix_FI_ProgramaMoedaSingular(const char* moeda)
+{
+    return nameCurrency(__func__, moeda, false, 19);
+}
+int32_t entry::Tarvonix_FI_ProgramaMoedaPlural(const char* moeda)
+{
+    return nameCurrency(__func__, moeda, true, 22);
+}
 
 // ---- information ----------------------------------------------------------------
 
-int32_t entry::Tarvonix_FI_RetornoImpressora(int32_t* ack, int32_t* st1, int32_t* st2) { return lastStatus(ack, st1, st2); }
+int32_t entry::Tarvonix_FI_RetornoImpressora(int32_t* ack, int32_t* st1, int32_t* st2)
+{
+    return lastStatus(ack, st1, st2);
+}
 
 int32_t entry::Tarvonix_FI_RetornoAliquotas(char* aliquotas)
 {
@@ -387,25 +411,43 @@ int32_t entry::Tarvonix_FI_VerificaAliquotasIss(char* aliquotas)
         .query([](const Printer& p) { return p.taxRates(true); }, aliquotas, answerSize(__func__));
 }
 
-int32_t entry::Tarvonix_FI_Cancelamentos(char* valor) { return ask(__func__, valor, &Printer::cancellations); }
-int32_t entry::Tarvonix_FI_DadosUltimaReducao(char* dados) { return ask(__func__, dados, &Printer::lastReduction); }
+int32_t entry::Tarvonix_FI_Cancelamentos(char* valor)
+{
+    return ask(__func__, valor, &Printer::cancellations);
+}
+int32_t entry::Tarvonix_FI_DadosUltimaReducao(char* dados)
+{
+    return ask(__func__, dados, &Printer::lastReduction);
+}
 
 int32_t entry::Tarvonix_FI_DataHoraImpressora(char* data, char* hora)
 {
     std::string time;
-    const int32_t result = Call(__func__, Access::Query).query([&time](const Printer& p) {
-        time = p.timeNow();
-        return p.dateNow() + " " + time;
-    }, data, answerSize(__func__, "data"));
+    const int32_t result = Call(__func__, Access::Query)
+                               .query(
+                                   [&time](const Printer& p) {
+                                       time = p.timeNow();
+                                       return p.dateNow() + " " + time;
+                                   },
+                                   data, answerSize(__func__, "data"));
     // The date's buffer took the first six characters; the time follows the blank.
     if (result == code::kExecuted && hora)
         time.copy(hora, answerSize(__func__, "hora") - 1);
     return result;
 }
 
-int32_t entry::Tarvonix_FI_DataMovimento(char* data) { return ask(__func__, data, &Printer::movementDate); }
-int32_t entry::Tarvonix_FI_VerificaDepartamentos(char* departamentos) { return ask(__func__, departamentos, &Printer::departments); }
-int32_t entry::Tarvonix_FI_Descontos(char* valor) { return ask(__func__, valor, &Printer::discounts); }
+int32_t entry::Tarvonix_FI_DataMovimento(char* data)
+{
+    return ask(__func__, data, &Printer::movementDate);
+}
+int32_t entry::Tarvonix_FI_VerificaDepartamentos(char* departamentos)
+{
+    return ask(__func__, departamentos, &Printer::departments);
+}
+int32_t entry::Tarvonix_FI_Descontos(char* valor)
+{
+    return ask(__func__, valor, &Printer::discounts);
+}
 
 int32_t entry::Tarvonix_FI_FlagsFiscais(int32_t* flag)
 {
@@ -421,17 +463,50 @@ int32_t entry::Tarvonix_FI_FlagsFiscais(int32_t* flag)
     return result;
 }
 
-int32_t entry::Tarvonix_FI_VerificaFormasPagamento(char* formas) { return ask(__func__, formas, &Printer::paymentForms); }
-int32_t entry::Tarvonix_FI_GrandeTotal(char* valor) { return ask(__func__, valor, &Printer::grandTotal); }
-int32_t entry::Tarvonix_FI_NumeroCuponsCancelados(char* numero) { return ask(__func__, numero, &Printer::cancelledCoupons); }
-int32_t entry::Tarvonix_FI_NumeroReducoes(char* numero) { return ask(__func__, numero, &Printer::reductions); }
-int32_t entry::Tarvonix_FI_NumeroSerie(char* numero) { return ask(__func__, numero, &Printer::serialNumber); }
-int32_t entry::Tarvonix_FI_NumeroCupom(char* numero) { return ask(__func__, numero, &Printer::couponNumber); }
-int32_t entry::Tarvonix_FI_UltimoItemVendido(char* numero) { return ask(__func__, numero, &Printer::lastItem); }
-int32_t entry::Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos) { return ask(__func__, recebimentos, &Printer::nonFiscalTotals); }
-int32_t entry::Tarvonix_FI_SubTotal(char* valor) { return ask(__func__, valor, &Printer::subtotal); }
-int32_t entry::Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores) { return ask(__func__, totalizadores, &Printer::partialTotals); }
-int32_t entry::Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices) { return ask(__func__, indices, &Printer::issRateIndexes); }
+int32_t entry::Tarvonix_FI_VerificaFormasPagamento(char* formas)
+{
+    return ask(__func__, formas, &Printer::paymentForms);
+}
+int32_t entry::Tarvonix_FI_GrandeTotal(char* valor)
+{
+    return ask(__func__, valor, &Printer::grandTotal);
+}
+int32_t entry::Tarvonix_FI_NumeroCuponsCancelados(char* numero)
+{
+    return ask(__func__, numero, &Printer::cancelledCoupons);
+}
+int32_t entry::Tarvonix_FI_NumeroReducoes(char* numero)
+{
+    return ask(__func__, numero, &Printer::reductions);
+}
+int32_t entry::Tarvonix_FI_NumeroSerie(char* numero)
+{
+    return ask(__func__, numero, &Printer::serialNumber);
+}
+int32_t entry::Tarvonix_FI_NumeroCupom(char* numero)
+{
+    return ask(__func__, numero, &Printer::couponNumber);
+}
+int32_t entry::Tarvonix_FI_UltimoItemVendido(char* numero)
+{
+    return ask(__func__, numero, &Printer::lastItem);
+}
+int32_t entry::Tarvonix_FI_VerificaRecebimentoNaoFiscal(char* recebimentos)
+{
+    return ask(__func__, recebimentos, &Printer::nonFiscalTotals);
+}
+int32_t entry::Tarvonix_FI_SubTotal(char* valor)
+{
+    return ask(__func__, valor, &Printer::subtotal);
+}
+int32_t entry::Tarvonix_FI_VerificaTotalizadoresParciais(char* totalizadores)
+{
+    return ask(__func__, totalizadores, &Printer::partialTotals);
+}
+int32_t entry::Tarvonix_FI_VerificaIndiceAliquotasIss(char* indices)
+{
+    return ask(__func__, indices, &Printer::issRateIndexes);
+}
 
 int32_t entry::Tarvonix_FI_ImprimeConfiguracoesImpressora(void)
 {

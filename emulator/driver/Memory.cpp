@@ -82,7 +82,8 @@ std::vector<std::string> splitArguments(const std::string& joined)
         const size_t colon = joined.find(':', at);
         if (colon == std::string::npos)
             throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
-        const int64_t length = numberIn(joined.substr(at, colon - at), "o tamanho de um argumento do registro de chamadas");
+        const int64_t length =
+            numberIn(joined.substr(at, colon - at), "o tamanho de um argumento do registro de chamadas");
         if (length < 0 || static_cast<uint64_t>(length) > joined.size() - colon - 1)
             throw RecordError("os argumentos de uma chamada do registro não estão na forma esperada");
         arguments.push_back(joined.substr(colon + 1, static_cast<size_t>(length)));
@@ -110,9 +111,11 @@ StateImage imageIn(Database& db)
     StateImage image;
     for (Statement& query = db.statement("SELECT name, data FROM section"); query.step();)
         image.sections[query.text(0)] = query.text(1);
-    for (Statement& query = db.statement("SELECT coupon, data FROM coupon_item ORDER BY coupon, position"); query.step();)
+    for (Statement& query = db.statement("SELECT coupon, data FROM coupon_item ORDER BY coupon, position");
+         query.step();)
         (query.text(0) == kOpenCoupon ? image.couponItems : image.lastCouponItems).push_back(query.text(1));
-    for (Statement& query = db.statement("SELECT table_number, data FROM table_item ORDER BY table_number, position"); query.step();)
+    for (Statement& query = db.statement("SELECT table_number, data FROM table_item ORDER BY table_number, position");
+         query.step();)
         image.tableItems[static_cast<int>(query.integer(0))].push_back(query.text(1));
     for (Statement& query = db.statement("SELECT data FROM menu_item ORDER BY position"); query.step();)
         image.menu.push_back(query.text(0));
@@ -140,7 +143,7 @@ ZRecord zRecordOf(const std::string& text)
 // position in the list and owned by ?1 (a coupon, a table; the menu has one
 // list).
 struct RowTable {
-    const char* upsert;   // ?1 owner, ?2 position, ?3 text, ?4 change number
+    const char* upsert; // ?1 owner, ?2 position, ?3 text, ?4 change number
     const char* dropFrom; // ?1 owner, ?2 first position to drop
     // ?1 owner, ?2 change number: position and text of the rows changed
     // after it, found by the number (not by the owner's rows in order,
@@ -148,24 +151,31 @@ struct RowTable {
     const char* changed;
 };
 
-const RowTable kCouponItems{"INSERT OR REPLACE INTO coupon_item(coupon, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
-                            "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2",
-                            "SELECT position, data FROM coupon_item INDEXED BY coupon_item_by_change WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
-const RowTable kTableItems{"INSERT OR REPLACE INTO table_item(table_number, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
-                           "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2",
-                           "SELECT position, data FROM table_item INDEXED BY table_item_by_change WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
-const RowTable kMenuItems{"INSERT OR REPLACE INTO menu_item(position, data, change_number) VALUES(?2, ?3, ?4)",
-                          "DELETE FROM menu_item WHERE position >= ?2",
-                          "SELECT position, data FROM menu_item INDEXED BY menu_item_by_change WHERE change_number > ?2 ORDER BY position"};
+const RowTable kCouponItems{
+    "INSERT OR REPLACE INTO coupon_item(coupon, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
+    "DELETE FROM coupon_item WHERE coupon = ?1 AND position >= ?2",
+    "SELECT position, data FROM coupon_item INDEXED BY coupon_item_by_change WHERE coupon = ?1 AND change_number > ?2 ORDER BY position"};
+const RowTable kTableItems{
+    "INSERT OR REPLACE INTO table_item(table_number, position, data, change_number) VALUES(?1, ?2, ?3, ?4)",
+    "DELETE FROM table_item WHERE table_number = ?1 AND position >= ?2",
+    "SELECT position, data FROM table_item INDEXED BY table_item_by_change WHERE table_number = ?1 AND change_number > ?2 ORDER BY position"};
+const RowTable kMenuItems{
+    "INSERT OR REPLACE INTO menu_item(position, data, change_number) VALUES(?2, ?3, ?4)",
+    "DELETE FROM menu_item WHERE position >= ?2",
+    "SELECT position, data FROM menu_item INDEXED BY menu_item_by_change WHERE change_number > ?2 ORDER BY position"};
 
 // The owner's statements, with its value for ?1 bound.
 Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTable::*which)
 {
     switch (owner.kind) {
-    case RowOwner::Kind::OpenCoupon: return db.statement(kCouponItems.*which).bind(1, std::string(kOpenCoupon));
-    case RowOwner::Kind::LastCoupon: return db.statement(kCouponItems.*which).bind(1, std::string(kLastCoupon));
-    case RowOwner::Kind::Table: return db.statement(kTableItems.*which).bind(1, int64_t{owner.table});
-    case RowOwner::Kind::Menu: break;
+    case RowOwner::Kind::OpenCoupon:
+        return db.statement(kCouponItems.*which).bind(1, std::string(kOpenCoupon));
+    case RowOwner::Kind::LastCoupon:
+        return db.statement(kCouponItems.*which).bind(1, std::string(kLastCoupon));
+    case RowOwner::Kind::Table:
+        return db.statement(kTableItems.*which).bind(1, int64_t{owner.table});
+    case RowOwner::Kind::Menu:
+        break;
     }
     return db.statement(kMenuItems.*which);
 }
@@ -174,8 +184,8 @@ Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTabl
 // no list has.
 RowOwner ownerOf(int64_t kind, int64_t table)
 {
-    if (kind < static_cast<int64_t>(RowOwner::Kind::OpenCoupon) || kind > static_cast<int64_t>(RowOwner::Kind::Menu) || table < 0 ||
-        table > 9999)
+    if (kind < static_cast<int64_t>(RowOwner::Kind::OpenCoupon) || kind > static_cast<int64_t>(RowOwner::Kind::Menu) ||
+        table < 0 || table > 9999)
         throw RecordError("uma lista da memória tem um dono que esta versão não conhece");
     return RowOwner{static_cast<RowOwner::Kind>(kind), static_cast<int>(table)};
 }
@@ -218,7 +228,8 @@ struct ListsAside {
 // and the list cut to `length`; RecordError when they do not make a list of
 // that length or one is out of the printer's limits in `state`.
 template <class T>
-void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list, const PrinterState& state)
+void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t length, RowList<T>& list,
+                     const PrinterState& state)
 {
     while (list.size() > length)
         list.erase(list.size() - 1);
@@ -245,7 +256,7 @@ void readChangedRows(Database& db, const RowOwner& owner, int64_t since, size_t 
 // The fiscal memory's records in the database, read by indexed queries.
 class DatabaseFiscalMemory : public FiscalMemory {
 public:
-    explicit DatabaseFiscalMemory(Database& db) : db_(db) {}
+    explicit DatabaseFiscalMemory(Database& db) : db_(db) { }
 
     int64_t count() const override
     {
@@ -269,7 +280,8 @@ public:
     }
     std::vector<ZRecord> byMovementDate(int32_t from, int32_t to) const override
     {
-        Statement& query = db_.statement("SELECT data FROM z_record WHERE movement_date BETWEEN ?1 AND ?2 ORDER BY position");
+        Statement& query =
+            db_.statement("SELECT data FROM z_record WHERE movement_date BETWEEN ?1 AND ?2 ORDER BY position");
         return records(query.bind(1, from).bind(2, to));
     }
     // A new transaction may find records another process appended.
@@ -281,7 +293,10 @@ public:
     void append(const ZRecord& record) override
     {
         db_.statement("INSERT INTO z_record(position, crz, movement_date, data) VALUES(?1, ?2, ?3, ?4)")
-            .bind(1, count() + 1).bind(2, record.crz).bind(3, record.movementDate).bind(4, encodeRecord(record))
+            .bind(1, count() + 1)
+            .bind(2, record.crz)
+            .bind(3, record.movementDate)
+            .bind(4, encodeRecord(record))
             .run();
         count_ = *count_ + 1;
         last_ = std::optional<ZRecord>(record);
@@ -336,7 +351,10 @@ PrinterMemory::~PrinterMemory()
     }
 }
 
-FiscalMemory& PrinterMemory::fiscalMemory() { return *fiscalMemory_; }
+FiscalMemory& PrinterMemory::fiscalMemory()
+{
+    return *fiscalMemory_;
+}
 
 namespace {
 
@@ -354,7 +372,7 @@ bool PrinterMemory::fileUnchanged() const
     if (dataVersion_ < 0)
         return true;
     return stampOf(path_) == committedFile_ &&
-           (!walFile_ || (sameFile(stampOf(path_ + "-wal"), walFile_) && sameFile(stampOf(path_ + "-shm"), shmFile_)));
+        (!walFile_ || (sameFile(stampOf(path_ + "-wal"), walFile_) && sameFile(stampOf(path_ + "-shm"), shmFile_)));
 }
 
 bool PrinterMemory::begin()
@@ -379,7 +397,8 @@ bool PrinterMemory::begin()
     const std::optional<std::string> format = meta("format");
     const int64_t layout = format ? numberIn(*format, "o formato da memória") : 0;
     if (!format || layout > kFormat)
-        throw DatabaseError(DatabaseError::Kind::Damaged, "a memória da impressora tem um formato que esta versão não conhece");
+        throw DatabaseError(DatabaseError::Kind::Damaged,
+                            "a memória da impressora tem um formato que esta versão não conhece");
     if (layout < kFormat) {
         upgradeFrom(layout);
         forgetState();
@@ -477,7 +496,10 @@ std::optional<std::string> PrinterMemory::meta(const char* key)
 
 void PrinterMemory::setMeta(const char* key, const std::string& value)
 {
-    db_.statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)").bind(1, std::string(key)).bind(2, value).run();
+    db_.statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)")
+        .bind(1, std::string(key))
+        .bind(2, value)
+        .run();
 }
 
 void PrinterMemory::importState(const StateFileContents& contents)
@@ -489,7 +511,10 @@ void PrinterMemory::importState(const StateFileContents& contents)
     setMeta("imported", "estado.dat");
 }
 
-bool PrinterMemory::imported() { return meta("imported").has_value(); }
+bool PrinterMemory::imported()
+{
+    return meta("imported").has_value();
+}
 
 // A memory awaits its programming only from its making until a commit of
 // it, so once read as programmed it is not asked again.
@@ -551,10 +576,14 @@ void PrinterMemory::refresh()
     try {
         PrinterState& state = *committed_;
         std::map<std::string, std::string> sections;
-        for (Statement& query = db_.statement("SELECT name, data FROM section WHERE change_number > ?1").bind(1, change_); query.step();)
+        for (Statement& query =
+                 db_.statement("SELECT name, data FROM section WHERE change_number > ?1").bind(1, change_);
+             query.step();)
             sections[query.text(0)] = query.text(1);
         std::map<RowOwner, size_t> lengths;
-        for (Statement& query = db_.statement("SELECT kind, table_number, length FROM row_list WHERE change_number > ?1").bind(1, change_);
+        for (Statement& query =
+                 db_.statement("SELECT kind, table_number, length FROM row_list WHERE change_number > ?1")
+                     .bind(1, change_);
              query.step();)
             lengths[ownerOf(query.integer(0), query.integer(1))] = lengthOf(query.integer(2));
         ListsAside aside(state);
@@ -591,12 +620,15 @@ void PrinterMemory::save(PrinterState&& state)
     changedSections(state, sectionBytes_, changedSections_);
     for (const size_t i : changedSections_) {
         db_.statement("INSERT OR REPLACE INTO section(name, data, change_number) VALUES(?1, ?2, ?3)")
-            .bind(1, std::string(sectionName(i))).bind(2, sectionTextOf(state, i)).bind(3, change)
+            .bind(1, std::string(sectionName(i)))
+            .bind(2, sectionTextOf(state, i))
+            .bind(3, change)
             .run();
         wrote = true;
     }
     std::map<RowOwner, StoredRows> rows;
-    forEachRowList(state, [&](const RowOwner& owner, auto& list) { rows[owner] = saveList(owner, list, change, wrote); });
+    forEachRowList(state,
+                   [&](const RowOwner& owner, auto& list) { rows[owner] = saveList(owner, list, change, wrote); });
     for (const auto& [owner, was] : rows_)
         if (!rows.count(owner)) {
             dropRows(owner, 0);
@@ -624,7 +656,9 @@ PrinterMemory::StoredRows PrinterMemory::saveList(const RowOwner& owner, RowList
     bool changed = whole || before.rows != list.size();
     const auto write = [&](size_t i) {
         rowStatement(db_, owner, &RowTable::upsert)
-            .bind(2, static_cast<int64_t>(i)).bind(3, encodeRecord(list[i])).bind(4, change)
+            .bind(2, static_cast<int64_t>(i))
+            .bind(3, encodeRecord(list[i]))
+            .bind(4, change)
             .run();
         changed = true;
     };
@@ -645,7 +679,10 @@ PrinterMemory::StoredRows PrinterMemory::saveList(const RowOwner& owner, RowList
 void PrinterMemory::noteList(const RowOwner& owner, size_t length, int64_t change)
 {
     db_.statement("INSERT OR REPLACE INTO row_list(kind, table_number, length, change_number) VALUES(?1, ?2, ?3, ?4)")
-        .bind(1, static_cast<int64_t>(owner.kind)).bind(2, int64_t{owner.table}).bind(3, static_cast<int64_t>(length)).bind(4, change)
+        .bind(1, static_cast<int64_t>(owner.kind))
+        .bind(2, int64_t{owner.table})
+        .bind(3, static_cast<int64_t>(length))
+        .bind(4, change)
         .run();
 }
 
@@ -659,7 +696,8 @@ std::optional<int64_t> PrinterMemory::rollLength(const std::string& path)
     if (!roll_) {
         const std::optional<std::string> at = meta("rollPath");
         const std::optional<std::string> length = meta("rollLength");
-        roll_ = RecordedRoll{at.value_or(""), length ? std::optional(numberIn(*length, "o comprimento da bobina")) : std::nullopt};
+        roll_ = RecordedRoll{at.value_or(""),
+                             length ? std::optional(numberIn(*length, "o comprimento da bobina")) : std::nullopt};
     }
     return roll_->path == path ? roll_->length : std::nullopt;
 }
@@ -674,11 +712,19 @@ void PrinterMemory::setRollLength(const std::string& path, int64_t length)
 
 void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
 {
-    db_.statement("INSERT INTO call_log(time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer) "
-                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
-        .bind(1, r.timeMs).bind(2, r.processId).bind(3, r.function).bind(4, joinedArguments(r.arguments))
-        .bind(5, int64_t{r.returnCode}).bind(6, int64_t{r.ack}).bind(7, int64_t{r.st1}).bind(8, int64_t{r.st2})
-        .bind(9, r.reason).bind(10, r.answer)
+    db_.statement(
+           "INSERT INTO call_log(time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer) "
+           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
+        .bind(1, r.timeMs)
+        .bind(2, r.processId)
+        .bind(3, r.function)
+        .bind(4, joinedArguments(r.arguments))
+        .bind(5, int64_t{r.returnCode})
+        .bind(6, int64_t{r.ack})
+        .bind(7, int64_t{r.st1})
+        .bind(8, int64_t{r.st2})
+        .bind(9, r.reason)
+        .bind(10, r.answer)
         .run();
     // By the primary key: the oldest rows only, never a count of the table;
     // ids count from 1, so a log of no more than `keep` rows has none.
@@ -719,21 +765,25 @@ bool MemoryReader::stillBeingMade(const std::string& path)
     }
     sqlite3_int64 size = 0;
     const bool read = file->pMethods->xFileSize(file, &size) == SQLITE_OK &&
-                      (size < static_cast<sqlite3_int64>(sizeof header) ||
-                       file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK);
+        (size < static_cast<sqlite3_int64>(sizeof header) ||
+         file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK);
     file->pMethods->xClose(file);
     if (read && size == 0)
         return true;
-    return read && size >= static_cast<sqlite3_int64>(sizeof header) && std::memcmp(header, kMagic, sizeof kMagic) == 0 &&
-           header[18] == 1 && header[19] == 1;
+    return read && size >= static_cast<sqlite3_int64>(sizeof header) &&
+        std::memcmp(header, kMagic, sizeof kMagic) == 0 && header[18] == 1 && header[19] == 1;
 }
 
-int64_t MemoryReader::dataVersion() { return db_.integer("PRAGMA data_version").value_or(0); }
+int64_t MemoryReader::dataVersion()
+{
+    return db_.integer("PRAGMA data_version").value_or(0);
+}
 
 namespace {
 
 // The call log's columns in the order callRecordIn() reads them.
-#define ONDRIXAL_CALL_COLUMNS "SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer FROM call_log "
+#define ONDRIXAL_CALL_COLUMNS                                                                                          \
+    "SELECT id, time_ms, process, function, arguments, return_code, ack, st1, st2, reason, answer FROM call_log "
 
 CallRecord callRecordIn(Statement& row)
 {

@@ -87,7 +87,8 @@ private:
     PrinterState read();
     void refresh();
     void markStored(PrinterState& state);
-    template <class T> StoredRows saveList(const RowOwner& owner, RowList<T>& list, int64_t change, bool& wrote);
+    template <class T>
+    StoredRows saveList(const RowOwner& owner, RowList<T>& list, int64_t change, bool& wrote);
     void noteList(const RowOwner& owner, size_t length, int64_t change);
     void dropRows(const RowOwner& owner, size_t from);
     std::optional<std::string> meta(const char* key);

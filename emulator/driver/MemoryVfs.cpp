@@ -54,7 +54,10 @@ int refusedUnlessRegular(const std::string& path, int code)
     return code;
 }
 
-sqlite3_vfs* systemVfs(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+sqlite3_vfs* systemVfs(sqlite3_vfs* vfs)
+{
+    return static_cast<sqlite3_vfs*>(vfs->pAppData);
+}
 
 // A database file: the system VFS's file behind it, and the name it was
 // opened with (SQLite keeps it valid until the file is closed).
@@ -64,8 +67,14 @@ struct DatabaseFile {
     const char* name;
 };
 
-sqlite3_file* systemFile(sqlite3_file* file) { return reinterpret_cast<DatabaseFile*>(file)->system; }
-const sqlite3_io_methods& systemMethods(sqlite3_file* file) { return *systemFile(file)->pMethods; }
+sqlite3_file* systemFile(sqlite3_file* file)
+{
+    return reinterpret_cast<DatabaseFile*>(file)->system;
+}
+const sqlite3_io_methods& systemMethods(sqlite3_file* file)
+{
+    return *systemFile(file)->pMethods;
+}
 
 // The guard on the -shm: refused unless a regular file, and each region
 // SQLite hands out made writable at once.
@@ -91,35 +100,54 @@ const sqlite3_io_methods& databaseMethods()
         sqlite3_io_methods m{};
         m.iVersion = 3;
         m.xClose = [](sqlite3_file* f) { return systemMethods(f).xClose(systemFile(f)); };
-        m.xRead = [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return systemMethods(f).xRead(systemFile(f), to, n, at); };
+        m.xRead = [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) {
+            return systemMethods(f).xRead(systemFile(f), to, n, at);
+        };
         m.xWrite = [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
             return systemMethods(f).xWrite(systemFile(f), from, n, at);
         };
-        m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return systemMethods(f).xTruncate(systemFile(f), size); };
+        m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return systemMethods(f).xTruncate(systemFile(f), size);
+        };
         m.xSync = [](sqlite3_file* f, int flags) { return systemMethods(f).xSync(systemFile(f), flags); };
-        m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return systemMethods(f).xFileSize(systemFile(f), size); };
+        m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return systemMethods(f).xFileSize(systemFile(f), size);
+        };
         m.xLock = [](sqlite3_file* f, int level) { return systemMethods(f).xLock(systemFile(f), level); };
         m.xUnlock = [](sqlite3_file* f, int level) { return systemMethods(f).xUnlock(systemFile(f), level); };
-        m.xCheckReservedLock = [](sqlite3_file* f, int* out) { return systemMethods(f).xCheckReservedLock(systemFile(f), out); };
-        m.xFileControl = [](sqlite3_file* f, int op, void* arg) { return systemMethods(f).xFileControl(systemFile(f), op, arg); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return systemMethods(f).xCheckReservedLock(systemFile(f), out);
+        };
+        m.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return systemMethods(f).xFileControl(systemFile(f), op, arg);
+        };
         m.xSectorSize = [](sqlite3_file* f) { return systemMethods(f).xSectorSize(systemFile(f)); };
-        m.xDeviceCharacteristics = [](sqlite3_file* f) { return systemMethods(f).xDeviceCharacteristics(systemFile(f)); };
+        m.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return systemMethods(f).xDeviceCharacteristics(systemFile(f));
+        };
         m.xShmMap = mapShared;
-        m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) { return systemMethods(f).xShmLock(systemFile(f), offset, n, flags); };
+        m.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+            return systemMethods(f).xShmLock(systemFile(f), offset, n, flags);
+        };
         m.xShmBarrier = [](sqlite3_file* f) { systemMethods(f).xShmBarrier(systemFile(f)); };
         m.xShmUnmap = [](sqlite3_file* f, int remove) {
             const bool regular = !notRegularFile(std::string(reinterpret_cast<DatabaseFile*>(f)->name) + "-shm");
             return systemMethods(f).xShmUnmap(systemFile(f), remove && regular); // what another put there stays
         };
-        m.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) { return systemMethods(f).xFetch(systemFile(f), at, n, out); };
-        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) { return systemMethods(f).xUnfetch(systemFile(f), at, p); };
+        m.xFetch = [](sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
+            return systemMethods(f).xFetch(systemFile(f), at, n, out);
+        };
+        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 at, void* p) {
+            return systemMethods(f).xUnfetch(systemFile(f), at, p);
+        };
         return m;
     }();
     return methods;
 }
 
 // Where the system VFS's own file object lies in one of `vfs`'s.
-constexpr size_t kSystemFileAt = (sizeof(DatabaseFile) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr size_t kSystemFileAt =
+    (sizeof(DatabaseFile) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 
 int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
 {
@@ -158,19 +186,29 @@ sqlite3_vfs makeVfs(sqlite3_vfs* system, const char* name)
             return SQLITE_IOERR_DELETE; // what another put at a side file's place stays
         return systemVfs(v)->xDelete(systemVfs(v), path, syncDir);
     };
-    vfs.xAccess = [](sqlite3_vfs* v, const char* path, int flags, int* out) { return systemVfs(v)->xAccess(systemVfs(v), path, flags, out); };
+    vfs.xAccess = [](sqlite3_vfs* v, const char* path, int flags, int* out) {
+        return systemVfs(v)->xAccess(systemVfs(v), path, flags, out);
+    };
     vfs.xFullPathname = [](sqlite3_vfs* v, const char* path, int size, char* out) {
         return systemVfs(v)->xFullPathname(systemVfs(v), path, size, out);
     };
     vfs.xDlOpen = [](sqlite3_vfs* v, const char* path) { return systemVfs(v)->xDlOpen(systemVfs(v), path); };
     vfs.xDlError = [](sqlite3_vfs* v, int size, char* out) { systemVfs(v)->xDlError(systemVfs(v), size, out); };
-    vfs.xDlSym = [](sqlite3_vfs* v, void* library, const char* symbol) { return systemVfs(v)->xDlSym(systemVfs(v), library, symbol); };
+    vfs.xDlSym = [](sqlite3_vfs* v, void* library, const char* symbol) {
+        return systemVfs(v)->xDlSym(systemVfs(v), library, symbol);
+    };
     vfs.xDlClose = [](sqlite3_vfs* v, void* library) { systemVfs(v)->xDlClose(systemVfs(v), library); };
-    vfs.xRandomness = [](sqlite3_vfs* v, int size, char* out) { return systemVfs(v)->xRandomness(systemVfs(v), size, out); };
+    vfs.xRandomness = [](sqlite3_vfs* v, int size, char* out) {
+        return systemVfs(v)->xRandomness(systemVfs(v), size, out);
+    };
     vfs.xSleep = [](sqlite3_vfs* v, int microseconds) { return systemVfs(v)->xSleep(systemVfs(v), microseconds); };
     vfs.xCurrentTime = [](sqlite3_vfs* v, double* now) { return systemVfs(v)->xCurrentTime(systemVfs(v), now); };
-    vfs.xGetLastError = [](sqlite3_vfs* v, int size, char* out) { return systemVfs(v)->xGetLastError(systemVfs(v), size, out); };
-    vfs.xCurrentTimeInt64 = [](sqlite3_vfs* v, sqlite3_int64* now) { return systemVfs(v)->xCurrentTimeInt64(systemVfs(v), now); };
+    vfs.xGetLastError = [](sqlite3_vfs* v, int size, char* out) {
+        return systemVfs(v)->xGetLastError(systemVfs(v), size, out);
+    };
+    vfs.xCurrentTimeInt64 = [](sqlite3_vfs* v, sqlite3_int64* now) {
+        return systemVfs(v)->xCurrentTimeInt64(systemVfs(v), now);
+    };
     return vfs;
 }
 
@@ -211,6 +249,9 @@ std::optional<std::string> takeMemoryVfsRefusal()
     return std::string(refused.text);
 }
 
-void clearMemoryVfsRefusal() { refused.held = false; }
+void clearMemoryVfsRefusal()
+{
+    refused.held = false;
+}
 
 } // namespace ondrixal

@@ -28,18 +28,21 @@ int32_t entry::Tarvonix_FI_FechaRelatorioGerencial(void)
     return perform(__func__, Access::Print, [](Printer& p) { return p.closeManagementReport(); });
 }
 
-int32_t entry::Tarvonix_FI_RecebimentoNaoFiscal(const char* indiceTotalizador, const char* formaPagamento, const char* valor)
+int32_t entry::Tarvonix_FI_RecebimentoNaoFiscal(const char* indiceTotalizador, const char* formaPagamento,
+                                                const char* valor)
 {
     const auto index = numberOf(textOf(indiceTotalizador), 2);
     const std::string form = textOf(formaPagamento);
     const auto amount = moneyOf(textOf(valor));
     if (!index || *index < 1 || *index > kNonFiscalTotalisers || !isFormName(form) || !amount)
-        return refuse(__func__, "totalizador 01 a 30; forma de pagamento: 1 a 16 caracteres; valor: dígitos com até 2 decimais");
+        return refuse(__func__,
+                      "totalizador 01 a 30; forma de pagamento: 1 a 16 caracteres; valor: dígitos com até 2 decimais");
     return perform(__func__, Access::Print,
                    [&](Printer& p) { return p.nonFiscalReceipt(static_cast<int>(*index), form, *amount); });
 }
 
-int32_t entry::Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento, const char* valor, const char* numeroCupom)
+int32_t entry::Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPagamento, const char* valor,
+                                                             const char* numeroCupom)
 {
     const std::string form = textOf(formaPagamento);
     const std::string amountText = textOf(valor);
@@ -47,7 +50,9 @@ int32_t entry::Tarvonix_FI_AbreComprovanteNaoFiscalVinculado(const char* formaPa
     const auto amount = amountText.empty() ? std::nullopt : moneyOf(amountText);
     const auto coupon = couponText.empty() ? std::nullopt : numberOf(couponText, 6);
     if (!isFormName(form) || (!amountText.empty() && !amount) || (!couponText.empty() && !coupon))
-        return refuse(__func__, "forma de pagamento: 1 a 16 caracteres; valor: vazio ou dígitos com até 2 decimais; cupom: vazio ou até 6 dígitos");
+        return refuse(
+            __func__,
+            "forma de pagamento: 1 a 16 caracteres; valor: vazio ou dígitos com até 2 decimais; cupom: vazio ou até 6 dígitos");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.openLinkedVoucher(form, amount, coupon); });
 }
 

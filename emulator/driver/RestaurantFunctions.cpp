@@ -19,8 +19,9 @@ std::optional<int> tableOf(const char* argument)
 }
 
 // The item of a table, as the registration, cancelling and transfer give it.
-std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, const char* aliquota, const char* quantidade,
-                                    const char* valorUnitario, const char* acrescimoDesconto, const char* valor)
+std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, const char* aliquota,
+                                    const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
+                                    const char* valor)
 {
     PrintedTexts texts;
     ItemSale sale = itemNamed(texts, codigo, descricao, aliquota);
@@ -29,8 +30,8 @@ std::optional<ItemSale> tableItemOf(const char* codigo, const char* descricao, c
     const auto quantity = parseDecimal(textOf(quantidade), 3, 4);
     const auto price = parseDecimal(priceText, 3, 6);
     const auto amount = moneyOf(textOf(valor));
-    if (!texts.followRule() || !lengthWithin(sale.code, 1, 14) || !lengthWithin(sale.description, 1, 17) || !quantity || *quantity == 0 || !price ||
-        !isOneOf(which, "A", "D") || !amount)
+    if (!texts.followRule() || !lengthWithin(sale.code, 1, 14) || !lengthWithin(sale.description, 1, 17) || !quantity ||
+        *quantity == 0 || !price || !isOneOf(which, "A", "D") || !amount)
         return std::nullopt;
     sale.priceDecimals = priceDecimalsOf(priceText);
     sale.quantity = *quantity;
@@ -44,9 +45,9 @@ const char* const kItemRule = "mesa 0001 a 9999; código: 1 a 14 caracteres; des
 
 using TableCommand = std::function<Result(Printer&, int table, const ItemSale&)>;
 
-int32_t onTableItem(const char* function, const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
-                    const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto, const char* valor,
-                    const TableCommand& command)
+int32_t onTableItem(const char* function, const char* mesa, const char* codigo, const char* descricao,
+                    const char* aliquota, const char* quantidade, const char* valorUnitario,
+                    const char* acrescimoDesconto, const char* valor, const TableCommand& command)
 {
     const auto table = tableOf(mesa);
     const auto sale = tableItemOf(codigo, descricao, aliquota, quantidade, valorUnitario, acrescimoDesconto, valor);
@@ -73,25 +74,26 @@ std::optional<std::vector<Cents>> sharesOf(const std::string& text)
 
 } // namespace
 
-int32_t entry::Tarvonix_FIR_RegistraVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
-                                   const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
-                                   const char* valorAcrescimoDesconto)
+int32_t entry::Tarvonix_FIR_RegistraVenda(const char* mesa, const char* codigo, const char* descricao,
+                                          const char* aliquota, const char* quantidade, const char* valorUnitario,
+                                          const char* acrescimoDesconto, const char* valorAcrescimoDesconto)
 {
     return onTableItem(__func__, mesa, codigo, descricao, aliquota, quantidade, valorUnitario, acrescimoDesconto,
                        valorAcrescimoDesconto, std::mem_fn(&Printer::registerTableSale));
 }
 
-int32_t entry::Tarvonix_FIR_CancelaVenda(const char* mesa, const char* codigo, const char* descricao, const char* aliquota,
-                                  const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
-                                  const char* valorAcrescimoDesconto)
+int32_t entry::Tarvonix_FIR_CancelaVenda(const char* mesa, const char* codigo, const char* descricao,
+                                         const char* aliquota, const char* quantidade, const char* valorUnitario,
+                                         const char* acrescimoDesconto, const char* valorAcrescimoDesconto)
 {
     return onTableItem(__func__, mesa, codigo, descricao, aliquota, quantidade, valorUnitario, acrescimoDesconto,
                        valorAcrescimoDesconto, std::mem_fn(&Printer::cancelTableSale));
 }
 
-int32_t entry::Tarvonix_FIR_TransferenciaItem(const char* mesaOrigem, const char* codigo, const char* descricao, const char* aliquota,
-                                       const char* quantidade, const char* valorUnitario, const char* acrescimoDesconto,
-                                       const char* valorAcrescimoDesconto, const char* mesaDestino)
+int32_t entry::Tarvonix_FIR_TransferenciaItem(const char* mesaOrigem, const char* codigo, const char* descricao,
+                                              const char* aliquota, const char* quantidade, const char* valorUnitario,
+                                              const char* acrescimoDesconto, const char* valorAcrescimoDesconto,
+                                              const char* mesaDestino)
 {
     const auto to = tableOf(mesaDestino);
     if (!to)
@@ -110,12 +112,14 @@ int32_t entry::Tarvonix_FIR_TransferenciaMesa(const char* mesaOrigem, const char
     return perform(__func__, Access::Change, [&](Printer& p) { return p.moveTable(*from, *to); });
 }
 
-int32_t entry::Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesconto, const char* tipoAcrescimoDesconto, const char* valor)
+int32_t entry::Tarvonix_FIR_ConferenciaMesa(const char* mesa, const char* acrescimoDesconto,
+                                            const char* tipoAcrescimoDesconto, const char* valor)
 {
     const auto table = tableOf(mesa);
     const auto adjustment = adjustmentOf(acrescimoDesconto, tipoAcrescimoDesconto, valor);
     if (!table || !adjustment)
-        return refuse(__func__, "mesa 0001 a 9999; acréscimo A ou desconto D, por valor $ ou percentual %, e o seu valor");
+        return refuse(__func__,
+                      "mesa 0001 a 9999; acréscimo A ou desconto D, por valor $ ou percentual %, e o seu valor");
     return perform(__func__, Access::Print, [&](Printer& p) {
         return p.checkTable(*table, adjustment->adjustment, adjustment->kind, adjustment->value);
     });
@@ -135,10 +139,11 @@ int32_t entry::Tarvonix_FIR_ContaDividida(const char* numeroCupons, const char* 
     const auto customers = numberOf(textOf(numeroCupons), 2);
     const auto shares = sharesOf(textOf(valorPago));
     const std::string buyer = textOf(cgcCpf);
-    if (!customers || *customers < 1 || !shares || (!shares->empty() && shares->size() != static_cast<size_t>(*customers)) ||
-        !isBuyerId(buyer))
-        return refuse(__func__, "clientes 1 a 99; seus valores separados por ';', um para cada, ou vazio para partes iguais; "
-                                "CPF/CNPJ: até 29 dígitos, pontos, hífens e barras");
+    if (!customers || *customers < 1 || !shares ||
+        (!shares->empty() && shares->size() != static_cast<size_t>(*customers)) || !isBuyerId(buyer))
+        return refuse(__func__,
+                      "clientes 1 a 99; seus valores separados por ';', um para cada, ou vazio para partes iguais; "
+                      "CPF/CNPJ: até 29 dígitos, pontos, hífens e barras");
     return perform(__func__, Access::Print,
                    [&](Printer& p) { return p.splitAccount(static_cast<int>(*customers), *shares, buyer); });
 }
@@ -151,7 +156,8 @@ int32_t entry::Tarvonix_FI_FechaCupomResumido(const char* formaPagamento, const 
     if (!texts.followRule())
         return refuse(__func__, PrintedTexts::kRule);
     if (!isFormName(form) || !lengthWithin(message, 0, 8 * (kPaperColumns + 2)))
-        return refuse(__func__, "forma de pagamento: 1 a 16 caracteres; a mensagem: no máximo 8 linhas de 48 caracteres");
+        return refuse(__func__,
+                      "forma de pagamento: 1 a 16 caracteres; a mensagem: no máximo 8 linhas de 48 caracteres");
     return perform(__func__, Access::Print, [&](Printer& p) { return p.closeInSummary(form, message); });
 }
 

@@ -22,7 +22,7 @@ const char* const kIniName = "Ondrixal.ini";
 constexpr int64_t kSecondsInADay = 86400;
 constexpr int64_t kMostLockTimeoutMs = 600000; // ten minutes
 constexpr int64_t kMostCallLogSize = 1000000;
-constexpr int64_t kMostFiscalMemory = 1000000;  // Z records
+constexpr int64_t kMostFiscalMemory = 1000000; // Z records
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -47,9 +47,9 @@ std::string lowered(std::string text)
 // aside), blanks included, so that what the writer stores reads back the same.
 struct IniLine {
     enum Kind { Other, Section, Setting } kind = Other;
-    std::string text;    // the line as it is in the file
+    std::string text; // the line as it is in the file
     std::string section; // the section it belongs to, lowered
-    std::string key;     // a setting's key, lowered
+    std::string key; // a setting's key, lowered
     std::string value;
 };
 
@@ -65,8 +65,8 @@ std::vector<IniLine> iniLines(const std::string& text)
         if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') {
             section = lowered(trimmed(bare.substr(1, bare.size() - 2)));
             line.kind = IniLine::Section;
-        } else if (const size_t equals = bare.find('='); !bare.empty() && bare[0] != ';' && bare[0] != '#' &&
-                                                          equals != std::string::npos) {
+        } else if (const size_t equals = bare.find('=');
+                   !bare.empty() && bare[0] != ';' && bare[0] != '#' && equals != std::string::npos) {
             line.kind = IniLine::Setting;
             line.key = lowered(trimmed(bare.substr(0, equals)));
             const size_t start = raw.find('=') + 1;
@@ -90,7 +90,7 @@ Sections parseIni(const std::string& text)
 
 class Values {
 public:
-    explicit Values(Sections sections) : sections_(std::move(sections)) {}
+    explicit Values(Sections sections) : sections_(std::move(sections)) { }
 
     std::string text(const char* section, const char* key, const std::string& fallback = {}) const
     {
@@ -110,7 +110,8 @@ public:
         char* end = nullptr;
         const long long number = std::strtoll(value.c_str(), &end, 10);
         if (*end != '\0' || errno == ERANGE || number < least || number > most) {
-            complain(section, key, "deve ser um número inteiro de " + std::to_string(least) + " a " + std::to_string(most));
+            complain(section, key,
+                     "deve ser um número inteiro de " + std::to_string(least) + " a " + std::to_string(most));
             return fallback;
         }
         return number;
@@ -134,8 +135,10 @@ public:
         const std::string value = text(section, key, fallback);
         if (isPrintable(value) && columnsOf(value) <= most)
             return value;
-        complain(section, key, "deve ter até " + std::to_string(most) + " caracteres que a impressora imprime "
-                               "(Windows-1252, sem caracteres de controle)");
+        complain(section, key,
+                 "deve ter até " + std::to_string(most) +
+                     " caracteres que a impressora imprime "
+                     "(Windows-1252, sem caracteres de controle)");
         return fallback;
     }
     // The first problem found is the one reported, with the start of the
@@ -146,7 +149,8 @@ public:
             return;
         const std::string value = text(section.c_str(), key.c_str());
         const std::string shown = withoutControls(firstColumns(value, kShownColumns));
-        problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + shown + (shown.size() < value.size() ? "..." : "") + " " + why;
+        problem_ = "Ondrixal.ini: [" + section + "] " + key + "=" + shown + (shown.size() < value.size() ? "..." : "") +
+            " " + why;
     }
     const std::string& problem() const { return problem_; }
 
@@ -237,7 +241,8 @@ constexpr int64_t kMostClockOffsetSeconds = kMostClockOffsetDays * kSecondsInADa
 int64_t clockOffsetOf(Values& v)
 {
     const int64_t days = v.number("Printer", "ClockOffsetDays", 0, -kMostClockOffsetDays, kMostClockOffsetDays);
-    const int64_t seconds = v.number("Printer", "ClockOffsetSeconds", 0, -kMostClockOffsetSeconds, kMostClockOffsetSeconds);
+    const int64_t seconds =
+        v.number("Printer", "ClockOffsetSeconds", 0, -kMostClockOffsetSeconds, kMostClockOffsetSeconds);
     const int64_t offset = days * kSecondsInADay + seconds;
     if (offset < -kMostClockOffsetSeconds || offset > kMostClockOffsetSeconds) {
         v.complain("Printer", "ClockOffsetSeconds", "somado a ClockOffsetDays passa de 36500 dias");
@@ -293,8 +298,9 @@ Setup setupOf(Values& v)
                    totaliser && isRegisterName(value)) {
             setup.nonFiscal[*totaliser] = value;
         } else {
-            v.complain("Setup", key, "não é uma chave de [Setup] (Rate1 a Rate16, Department1 a Department20, "
-                                     "NonFiscal1 a NonFiscal30) ou o nome passa de 19 caracteres");
+            v.complain("Setup", key,
+                       "não é uma chave de [Setup] (Rate1 a Rate16, Department1 a Department20, "
+                       "NonFiscal1 a NonFiscal30) ou o nome passa de 19 caracteres");
         }
     }
     for (const auto& [index, rate] : rates)
@@ -351,7 +357,8 @@ std::string decodedIni(const std::string& bytes, IniEncoding& encoding)
 
 std::string encodedIni(const std::string& utf8, const IniEncoding& encoding)
 {
-    return std::string(encoding.bom ? kByteOrderMark : std::string_view()) + encodedText(utf8, encoding.windows1252, encoding.crlf);
+    return std::string(encoding.bom ? kByteOrderMark : std::string_view()) +
+        encodedText(utf8, encoding.windows1252, encoding.crlf);
 }
 
 std::string joinedLines(const std::vector<IniLine>& lines)
@@ -381,8 +388,10 @@ std::string userCopyOf(const std::string& shared)
         if (!text || !makeDirectories(directoryOf(copy)))
             return shared;
         if (createOnce(copy, *text))
-            std::fprintf(stderr, "Ondrixal: criado %s a partir de %s; as configurações da impressora emulada são as desse arquivo.\n",
-                         copy.c_str(), shared.c_str());
+            std::fprintf(
+                stderr,
+                "Ondrixal: criado %s a partir de %s; as configurações da impressora emulada são as desse arquivo.\n",
+                copy.c_str(), shared.c_str());
     } catch (const FileError&) {
         return shared;
     }
@@ -393,7 +402,8 @@ std::string userCopyOf(const std::string& shared)
 // true for one, and answers it with its rank; each place is made only when
 // the search reaches it, as most calls stop at the first (the shared
 // folders' list reads the environment and splits it).
-template <class Stop> std::optional<std::pair<std::string, size_t>> firstIniPlace(Stop stop)
+template <class Stop>
+std::optional<std::pair<std::string, size_t>> firstIniPlace(Stop stop)
 {
     size_t rank = 0;
     const auto reached = [&](const std::string& dir) -> std::optional<std::pair<std::string, size_t>> {
@@ -435,7 +445,10 @@ std::optional<std::string> findIni()
     return found->second < kOwnIniPlaces ? found->first : userCopyOf(found->first);
 }
 
-std::string defaultStateDir() { return defaultStateDirectory(); }
+std::string defaultStateDir()
+{
+    return defaultStateDirectory();
+}
 
 namespace {
 
@@ -515,11 +528,26 @@ bool drawerReadsOpen(const Conditions& c, const Printer& printer)
     return c.drawer == Drawer::Auto ? printer.drawerOpen(c.drawerClosedAt) : c.drawer == Drawer::Open;
 }
 
-std::string memoryFileIn(const Settings& s) { return joinPath(s.stateDir, "memoria.db"); }
-std::string stateFileIn(const Settings& s) { return joinPath(s.stateDir, "estado.dat"); }
-std::string lockFileIn(const Settings& s) { return joinPath(s.stateDir, "estado.lock"); }
-std::string statusFileIn(const Settings& s) { return joinPath(s.outputDir, "Status.txt"); }
-std::string replyFileIn(const Settings& s) { return joinPath(s.outputDir, "Retorno.txt"); }
+std::string memoryFileIn(const Settings& s)
+{
+    return joinPath(s.stateDir, "memoria.db");
+}
+std::string stateFileIn(const Settings& s)
+{
+    return joinPath(s.stateDir, "estado.dat");
+}
+std::string lockFileIn(const Settings& s)
+{
+    return joinPath(s.stateDir, "estado.lock");
+}
+std::string statusFileIn(const Settings& s)
+{
+    return joinPath(s.outputDir, "Status.txt");
+}
+std::string replyFileIn(const Settings& s)
+{
+    return joinPath(s.outputDir, "Retorno.txt");
+}
 
 // The last settings read, parsed again only when the file changed.
 std::optional<Settings> loadSettings()

@@ -18,15 +18,15 @@ enum class Drawer { Auto, Open, Closed };
 
 // Faults and situations a user sets to see how the program copes.
 struct Conditions {
-    bool powerOff = false;       // every call: -6
-    bool replyLost = false;      // the command takes effect, the call returns 0
-    bool busy = false;           // the printer refuses every command outright: ACK 21
-    bool noisyLine = false;      // commands arrive garbled: not executed
+    bool powerOff = false; // every call: -6
+    bool replyLost = false; // the command takes effect, the call returns 0
+    bool busy = false; // the printer refuses every command outright: ACK 21
+    bool noisyLine = false; // commands arrive garbled: not executed
     bool mechanismError = false; // printing commands are not executed
-    bool cmosError = false;      // commands that change the state are not executed
+    bool cmosError = false; // commands that change the state are not executed
     Paper paper = Paper::Ok;
     Drawer drawer = Drawer::Auto;
-    int64_t drawerClosedAt = 0;  // the printer's clock when the drawer was pushed shut
+    int64_t drawerClosedAt = 0; // the printer's clock when the drawer was pushed shut
 };
 
 // Whether the drawer reads open: as it was opened and timed, unless pushed
@@ -36,9 +36,9 @@ bool drawerReadsOpen(const Conditions& c, const Printer& printer);
 // [Setup]: what a new printer (no memory yet) programs for itself on its
 // first use. Empty: a new printer starts with nothing programmed.
 struct Setup {
-    std::vector<TaxRate> taxRates;               // in the order they are programmed
-    std::map<int, std::string> departments;      // 1..20
-    std::map<int, std::string> nonFiscal;        // 1..30, the non-fiscal totalisers
+    std::vector<TaxRate> taxRates; // in the order they are programmed
+    std::map<int, std::string> departments; // 1..20
+    std::map<int, std::string> nonFiscal; // 1..30, the non-fiscal totalisers
 };
 
 struct Settings {
@@ -48,15 +48,15 @@ struct Settings {
     std::string problem;
     std::string stateDir;
     bool stateDirIsDefault = true; // the default directory is created; a named one must exist
-    std::string outputDir;         // Status.txt and Retorno.txt
+    std::string outputDir; // Status.txt and Retorno.txt
     std::string paperRoll;
     int64_t lockTimeoutMs = 3000;
-    int64_t callLogSize = 10000;   // the newest calls the memory's call log keeps
+    int64_t callLogSize = 10000; // the newest calls the memory's call log keeps
     int64_t clockOffsetSeconds = 0;
     Machine machine;
     Conditions conditions;
     std::map<std::string, ChequeLayout> banks; // [Banks]: bank code = its cheque's layout
-    std::string chequeCity;                    // [Cheque] City and Payee, for a cheque that names none
+    std::string chequeCity; // [Cheque] City and Payee, for a cheque that names none
     std::string chequePayee;
     Setup setup;
 };

@@ -26,7 +26,10 @@ std::optional<std::string> placedAt(const std::string& text, int column)
 
 // A line of the cheque: blank to its edge, or, for the amount in words,
 // starred out to it.
-std::string blankToEdge(const std::string& line) { return padRight(line, kChequeColumns); }
+std::string blankToEdge(const std::string& line)
+{
+    return padRight(line, kChequeColumns);
+}
 
 std::string starredOut(const std::string& line)
 {
@@ -55,7 +58,8 @@ std::optional<std::vector<std::string>> chequeFace(const Cheque& c, const Printe
     const auto city = placedAt(c.city + ", " + dateInWords(c.date), at.cityColumn);
     if (!amount || !firstWords || columnsOf(rest) > kChequeColumns || !payee || !city)
         return std::nullopt;
-    std::vector<std::string> face{blankToEdge(*amount), starredOut(*firstWords), starredOut(rest), blankToEdge(*payee), blankToEdge(*city)};
+    std::vector<std::string> face{blankToEdge(*amount), starredOut(*firstWords), starredOut(rest), blankToEdge(*payee),
+                                  blankToEdge(*city)};
     if (!c.message.empty())
         for (const std::string& line : wrapped(c.message, kChequeColumns))
             face.push_back(blankToEdge(line));

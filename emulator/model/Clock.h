@@ -16,7 +16,7 @@ public:
 
 class SystemClock : public Clock {
 public:
-    explicit SystemClock(int64_t offsetSeconds = 0) : offset_(offsetSeconds) {}
+    explicit SystemClock(int64_t offsetSeconds = 0) : offset_(offsetSeconds) { }
     int64_t now() const override { return static_cast<int64_t>(std::time(nullptr)) + offset_; }
 
 private:
@@ -30,8 +30,14 @@ struct LocalTime {
 };
 
 // A moment as one number that orders as time does: yyyymmddhhmmss.
-constexpr int64_t orderOf(int32_t date, int32_t time) { return static_cast<int64_t>(date) * 1000000 + time; }
-constexpr int64_t orderOf(const LocalTime& moment) { return orderOf(moment.date, moment.time); }
+constexpr int64_t orderOf(int32_t date, int32_t time)
+{
+    return static_cast<int64_t>(date) * 1000000 + time;
+}
+constexpr int64_t orderOf(const LocalTime& moment)
+{
+    return orderOf(moment.date, moment.time);
+}
 
 LocalTime localTimeOf(int64_t secondsSinceEpoch);
 // The other way: the seconds since the epoch of a local moment; none when

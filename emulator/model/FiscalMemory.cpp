@@ -7,7 +7,8 @@ namespace ondrixal {
 
 namespace {
 
-template <class Keep> std::vector<ZRecord> recordsWhere(const std::vector<ZRecord>& records, Keep keep)
+template <class Keep>
+std::vector<ZRecord> recordsWhere(const std::vector<ZRecord>& records, Keep keep)
 {
     std::vector<ZRecord> found;
     std::copy_if(records.begin(), records.end(), std::back_inserter(found), keep);

@@ -43,8 +43,14 @@ size_t documentsBegunIn(std::string_view paper)
     return headings;
 }
 
-std::string sixDigitDate(int32_t d) { return digits(d % 100, 2) + digits(d / 100 % 100, 2) + digits(d / 10000 % 100, 2); }
-std::string sixDigitTime(int32_t t) { return digits(t, 6); }
+std::string sixDigitDate(int32_t d)
+{
+    return digits(d % 100, 2) + digits(d / 100 % 100, 2) + digits(d / 10000 % 100, 2);
+}
+std::string sixDigitTime(int32_t t)
+{
+    return digits(t, 6);
+}
 
 std::vector<std::string> paperLines(std::string_view text)
 {
@@ -72,9 +78,15 @@ void Sheet::line(std::string_view text)
         lines_.push_back(std::move(part));
 }
 
-void Sheet::centre(std::string_view text) { lines_.push_back(centred(firstColumns(text, kPaperColumns), kPaperColumns)); }
+void Sheet::centre(std::string_view text)
+{
+    lines_.push_back(centred(firstColumns(text, kPaperColumns), kPaperColumns));
+}
 
-void Sheet::amount(std::string_view label, Cents cents) { line(spread(label, formatMoney(cents), kPaperColumns)); }
+void Sheet::amount(std::string_view label, Cents cents)
+{
+    line(spread(label, formatMoney(cents), kPaperColumns));
+}
 
 void Sheet::blank(int64_t count)
 {

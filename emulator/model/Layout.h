@@ -12,9 +12,9 @@
 namespace ondrixal {
 
 std::string dateText(int32_t yyyymmdd); // "21/12/2026"
-std::string timeText(int32_t hhmmss);   // "09:30:00"
+std::string timeText(int32_t hhmmss); // "09:30:00"
 std::string sixDigitDate(int32_t yyyymmdd); // "211226"
-std::string sixDigitTime(int32_t hhmmss);   // "093000"
+std::string sixDigitTime(int32_t hhmmss); // "093000"
 
 // The line that heads every document on the roll: its date and time at the
 // left, its COO at the right.

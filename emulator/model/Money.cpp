@@ -9,7 +9,10 @@ namespace ondrixal {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::optional<int64_t> parseDigits(std::string_view text)
 {
@@ -120,7 +123,8 @@ std::pair<uint64_t, Wide> divided(const Wide& n, const Wide& d)
     uint64_t quotient = 0;
     Wide remainder;
     for (int bit = 127; bit >= 0; --bit) {
-        remainder = {(remainder.high << 1) | (remainder.low >> 63), (remainder.low << 1) | ((bit >= 64 ? n.high >> (bit - 64) : n.low >> bit) & 1)};
+        remainder = {(remainder.high << 1) | (remainder.low >> 63),
+                     (remainder.low << 1) | ((bit >= 64 ? n.high >> (bit - 64) : n.low >> bit) & 1)};
         if (!(remainder < d)) {
             remainder = remainder - d;
             if (bit < 64)
@@ -142,14 +146,17 @@ std::vector<Cents> shareOut(Cents amount, const std::vector<Cents>& weights)
     std::vector<Wide> remainders;
     Cents left = magnitude;
     for (const Cents weight : weights) {
-        const auto [share, remainder] = divided(product(static_cast<uint64_t>(magnitude), static_cast<uint64_t>(weight)), whole);
+        const auto [share, remainder] =
+            divided(product(static_cast<uint64_t>(magnitude), static_cast<uint64_t>(weight)), whole);
         parts.push_back(static_cast<Cents>(share));
         remainders.push_back(remainder);
         left -= parts.back();
     }
     std::vector<size_t> order(weights.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return remainders[b] < remainders[a] || (remainders[a] == remainders[b] && a > b); });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return remainders[b] < remainders[a] || (remainders[a] == remainders[b] && a > b);
+    });
     for (size_t i = 0; left > 0; ++i, --left)
         ++parts[order[i]];
     if (amount < 0)
@@ -158,10 +165,22 @@ std::vector<Cents> shareOut(Cents amount, const std::vector<Cents>& weights)
     return parts;
 }
 
-std::string formatMoney(Cents cents) { return fixedPoint(cents, 2, true); }
-std::string formatMills(Mills mills) { return fixedPoint(mills, 3, true); }
-std::string formatUnitPrice(Mills mills, int decimals) { return decimals == 3 ? formatMills(mills) : formatMoney(mills / 10); }
-std::string formatPercent(int64_t hundredths) { return fixedPoint(hundredths, 2, false); }
+std::string formatMoney(Cents cents)
+{
+    return fixedPoint(cents, 2, true);
+}
+std::string formatMills(Mills mills)
+{
+    return fixedPoint(mills, 3, true);
+}
+std::string formatUnitPrice(Mills mills, int decimals)
+{
+    return decimals == 3 ? formatMills(mills) : formatMoney(mills / 10);
+}
+std::string formatPercent(int64_t hundredths)
+{
+    return fixedPoint(hundredths, 2, false);
+}
 
 std::string digits(int64_t value, int width)
 {

@@ -8,7 +8,10 @@ namespace ondrixal {
 
 namespace {
 
-const char* documentName(DocumentKind kind) { return kind == DocumentKind::Report ? "relatório gerencial" : "comprovante vinculado"; }
+const char* documentName(DocumentKind kind)
+{
+    return kind == DocumentKind::Report ? "relatório gerencial" : "comprovante vinculado";
+}
 
 Result openDocumentIs(const PrinterState& state, DocumentKind kind)
 {
@@ -63,7 +66,10 @@ Result Printer::closeDocument(DocumentKind kind)
     return Result::ok();
 }
 
-Result Printer::closeManagementReport() { return closeDocument(DocumentKind::Report); }
+Result Printer::closeManagementReport()
+{
+    return closeDocument(DocumentKind::Report);
+}
 
 Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents amount)
 {
@@ -75,8 +81,9 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
     if (amount <= 0)
         return Result::refused(0, st2::kParameterType, "o valor do recebimento é zero");
     if (named.count >= kMaxDayCount)
-        return Result::refused(0, 0, "o totalizador " + digits(totaliser, 2) + " já tem " + std::to_string(kMaxDayCount) +
-                                         " recebimentos no dia, o máximo que o seu contador comporta");
+        return Result::refused(0, 0,
+                               "o totalizador " + digits(totaliser, 2) + " já tem " + std::to_string(kMaxDayCount) +
+                                   " recebimentos no dia, o máximo que o seu contador comporta");
     if (Result fits = formCanTake(findForm(formName), amount); !fits.executed())
         return fits;
     if (!sumWithin(state_.day.receipts, amount, kMaxAnswerAmount)) // it holds every totaliser's
@@ -99,7 +106,10 @@ Result Printer::nonFiscalReceipt(int totaliser, std::string_view formName, Cents
 
 namespace {
 
-std::string_view supplyForm(std::string_view formName) { return formName.empty() ? "Dinheiro" : formName; }
+std::string_view supplyForm(std::string_view formName)
+{
+    return formName.empty() ? "Dinheiro" : formName;
+}
 
 } // namespace
 
@@ -161,19 +171,24 @@ Result Printer::withdrawal(Cents amount)
 // or of its last non-fiscal receipt, named by its COO; none named, the
 // later of them that the form paid. All the vouchers of one form together
 // take at most what that form paid (a coupon's net of change).
-Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents> amount, std::optional<int64_t> documentCoo)
+Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents> amount,
+                                  std::optional<int64_t> documentCoo)
 {
     if (Result allowed = fiscalDocumentAllowed(); !allowed.executed())
         return allowed;
     const int form = findForm(formName);
     if (form == kCashForm)
-        return Result::refused(0, st2::kParameterType, "um comprovante vinculado é para um pagamento numa forma que não seja dinheiro");
+        return Result::refused(0, st2::kParameterType,
+                               "um comprovante vinculado é para um pagamento numa forma que não seja dinheiro");
     auto& coupon = state_.lastCoupon;
     auto& receipt = state_.lastReceipt;
     const bool couponNamed = coupon && !coupon->cancelled && (!documentCoo || *documentCoo == coupon->coo);
-    const bool receiptNamed = receipt && receipt->payment.form == form && (!documentCoo || *documentCoo == receipt->coo);
+    const bool receiptNamed =
+        receipt && receipt->payment.form == form && (!documentCoo || *documentCoo == receipt->coo);
     if (!couponNamed && !receiptNamed)
-        return Result::refused(0, 0, "um comprovante só se vincula ao último cupom do dia, não cancelado, ou ao último recebimento não fiscal pago nessa forma");
+        return Result::refused(
+            0, 0,
+            "um comprovante só se vincula ao último cupom do dia, não cancelado, ou ao último recebimento não fiscal pago nessa forma");
     const bool toReceipt = receiptNamed && (!couponNamed || coupon->paidWith(form) <= 0 || receipt->coo > coupon->coo);
     std::vector<Payment>& linked = toReceipt ? receipt->linked : coupon->linked;
     const int64_t linkedCoo = toReceipt ? receipt->coo : coupon->coo;
@@ -187,7 +202,8 @@ Result Printer::openLinkedVoucher(std::string_view formName, std::optional<Cents
     linked.push_back(Payment{form, value});
     state_.cdc = nextOf(state_.cdc, kMaxVoucherCounter);
     beginNonFiscal("COMPROVANTE CRÉDITO OU DÉBITO", "CDC: " + digits(state_.cdc, 4));
-    sheet_.line(std::string(toReceipt ? "COO do recebimento vinculado: " : "COO do cupom vinculado: ") + digits(linkedCoo, 6));
+    sheet_.line(std::string(toReceipt ? "COO do recebimento vinculado: " : "COO do cupom vinculado: ") +
+                digits(linkedCoo, 6));
     sheet_.amount(state_.paymentForms[static_cast<size_t>(form)].name, value);
     sheet_.rule();
     state_.document = OpenDocument{DocumentKind::Voucher, state_.coo, linkedCoo};
@@ -202,7 +218,10 @@ Result Printer::useLinkedVoucher(std::string_view text)
     return Result::ok();
 }
 
-Result Printer::closeLinkedVoucher() { return closeDocument(DocumentKind::Voucher); }
+Result Printer::closeLinkedVoucher()
+{
+    return closeDocument(DocumentKind::Voucher);
+}
 
 Result Printer::authenticate()
 {
@@ -215,7 +234,8 @@ Result Printer::authenticate()
         state_.authentications = 0;
     }
     if (state_.authentications >= kMaxAuthentications)
-        return Result::refused(0, 0, "o último documento já foi autenticado " + std::to_string(kMaxAuthentications) + " vezes");
+        return Result::refused(
+            0, 0, "o último documento já foi autenticado " + std::to_string(kMaxAuthentications) + " vezes");
     ++state_.authentications;
     const LocalTime moment = now();
     sheet_.line("AUTENTICAÇÃO " + std::to_string(state_.authentications) + " COO " + digits(state_.coo, 6) + " " +

@@ -65,8 +65,14 @@ Cents totalOf(const std::vector<Payment>& payments, int form)
     return sum;
 }
 
-Cents Coupon::paidWith(int form) const { return totalOf(payments, form); }
-Cents Coupon::linkedWith(int form) const { return totalOf(linked, form); }
+Cents Coupon::paidWith(int form) const
+{
+    return totalOf(payments, form);
+}
+Cents Coupon::linkedWith(int form) const
+{
+    return totalOf(linked, form);
+}
 
 int Coupon::liveItems() const
 {
@@ -75,7 +81,10 @@ int Coupon::liveItems() const
 
 namespace {
 
-bool sameOwner(const OwnerRecord& r, const Identity& id) { return r.owner == id.owner && r.cnpj == id.cnpj && r.ie == id.ie; }
+bool sameOwner(const OwnerRecord& r, const Identity& id)
+{
+    return r.owner == id.owner && r.cnpj == id.cnpj && r.ie == id.ie;
+}
 
 // Whether the totaliser is an ISS rate: the fixed ones (FF, II, NN) are ICMS.
 bool isIss(const PrinterState& state, const std::string& taxKey)
@@ -83,7 +92,10 @@ bool isIss(const PrinterState& state, const std::string& taxKey)
     return isAllDigits(taxKey) && state.taxRates[static_cast<size_t>(std::stoi(taxKey) - 1)].iss;
 }
 
-SalesTotals& salesOf(PrinterState& state, const std::string& taxKey){ return isIss(state, taxKey) ? state.day.iss : state.day.icms; }
+SalesTotals& salesOf(PrinterState& state, const std::string& taxKey)
+{
+    return isIss(state, taxKey) ? state.day.iss : state.day.icms;
+}
 
 // Adds an item's net value to its rate's and department's totals (sign 1),
 // or takes it out again (sign -1).
@@ -165,7 +177,7 @@ void noteAwaitedOwner(PrinterState& state, const Machine& machine, int32_t today
     state.awaitedCnpj = id.cnpj;
     state.awaitedIe = id.ie;
     const std::string note = "o novo proprietário (" + id.owner + ", CNPJ " + id.cnpj +
-                             ") será gravado na memória fiscal na abertura do próximo dia; até lá os documentos saem com o proprietário gravado";
+        ") será gravado na memória fiscal na abertura do próximo dia; até lá os documentos saem com o proprietário gravado";
     result.reason += (result.reason.empty() ? "" : "; ") + note;
 }
 
@@ -176,7 +188,10 @@ Printer::Printer(PrinterState& state, FiscalMemory& memory, const Clock& clock, 
 {
 }
 
-LocalTime Printer::now() const { return localTimeOf(clock_.now() + state_.clockAdjustSeconds); }
+LocalTime Printer::now() const
+{
+    return localTimeOf(clock_.now() + state_.clockAdjustSeconds);
+}
 
 // ---- the fiscal day -------------------------------------------------------
 
@@ -185,12 +200,16 @@ Result Printer::nothingOpen() const
     if (state_.coupon)
         return Result::refused(st1::kCouponOpen, 0, "há um cupom fiscal aberto");
     if (state_.document)
-        return Result::refused(0, 0, state_.document->kind == DocumentKind::Report ? "há um relatório gerencial aberto"
-                                                                                   : "há um comprovante vinculado aberto");
+        return Result::refused(0, 0,
+                               state_.document->kind == DocumentKind::Report ? "há um relatório gerencial aberto"
+                                                                             : "há um comprovante vinculado aberto");
     return Result::ok();
 }
 
-bool Printer::reductionDue() const { return state_.movementDate != 0 && state_.movementDate < today(); }
+bool Printer::reductionDue() const
+{
+    return state_.movementDate != 0 && state_.movementDate < today();
+}
 
 Result Printer::noMovement() const
 {
@@ -226,7 +245,8 @@ Result Printer::fiscalDocumentAllowed() const
 Result Printer::reductionPending() const
 {
     if (reductionDue())
-        return Result::refused(0, 0, "redução Z pendente: o dia fiscal de " + dateText(state_.movementDate) + " ainda está aberto");
+        return Result::refused(
+            0, 0, "redução Z pendente: o dia fiscal de " + dateText(state_.movementDate) + " ainda está aberto");
     return Result::ok();
 }
 
@@ -361,7 +381,10 @@ Result Printer::resolveRate(const std::string& rate, std::string& taxKey) const
     return Result::failed(code::kRateNotProgrammed, "nenhuma alíquota programada corresponde a '" + rate + "'");
 }
 
-std::string labelOf(const TaxRate& rate) { return (rate.iss ? "S" : "T") + formatPercent(rate.hundredths) + "%"; }
+std::string labelOf(const TaxRate& rate)
+{
+    return (rate.iss ? "S" : "T") + formatPercent(rate.hundredths) + "%";
+}
 
 std::string Printer::taxLabel(const std::string& taxKey) const
 {
@@ -377,7 +400,8 @@ void Printer::printItem(const Item& item)
     const std::string quantity = whole ? std::to_string(item.quantity / 1000) : formatMills(item.quantity);
     const std::string price = formatUnitPrice(item.unitPrice, item.priceDecimals);
     const std::string unit = item.unit.empty() ? "UN" : item.unit;
-    sheet_.line(spread("    " + quantity + " " + unit + " x " + price + " " + taxLabel(item.taxKey), formatMoney(item.gross), kPaperColumns));
+    sheet_.line(spread("    " + quantity + " " + unit + " x " + price + " " + taxLabel(item.taxKey),
+                       formatMoney(item.gross), kPaperColumns));
     if (item.discount > 0)
         sheet_.amount("    desconto sobre item", -item.discount);
     if (item.increase > 0)
@@ -389,9 +413,11 @@ Result Printer::priceItem(const ItemSale& sale, Item& item) const
     const bool truncate = state_.settings.truncate;
     const auto gross = scaledProduct(sale.quantity, sale.unitPrice, 10000, truncate); // mills x mills to cents
     if (!gross || *gross > kMaxItemValue || sale.increase < 0 || sale.increase > kMaxItemValue - *gross)
-        return Result::refused(0, st2::kParameterType, "o valor do item com o acréscimo passa do que a impressora totaliza");
-    const auto discount = sale.discountKind == AmountKind::Percent ? scaledProduct(*gross, sale.discount, 10000, truncate)
-                                                                   : std::optional<Cents>(sale.discount);
+        return Result::refused(0, st2::kParameterType,
+                               "o valor do item com o acréscimo passa do que a impressora totaliza");
+    const auto discount = sale.discountKind == AmountKind::Percent
+        ? scaledProduct(*gross, sale.discount, 10000, truncate)
+        : std::optional<Cents>(sale.discount);
     if (*gross <= 0)
         return Result::refused(0, st2::kParameterType, "o valor do item é zero");
     if (!discount || *discount < 0 || *discount >= *gross)
@@ -406,7 +432,8 @@ Result Printer::priceItem(const ItemSale& sale, Item& item) const
 Result Printer::salesFit(Cents added) const
 {
     if (!sumWithin(state_.day.gross(), added, kMaxDayTotal) || !sumWithin(state_.grandTotal, added, kMaxGrandTotal))
-        return Result::refused(0, st2::kParameterType, "as vendas do dia ou o grande total passariam do que a impressora totaliza");
+        return Result::refused(0, st2::kParameterType,
+                               "as vendas do dia ou o grande total passariam do que a impressora totaliza");
     return Result::ok();
 }
 
@@ -415,8 +442,10 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
     if (Result rate = resolveRate(sale.rate, item.taxKey); !rate.executed())
         return rate;
     if (sale.department > 0 && state_.departments[static_cast<size_t>(sale.department - 1)].count >= kMaxDayCount)
-        return Result::refused(0, 0, "o departamento " + digits(sale.department, 2) + " já tem " + std::to_string(kMaxDayCount) +
-                                         " itens no dia, o máximo que o seu contador comporta");
+        return Result::refused(0, 0,
+                               "o departamento " + digits(sale.department, 2) + " já tem " +
+                                   std::to_string(kMaxDayCount) +
+                                   " itens no dia, o máximo que o seu contador comporta");
     if (Result priced = priceItem(sale, item); !priced.executed())
         return priced;
     return salesFit(item.gross + item.increase);
@@ -425,7 +454,8 @@ Result Printer::checkSale(const ItemSale& sale, Item& item) const
 Result Printer::sellItem(ItemSale sale)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom começou" : "nenhum cupom fiscal está aberto");
+        return Result::refused(0, 0,
+                               state_.coupon ? "o fechamento do cupom começou" : "nenhum cupom fiscal está aberto");
     if (Result pending = reductionPending(); !pending.executed())
         return pending;
     if (state_.coupon->items.size() >= kMaxCouponItems)
@@ -499,7 +529,8 @@ Result Printer::cancelItem(int number)
         return selling;
     RowList<Item>& items = state_.coupon->items;
     if (number < 1 || number > static_cast<int>(items.size()) || items[static_cast<size_t>(number - 1)].cancelled)
-        return Result::refused(0, st2::kCancelNotAllowed, "o item " + std::to_string(number) + " não existe ou já está cancelado");
+        return Result::refused(0, st2::kCancelNotAllowed,
+                               "o item " + std::to_string(number) + " não existe ou já está cancelado");
     cancelItemLines(state_, sheet_, items.change(static_cast<size_t>(number - 1)));
     return Result::ok();
 }
@@ -520,7 +551,9 @@ Result Printer::cancelCoupon()
         if (Result pending = reductionPending(); !pending.executed())
             return pending;
     if (state_.day.cancelledCoupons >= kMaxDayCount)
-        return Result::refused(0, st2::kCancelNotAllowed, "o dia já tem " + std::to_string(kMaxDayCount) + " cupons cancelados, o máximo que o seu contador comporta");
+        return Result::refused(0, st2::kCancelNotAllowed,
+                               "o dia já tem " + std::to_string(kMaxDayCount) +
+                                   " cupons cancelados, o máximo que o seu contador comporta");
     if (state_.coupon) {
         reverseCoupon(state_, *state_.coupon);
         sheet_.rule();
@@ -543,14 +576,16 @@ Result Printer::cancelCoupon()
 Result Printer::startClosing(Adjustment adjustment, AmountKind kind, int64_t value)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Selling)
-        return Result::refused(0, 0, state_.coupon ? "o fechamento do cupom já começou" : "nenhum cupom fiscal está aberto");
+        return Result::refused(0, 0,
+                               state_.coupon ? "o fechamento do cupom já começou" : "nenhum cupom fiscal está aberto");
     if (Result pending = reductionPending(); !pending.executed())
         return pending;
     Coupon& coupon = *state_.coupon;
     if (coupon.liveItems() == 0)
         return Result::refused(0, 0, "o cupom não tem nenhum item");
     const Cents subtotal = coupon.itemsTotal();
-    const auto byKind = kind == AmountKind::Percent ? scaledProduct(subtotal, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
+    const auto byKind = kind == AmountKind::Percent ? scaledProduct(subtotal, value, 10000, state_.settings.truncate)
+                                                    : std::optional<Cents>(value);
     if (!byKind || *byKind < 0)
         return Result::refused(0, st2::kParameterType, "o acréscimo ou desconto passa do que a impressora totaliza");
     const Cents amount = *byKind;
@@ -603,7 +638,8 @@ Result Printer::formCanTake(int form, Cents amount) const
 {
     const Cents formTotal = form < 0 ? 0 : state_.paymentForms[static_cast<size_t>(form)].total;
     if (!sumWithin(formTotal, amount, kMaxAnswerAmount))
-        return Result::refused(0, st2::kParameterType, "o total da forma de pagamento passaria do que a impressora totaliza");
+        return Result::refused(0, st2::kParameterType,
+                               "o total da forma de pagamento passaria do que a impressora totaliza");
     return Result::ok();
 }
 
@@ -643,7 +679,10 @@ void Printer::settleWhenPaid(Coupon& coupon)
 Result Printer::pay(std::string_view formName, Cents amount)
 {
     if (!state_.coupon || state_.coupon->phase != CouponPhase::Totalised)
-        return Result::refused(0, 0, state_.coupon ? "os pagamentos são aceitos depois que o fechamento começa e até o total ser pago" : "nenhum cupom fiscal está aberto");
+        return Result::refused(0, 0,
+                               state_.coupon
+                                   ? "os pagamentos são aceitos depois que o fechamento começa e até o total ser pago"
+                                   : "nenhum cupom fiscal está aberto");
     if (Result pending = reductionPending(); !pending.executed())
         return pending;
     if (amount <= 0)
@@ -715,7 +754,8 @@ Result Printer::movePayment(std::string_view fromName, std::string_view toName, 
     state_.paymentForms[static_cast<size_t>(to)].total += amount;
     if (!open)
         beginNonFiscal("ESTORNO DE FORMA DE PAGAMENTO");
-    sheet_.line("ESTORNO " + state_.paymentForms[static_cast<size_t>(from)].name + " -> " + state_.paymentForms[static_cast<size_t>(to)].name);
+    sheet_.line("ESTORNO " + state_.paymentForms[static_cast<size_t>(from)].name + " -> " +
+                state_.paymentForms[static_cast<size_t>(to)].name);
     sheet_.amount("VALOR", amount);
     if (!open) {
         sheet_.line("COO do cupom: " + digits(coupon.coo, 6));

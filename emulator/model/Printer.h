@@ -29,10 +29,10 @@ struct Identity {
 // Facts of the emulated machine that come from its settings, not its memory.
 struct Machine {
     Identity identity;
-    bool thermalHead = false;         // no needles: the needle force command does not exist
+    bool thermalHead = false; // no needles: the needle force command does not exist
     int64_t fiscalMemoryCapacity = 1825; // Z records the fiscal memory can hold
-    int64_t drawerOpenSeconds = 10;   // how long an opened drawer reads open
-    int64_t chequeStepSeconds = 2;    // each step of a cheque: positioning, positioned, printing
+    int64_t drawerOpenSeconds = 10; // how long an opened drawer reads open
+    int64_t chequeStepSeconds = 2; // each step of a cheque: positioning, positioned, printing
     bool simplifiedFiscalMemoryReading = false; // the reading's simplified form: one line a reduction
 };
 
@@ -247,7 +247,10 @@ private:
                             const std::function<Cents()>& grandTotalBefore, bool bySerial, const std::string& range);
     void printChangeRecords(const FiscalPeriod& inPeriod);
     // No room for another reduction: the records, or the CRZ's digits.
-    bool fiscalMemoryFull() const { return memory_.count() >= machine_.fiscalMemoryCapacity || state_.crz >= kMaxReductions; }
+    bool fiscalMemoryFull() const
+    {
+        return memory_.count() >= machine_.fiscalMemoryCapacity || state_.crz >= kMaxReductions;
+    }
     int64_t lastFiscalMoment() const;
     Result clockSettableTo(const LocalTime& wanted) const;
     void setClock(const LocalTime& wanted);

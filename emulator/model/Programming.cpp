@@ -32,8 +32,10 @@ Result Printer::toggleSummerTime()
         return quiet;
     const LocalTime back = localTimeOf(clock_.now() + state_.clockAdjustSeconds - 3600);
     if (state_.settings.summerTime && orderOf(back) <= std::max(lastFiscalMoment(), state_.lastDocumentAt))
-        return Result::refused(st1::kClockError, 0, "o fim do horário de verão poria o relógio antes do último registro fiscal ou do último documento: "
-                                                    "só uma hora depois deles");
+        return Result::refused(
+            st1::kClockError, 0,
+            "o fim do horário de verão poria o relógio antes do último registro fiscal ou do último documento: "
+            "só uma hora depois deles");
     state_.settings.summerTime = !state_.settings.summerTime;
     state_.clockAdjustSeconds += state_.settings.summerTime ? 3600 : -3600;
     return Result::ok();
@@ -60,7 +62,8 @@ Result Printer::programTaxRate(int64_t hundredths, bool iss)
     if (Result quiet = noMovement(); !quiet.executed())
         return quiet;
     if (fiscalMemoryFull()) // the rate's record would not fit
-        return Result::refused(0, st2::kFiscalMemoryFull, "a memória fiscal está cheia: a alíquota não pode ser gravada");
+        return Result::refused(0, st2::kFiscalMemoryFull,
+                               "a memória fiscal está cheia: a alíquota não pode ser gravada");
     if (hundredths <= 0)
         return Result::refused(0, st2::kParameterType, "uma alíquota zero");
     if (static_cast<int>(state_.taxRates.size()) >= kMaxTaxRates)
@@ -108,7 +111,9 @@ Result Printer::setNeedleForce(int64_t level)
 Result Printer::reset()
 {
     if (state_.cro >= kMaxRestarts)
-        return Result::refused(0, 0, "o contador de reinícios de operação (CRO) já está em " + std::to_string(kMaxRestarts) + ", o máximo que comporta");
+        return Result::refused(0, 0,
+                               "o contador de reinícios de operação (CRO) já está em " + std::to_string(kMaxRestarts) +
+                                   ", o máximo que comporta");
     ++state_.cro;
     state_.nextDescription.clear();
     state_.nextUnit.clear();
@@ -124,7 +129,8 @@ Result Printer::openDrawer()
 
 bool Printer::drawerOpen(int64_t closedAt) const
 {
-    return state_.drawerOpenedAt != 0 && state_.drawerOpenedAt > closedAt && clock_.now() - state_.drawerOpenedAt < machine_.drawerOpenSeconds;
+    return state_.drawerOpenedAt != 0 && state_.drawerOpenedAt > closedAt &&
+        clock_.now() - state_.drawerOpenedAt < machine_.drawerOpenSeconds;
 }
 
 } // namespace ondrixal

@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kAmountDigits = 14;
 
-std::string amount(Cents cents) { return digits(cents, kAmountDigits); }
+std::string amount(Cents cents)
+{
+    return digits(cents, kAmountDigits);
+}
 
 std::string joined(const std::vector<std::string>& parts)
 {
@@ -20,7 +23,10 @@ std::string joined(const std::vector<std::string>& parts)
     return out;
 }
 
-std::string fixedWidth(const std::string& text, size_t columns) { return padRight(firstColumns(text, columns), columns); }
+std::string fixedWidth(const std::string& text, size_t columns)
+{
+    return padRight(firstColumns(text, columns), columns);
+}
 
 // The sixteen programmable totals, then FF, II and NN.
 std::vector<std::string> taxTotals(const DayTotals& totals)
@@ -54,16 +60,30 @@ std::string Printer::issRateIndexes() const
 }
 
 // One amount each: ICMS and ISS together (apart in the partial totals).
-std::string Printer::cancellations() const { return amount(state_.day.cancellations()); }
-std::string Printer::discounts() const { return amount(state_.day.discounts()); }
+std::string Printer::cancellations() const
+{
+    return amount(state_.day.cancellations());
+}
+std::string Printer::discounts() const
+{
+    return amount(state_.day.discounts());
+}
 
 std::string Printer::lastReduction() const
 {
     const ZRecord z = memory_.last().value_or(ZRecord{});
-    std::vector<std::string> parts = {digits(z.crz, 4), digits(z.coo, 6), digits(z.cro, 4),
-                                      sixDigitDate(z.movementDate), sixDigitDate(z.date), sixDigitTime(z.time),
-                                      digits(z.grandTotal, 18), amount(z.totals.gross()), amount(z.totals.icms.cancellations),
-                                      amount(z.totals.icms.discounts), amount(z.totals.icms.increases), digits(z.totals.cancelledCoupons, 4)};
+    std::vector<std::string> parts = {digits(z.crz, 4),
+                                      digits(z.coo, 6),
+                                      digits(z.cro, 4),
+                                      sixDigitDate(z.movementDate),
+                                      sixDigitDate(z.date),
+                                      sixDigitTime(z.time),
+                                      digits(z.grandTotal, 18),
+                                      amount(z.totals.gross()),
+                                      amount(z.totals.icms.cancellations),
+                                      amount(z.totals.icms.discounts),
+                                      amount(z.totals.icms.increases),
+                                      digits(z.totals.cancelledCoupons, 4)};
     for (std::string& total : taxTotals(z.totals))
         parts.push_back(std::move(total));
     const SalesTotals& iss = z.totals.iss;
@@ -72,9 +92,18 @@ std::string Printer::lastReduction() const
     return joined(parts);
 }
 
-std::string Printer::dateNow() const { return sixDigitDate(now().date); }
-std::string Printer::timeNow() const { return sixDigitTime(now().time); }
-std::string Printer::movementDate() const { return sixDigitDate(state_.movementDate); }
+std::string Printer::dateNow() const
+{
+    return sixDigitDate(now().date);
+}
+std::string Printer::timeNow() const
+{
+    return sixDigitTime(now().time);
+}
+std::string Printer::movementDate() const
+{
+    return sixDigitDate(state_.movementDate);
+}
 
 std::string Printer::departments() const
 {
@@ -110,11 +139,26 @@ std::string Printer::paymentForms() const
     return joined(parts);
 }
 
-std::string Printer::grandTotal() const { return digits(state_.grandTotal, 18); }
-std::string Printer::cancelledCoupons() const { return digits(state_.day.cancelledCoupons, 4); }
-std::string Printer::reductions() const { return digits(state_.crz, 4); }
-std::string Printer::serialNumber() const { return firstColumns(machine_.identity.serialNumber, 15); }
-std::string Printer::couponNumber() const { return digits(state_.coo, 6); }
+std::string Printer::grandTotal() const
+{
+    return digits(state_.grandTotal, 18);
+}
+std::string Printer::cancelledCoupons() const
+{
+    return digits(state_.day.cancelledCoupons, 4);
+}
+std::string Printer::reductions() const
+{
+    return digits(state_.crz, 4);
+}
+std::string Printer::serialNumber() const
+{
+    return firstColumns(machine_.identity.serialNumber, 15);
+}
+std::string Printer::couponNumber() const
+{
+    return digits(state_.coo, 6);
+}
 
 std::string Printer::lastItem() const
 {
@@ -130,7 +174,10 @@ std::string Printer::nonFiscalTotals() const
     return joined(parts);
 }
 
-std::string Printer::subtotal() const { return amount(state_.coupon ? state_.coupon->total() : 0); }
+std::string Printer::subtotal() const
+{
+    return amount(state_.coupon ? state_.coupon->total() : 0);
+}
 
 std::string Printer::partialTotals() const
 {

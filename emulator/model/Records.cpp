@@ -150,30 +150,45 @@ namespace {
 
 // Every small section of the state, by name: `visit(name, describe)` with a
 // `describe(archive)` that takes the section's fields.
-template <class Visit> void eachSection(PrinterState& s, Visit visit)
+template <class Visit>
+void eachSection(PrinterState& s, Visit visit)
 {
     visit("counters", [&](auto& a) { counters(a, s); });
-    visit("taxRates", [&](auto& a) { list(a, "taxRates", s.taxRates, kMaxTaxRates, [](auto& ar, TaxRate& t) { fields(ar, t); }); });
+    visit("taxRates",
+          [&](auto& a) { list(a, "taxRates", s.taxRates, kMaxTaxRates, [](auto& ar, TaxRate& t) { fields(ar, t); }); });
     visit("departments", [&](auto& a) { fixedList(a, "departments", s.departments); });
     visit("nonFiscal", [&](auto& a) { fixedList(a, "nonFiscal", s.nonFiscal); });
-    visit("paymentForms", [&](auto& a) { list(a, "paymentForms", s.paymentForms, kMaxPaymentForms, [](auto& ar, Named& n) { fields(ar, n); }); });
+    visit("paymentForms", [&](auto& a) {
+        list(a, "paymentForms", s.paymentForms, kMaxPaymentForms, [](auto& ar, Named& n) { fields(ar, n); });
+    });
     visit("settings", [&](auto& a) { fields(a, s.settings); });
     visit("day", [&](auto& a) { fields(a, s.day); });
     visit("coupon", [&](auto& a) { optional(a, "coupon", s.coupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
-    visit("lastCoupon", [&](auto& a) { optional(a, "lastCoupon", s.lastCoupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
-    visit("lastReceipt", [&](auto& a) { optional(a, "lastReceipt", s.lastReceipt, [](auto& ar, PaidReceipt& r) { fields(ar, r); }); });
-    visit("document", [&](auto& a) { optional(a, "document", s.document, [](auto& ar, OpenDocument& d) { fields(ar, d); }); });
+    visit("lastCoupon",
+          [&](auto& a) { optional(a, "lastCoupon", s.lastCoupon, [](auto& ar, Coupon& c) { fields(ar, c); }); });
+    visit("lastReceipt",
+          [&](auto& a) { optional(a, "lastReceipt", s.lastReceipt, [](auto& ar, PaidReceipt& r) { fields(ar, r); }); });
+    visit("document",
+          [&](auto& a) { optional(a, "document", s.document, [](auto& ar, OpenDocument& d) { fields(ar, d); }); });
     visit("cheque", [&](auto& a) { optional(a, "cheque", s.cheque, [](auto& ar, Cheque& c) { fields(ar, c); }); });
-    visit("tables", [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });
+    visit("tables",
+          [&](auto& a) { list(a, "tables", s.tables, kMaxTables, [](auto& ar, Table& t) { fields(ar, t); }); });
     // The fiscal memory's records of rate, owner and clock changes: short
     // lists, appended to by a rate's programming, a day opened under a new
     // owner or a Z that sets the clock, kept as sections.
-    visit("rateChanges", [&](auto& a) { list(a, "rateChanges", s.rateChanges, kMaxTaxRates, [](auto& ar, RateRecord& r) { fields(ar, r); }); });
-    visit("ownerChanges", [&](auto& a) { list(a, "ownerChanges", s.ownerChanges, kMaxLifetimeRecords, [](auto& ar, OwnerRecord& r) { fields(ar, r); }); });
-    visit("clockChanges", [&](auto& a) { list(a, "clockChanges", s.clockChanges, kMaxLifetimeRecords, [](auto& ar, ClockRecord& r) { fields(ar, r); }); });
+    visit("rateChanges", [&](auto& a) {
+        list(a, "rateChanges", s.rateChanges, kMaxTaxRates, [](auto& ar, RateRecord& r) { fields(ar, r); });
+    });
+    visit("ownerChanges", [&](auto& a) {
+        list(a, "ownerChanges", s.ownerChanges, kMaxLifetimeRecords, [](auto& ar, OwnerRecord& r) { fields(ar, r); });
+    });
+    visit("clockChanges", [&](auto& a) {
+        list(a, "clockChanges", s.clockChanges, kMaxLifetimeRecords, [](auto& ar, ClockRecord& r) { fields(ar, r); });
+    });
 }
 
-template <class T> std::vector<std::string> rowsOf(const RowList<T>& values)
+template <class T>
+std::vector<std::string> rowsOf(const RowList<T>& values)
 {
     std::vector<std::string> rows;
     rows.reserve(values.size());
@@ -182,7 +197,8 @@ template <class T> std::vector<std::string> rowsOf(const RowList<T>& values)
     return rows;
 }
 
-template <class T> void fromRows(const std::vector<std::string>& rows, size_t most, RowList<T>& values)
+template <class T>
+void fromRows(const std::vector<std::string>& rows, size_t most, RowList<T>& values)
 {
     if (rows.size() > most)
         throw RecordError("linhas demais numa lista");
@@ -195,7 +211,8 @@ template <class T> void fromRows(const std::vector<std::string>& rows, size_t mo
     values = RowList<T>(std::move(read));
 }
 
-template <class Describe> void readSection(const char* name, Describe describe, const std::string& text)
+template <class Describe>
+void readSection(const char* name, Describe describe, const std::string& text)
 {
     RecordReader reader(text);
     RecordIn in{reader, false};
@@ -204,7 +221,8 @@ template <class Describe> void readSection(const char* name, Describe describe, 
         throw RecordError(std::string("a seção ") + name + " tem linhas que esta versão não conhece");
 }
 
-template <class Describe> std::string sectionText(Describe describe)
+template <class Describe>
+std::string sectionText(Describe describe)
 {
     RecordWriter writer;
     RecordOut out{writer, false};
@@ -229,9 +247,15 @@ const std::vector<const char*>& sectionNames()
 
 } // namespace
 
-size_t sectionCount() { return sectionNames().size(); }
+size_t sectionCount()
+{
+    return sectionNames().size();
+}
 
-const char* sectionName(size_t index) { return sectionNames().at(index); }
+const char* sectionName(size_t index)
+{
+    return sectionNames().at(index);
+}
 
 void sectionBytesOf(const PrinterState& state, std::vector<std::string>& bytes)
 {
@@ -250,18 +274,19 @@ void changedSections(const PrinterState& state, std::vector<std::string>& bytes,
     bytes.resize(sectionCount());
     changed.clear();
     size_t at = 0;
-    eachSection(const_cast<PrinterState&>(state), [&](const char*, auto describe) { // RecordSame and RecordBytes only read
-        std::string& was = bytes[at];
-        RecordSame same{was};
-        describe(same);
-        if (!same.holds()) {
-            was.clear();
-            RecordBytes out{was};
-            describe(out);
-            changed.push_back(at);
-        }
-        ++at;
-    });
+    eachSection(const_cast<PrinterState&>(state),
+                [&](const char*, auto describe) { // RecordSame and RecordBytes only read
+                    std::string& was = bytes[at];
+                    RecordSame same{was};
+                    describe(same);
+                    if (!same.holds()) {
+                        was.clear();
+                        RecordBytes out{was};
+                        describe(out);
+                        changed.push_back(at);
+                    }
+                    ++at;
+                });
 }
 
 std::string sectionTextOf(const PrinterState& state, size_t index)
@@ -303,10 +328,18 @@ StateImage imageOf(const PrinterState& state)
     forEachRowList(const_cast<PrinterState&>(state), [&](const RowOwner& owner, const auto& list) { // only read
         std::vector<std::string> rows = rowsOf(list);
         switch (owner.kind) {
-        case RowOwner::Kind::OpenCoupon: image.couponItems = std::move(rows); break;
-        case RowOwner::Kind::LastCoupon: image.lastCouponItems = std::move(rows); break;
-        case RowOwner::Kind::Table: image.tableItems[owner.table] = std::move(rows); break;
-        case RowOwner::Kind::Menu: image.menu = std::move(rows); break;
+        case RowOwner::Kind::OpenCoupon:
+            image.couponItems = std::move(rows);
+            break;
+        case RowOwner::Kind::LastCoupon:
+            image.lastCouponItems = std::move(rows);
+            break;
+        case RowOwner::Kind::Table:
+            image.tableItems[owner.table] = std::move(rows);
+            break;
+        case RowOwner::Kind::Menu:
+            image.menu = std::move(rows);
+            break;
         }
     });
     return image;

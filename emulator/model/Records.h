@@ -69,7 +69,11 @@ struct RecordOut {
     void operator()(const char* key, int64_t v) { w.field(key, v); }
     void operator()(const char* key, int32_t v) { w.field(key, static_cast<int64_t>(v)); }
     void operator()(const char* key, bool v) { w.field(key, static_cast<int64_t>(v ? 1 : 0)); }
-    size_t size(const char* key, size_t n, size_t) { w.field(key, static_cast<int64_t>(n)); return n; }
+    size_t size(const char* key, size_t n, size_t)
+    {
+        w.field(key, static_cast<int64_t>(n));
+        return n;
+    }
     static constexpr bool reading = false;
 };
 
@@ -79,11 +83,19 @@ struct RecordOut {
 struct RecordBytes {
     std::string& bytes;
     bool rows = false;
-    void operator()(const char*, const std::string& v) { number(static_cast<int64_t>(v.size())); bytes += v; }
+    void operator()(const char*, const std::string& v)
+    {
+        number(static_cast<int64_t>(v.size()));
+        bytes += v;
+    }
     void operator()(const char*, int64_t v) { number(v); }
     void operator()(const char*, int32_t v) { number(v); }
     void operator()(const char*, bool v) { bytes += v ? '\1' : '\0'; }
-    size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
+    size_t size(const char*, size_t n, size_t)
+    {
+        number(static_cast<int64_t>(n));
+        return n;
+    }
     void number(int64_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
     static constexpr bool reading = false;
 };
@@ -95,11 +107,23 @@ struct RecordSame {
     bool rows = false;
     size_t at = 0;
     bool same = true;
-    void operator()(const char*, const std::string& v) { number(static_cast<int64_t>(v.size())); match(v.data(), v.size()); }
+    void operator()(const char*, const std::string& v)
+    {
+        number(static_cast<int64_t>(v.size()));
+        match(v.data(), v.size());
+    }
     void operator()(const char*, int64_t v) { number(v); }
     void operator()(const char*, int32_t v) { number(v); }
-    void operator()(const char*, bool v) { const char c = v ? '\1' : '\0'; match(&c, 1); }
-    size_t size(const char*, size_t n, size_t) { number(static_cast<int64_t>(n)); return n; }
+    void operator()(const char*, bool v)
+    {
+        const char c = v ? '\1' : '\0';
+        match(&c, 1);
+    }
+    size_t size(const char*, size_t n, size_t)
+    {
+        number(static_cast<int64_t>(n));
+        return n;
+    }
     void number(int64_t v) { match(reinterpret_cast<const char*>(&v), sizeof v); }
     void match(const char* data, size_t n)
     {
@@ -180,35 +204,75 @@ void fixedList(A& a, const char* key, std::array<T, N>& values)
 
 // ---- the fields of each structure -----------------------------------------------
 
-template <class A> void fields(A& a, Named& n) { a("name", n.name); a("total", n.total); a("count", n.count); }
-template <class A> void fields(A& a, TaxRate& t) { a("iss", t.iss); a("rate", t.hundredths); }
-template <class A> void fields(A& a, Payment& p) { a("form", p.form); a("amount", p.amount); }
-
-template <class A> void fields(A& a, Item& i)
+template <class A>
+void fields(A& a, Named& n)
 {
-    a("item", i.number); a("code", i.code); a("description", i.description); a("tax", i.taxKey);
-    a("unit", i.unit); a("quantity", i.quantity); a("price", i.unitPrice); a("priceDecimals", i.priceDecimals);
-    a("gross", i.gross); a("discount", i.discount); a("increase", i.increase);
-    a("department", i.department); a("cancelled", i.cancelled);
+    a("name", n.name);
+    a("total", n.total);
+    a("count", n.count);
+}
+template <class A>
+void fields(A& a, TaxRate& t)
+{
+    a("iss", t.iss);
+    a("rate", t.hundredths);
+}
+template <class A>
+void fields(A& a, Payment& p)
+{
+    a("form", p.form);
+    a("amount", p.amount);
+}
+
+template <class A>
+void fields(A& a, Item& i)
+{
+    a("item", i.number);
+    a("code", i.code);
+    a("description", i.description);
+    a("tax", i.taxKey);
+    a("unit", i.unit);
+    a("quantity", i.quantity);
+    a("price", i.unitPrice);
+    a("priceDecimals", i.priceDecimals);
+    a("gross", i.gross);
+    a("discount", i.discount);
+    a("increase", i.increase);
+    a("department", i.department);
+    a("cancelled", i.cancelled);
 }
 
 // A table's discount is always a value: its kind is not kept.
-template <class A> void fields(A& a, ItemSale& i)
+template <class A>
+void fields(A& a, ItemSale& i)
 {
-    a("code", i.code); a("description", i.description); a("tax", i.rate); a("quantity", i.quantity);
-    a("price", i.unitPrice); a("priceDecimals", i.priceDecimals); a("increase", i.increase); a("discount", i.discount);
-    a("department", i.department); a("unit", i.unit);
+    a("code", i.code);
+    a("description", i.description);
+    a("tax", i.rate);
+    a("quantity", i.quantity);
+    a("price", i.unitPrice);
+    a("priceDecimals", i.priceDecimals);
+    a("increase", i.increase);
+    a("discount", i.discount);
+    a("department", i.department);
+    a("unit", i.unit);
 }
 
-template <class A> void fields(A& a, MenuItem& m)
+template <class A>
+void fields(A& a, MenuItem& m)
 {
-    a("code", m.code); a("description", m.description); a("tax", m.taxKey); a("price", m.unitPrice);
+    a("code", m.code);
+    a("description", m.description);
+    a("tax", m.taxKey);
+    a("price", m.unitPrice);
     a("priceDecimals", m.priceDecimals);
 }
 
-template <class A> void fields(A& a, Coupon& c)
+template <class A>
+void fields(A& a, Coupon& c)
 {
-    a("coo", c.coo); a("buyer", c.buyerId);
+    a("coo", c.coo);
+    a("buyer", c.buyerId);
     choice(a, "phase", c.phase, 0, 2);
     if (a.rows)
         list(a, "items", c.items, kMaxCouponItems, [](A& ar, Item& i) { fields(ar, i); });
@@ -218,60 +282,111 @@ template <class A> void fields(A& a, Coupon& c)
     a("cancelled", c.cancelled);
     list(a, "linked", c.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
     choice(a, "kind", c.kind, 0, 2);
-    a("paidAtEnd", c.paidAtEnd); a("table", c.table); a("tableAdjustment", c.tableAdjustment);
+    a("paidAtEnd", c.paidAtEnd);
+    a("table", c.table);
+    a("tableAdjustment", c.tableAdjustment);
     a("tableRate", c.tableRate);
 }
 
-template <class A> void fields(A& a, OpenDocument& d)
+template <class A>
+void fields(A& a, OpenDocument& d)
 {
     choice(a, "kind", d.kind, static_cast<int>(DocumentKind::Report), static_cast<int>(DocumentKind::Voucher));
-    a("coo", d.coo); a("couponCoo", d.couponCoo);
+    a("coo", d.coo);
+    a("couponCoo", d.couponCoo);
 }
 
-template <class A> void fields(A& a, DayTotals& d)
+template <class A>
+void fields(A& a, DayTotals& d)
 {
-    a("gross", d.icms.gross); a("cancellations", d.icms.cancellations); a("discounts", d.icms.discounts);
-    a("increases", d.icms.increases); a("cancelledCoupons", d.cancelledCoupons);
-    a("supplies", d.supplies); a("withdrawals", d.withdrawals);
+    a("gross", d.icms.gross);
+    a("cancellations", d.icms.cancellations);
+    a("discounts", d.icms.discounts);
+    a("increases", d.icms.increases);
+    a("cancelledCoupons", d.cancelledCoupons);
+    a("supplies", d.supplies);
+    a("withdrawals", d.withdrawals);
     std::vector<std::pair<std::string, Cents>> keyed(d.byTaxKey.begin(), d.byTaxKey.end());
-    list(a, "taxTotals", keyed, 64, [](A& ar, std::pair<std::string, Cents>& p) { ar("key", p.first); ar("total", p.second); });
+    list(a, "taxTotals", keyed, 64, [](A& ar, std::pair<std::string, Cents>& p) {
+        ar("key", p.first);
+        ar("total", p.second);
+    });
     if constexpr (A::reading)
         d.byTaxKey = std::map<std::string, Cents>(keyed.begin(), keyed.end());
     a("receipts", d.receipts);
     // ISS apart; a day saved before kept it with the ICMS.
-    a("issGross", d.iss.gross); a("issCancellations", d.iss.cancellations); a("issDiscounts", d.iss.discounts);
+    a("issGross", d.iss.gross);
+    a("issCancellations", d.iss.cancellations);
+    a("issDiscounts", d.iss.discounts);
     a("issIncreases", d.iss.increases);
 }
 
-template <class A> void fields(A& a, ZRecord& z)
+template <class A>
+void fields(A& a, ZRecord& z)
 {
-    a("crz", z.crz); a("coo", z.coo); a("cro", z.cro); a("movementDate", z.movementDate);
-    a("date", z.date); a("time", z.time); a("grandTotal", z.grandTotal);
+    a("crz", z.crz);
+    a("coo", z.coo);
+    a("cro", z.cro);
+    a("movementDate", z.movementDate);
+    a("date", z.date);
+    a("time", z.time);
+    a("grandTotal", z.grandTotal);
     fields(a, z.totals);
     list(a, "nonFiscal", z.nonFiscal, kNonFiscalTotalisers, [](A& ar, Named& n) { fields(ar, n); });
-    a("ccf", z.ccf); a("gnf", z.gnf); a("grg", z.grg); a("cdc", z.cdc);
+    a("ccf", z.ccf);
+    a("gnf", z.gnf);
+    a("grg", z.grg);
+    a("cdc", z.cdc);
 }
 
-template <class A> void fields(A& a, RateRecord& r) { a("crz", r.crz); a("date", r.date); a("time", r.time); fields(a, r.rate); }
-
-template <class A> void fields(A& a, OwnerRecord& r)
+template <class A>
+void fields(A& a, RateRecord& r)
 {
-    a("crz", r.crz); a("date", r.date); a("time", r.time); a("owner", r.owner); a("cnpj", r.cnpj); a("ie", r.ie);
+    a("crz", r.crz);
+    a("date", r.date);
+    a("time", r.time);
+    fields(a, r.rate);
 }
 
-template <class A> void fields(A& a, ClockRecord& r)
+template <class A>
+void fields(A& a, OwnerRecord& r)
 {
-    a("crz", r.crz); a("date", r.date); a("time", r.time); a("newDate", r.newDate); a("newTime", r.newTime);
+    a("crz", r.crz);
+    a("date", r.date);
+    a("time", r.time);
+    a("owner", r.owner);
+    a("cnpj", r.cnpj);
+    a("ie", r.ie);
 }
 
-template <class A> void fields(A& a, Cheque& c)
+template <class A>
+void fields(A& a, ClockRecord& r)
 {
-    a("bank", c.bank); a("amountColumn", c.layout.amountColumn); a("wordsColumn", c.layout.wordsColumn);
-    a("payeeColumn", c.layout.payeeColumn); a("cityColumn", c.layout.cityColumn); a("amount", c.amount);
-    a("payee", c.payee); a("city", c.city); a("date", c.date); a("message", c.message); a("startedAt", c.startedAt);
+    a("crz", r.crz);
+    a("date", r.date);
+    a("time", r.time);
+    a("newDate", r.newDate);
+    a("newTime", r.newTime);
 }
 
-template <class A> void fields(A& a, Table& t)
+template <class A>
+void fields(A& a, Cheque& c)
+{
+    a("bank", c.bank);
+    a("amountColumn", c.layout.amountColumn);
+    a("wordsColumn", c.layout.wordsColumn);
+    a("payeeColumn", c.layout.payeeColumn);
+    a("cityColumn", c.layout.cityColumn);
+    a("amount", c.amount);
+    a("payee", c.payee);
+    a("city", c.city);
+    a("date", c.date);
+    a("message", c.message);
+    a("startedAt", c.startedAt);
+}
+
+template <class A>
+void fields(A& a, Table& t)
 {
     a("table", t.number);
     if (a.rows)
@@ -280,34 +395,55 @@ template <class A> void fields(A& a, Table& t)
     a("adjustmentRate", t.adjustmentRate);
 }
 
-template <class A> void fields(A& a, PrinterSettings& s)
+template <class A>
+void fields(A& a, PrinterSettings& s)
 {
-    a("currencySymbol", s.currencySymbol); a("currencySingular", s.currencySingular);
-    a("currencyPlural", s.currencyPlural); a("summerTime", s.summerTime); a("truncate", s.truncate);
-    a("lineSpacing", s.lineSpacing); a("linesBetweenCoupons", s.linesBetweenCoupons); a("needleForce", s.needleForce);
+    a("currencySymbol", s.currencySymbol);
+    a("currencySingular", s.currencySingular);
+    a("currencyPlural", s.currencyPlural);
+    a("summerTime", s.summerTime);
+    a("truncate", s.truncate);
+    a("lineSpacing", s.lineSpacing);
+    a("linesBetweenCoupons", s.linesBetweenCoupons);
+    a("needleForce", s.needleForce);
 }
 
 // The state's single numbers and texts, one section.
-template <class A> void counters(A& a, PrinterState& s)
+template <class A>
+void counters(A& a, PrinterState& s)
 {
-    a("coo", s.coo); a("crz", s.crz); a("cro", s.cro); a("grandTotal", s.grandTotal);
+    a("coo", s.coo);
+    a("crz", s.crz);
+    a("cro", s.cro);
+    a("grandTotal", s.grandTotal);
     a("clockAdjust", s.clockAdjustSeconds);
-    a("movementDate", s.movementDate); a("reducedOnDate", s.reducedOnDate);
-    a("nextDescription", s.nextDescription); a("nextUnit", s.nextUnit);
+    a("movementDate", s.movementDate);
+    a("reducedOnDate", s.reducedOnDate);
+    a("nextDescription", s.nextDescription);
+    a("nextUnit", s.nextUnit);
     a("drawerOpenedAt", s.drawerOpenedAt);
-    a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
-    a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
+    a("ccf", s.ccf);
+    a("gnf", s.gnf);
+    a("grg", s.grg);
+    a("cdc", s.cdc);
+    a("authenticatedCoo", s.authenticatedCoo);
+    a("authentications", s.authentications);
     a("lastDocumentAt", s.lastDocumentAt);
-    a("awaitedOwner", s.awaitedOwner); a("awaitedCnpj", s.awaitedCnpj); a("awaitedIe", s.awaitedIe);
+    a("awaitedOwner", s.awaitedOwner);
+    a("awaitedCnpj", s.awaitedCnpj);
+    a("awaitedIe", s.awaitedIe);
 }
 
-template <class A> void fields(A& a, PaidReceipt& r)
+template <class A>
+void fields(A& a, PaidReceipt& r)
 {
-    a("coo", r.coo); fields(a, r.payment);
+    a("coo", r.coo);
+    fields(a, r.payment);
     list(a, "linked", r.linked, kMaxPayments, [](A& ar, Payment& p) { fields(ar, p); });
 }
 
-template <class T> std::string encodeRecord(const T& value)
+template <class T>
+std::string encodeRecord(const T& value)
 {
     RecordWriter writer;
     RecordOut out{writer};
@@ -316,7 +452,8 @@ template <class T> std::string encodeRecord(const T& value)
 }
 
 // Throws RecordError when the text is not one this build reads whole.
-template <class T> void decodeRecord(const std::string& text, T& value)
+template <class T>
+void decodeRecord(const std::string& text, T& value)
 {
     RecordReader reader(text);
     RecordIn in{reader};
@@ -341,7 +478,7 @@ struct StateImage {
     bool operator==(const StateImage& o) const
     {
         return sections == o.sections && couponItems == o.couponItems && lastCouponItems == o.lastCouponItems &&
-               tableItems == o.tableItems && menu == o.menu;
+            tableItems == o.tableItems && menu == o.menu;
     }
 };
 
@@ -376,7 +513,8 @@ struct RowOwner {
 };
 
 // `each(owner, list)` of every long list the state has.
-template <class Each> void forEachRowList(PrinterState& s, Each each)
+template <class Each>
+void forEachRowList(PrinterState& s, Each each)
 {
     if (s.coupon)
         each(RowOwner{RowOwner::Kind::OpenCoupon}, s.coupon->items);

@@ -91,7 +91,8 @@ void printDayTotals(const PrinterState& state, Sheet& sheet, const DayTotals& to
 
 // Where the day's money went: payment forms, supplies, withdrawals and the
 // non-fiscal receipts by totaliser.
-void printMoneyMovements(const PrinterState& state, Sheet& sheet, const DayTotals& totals, const std::vector<Named>& receipts)
+void printMoneyMovements(const PrinterState& state, Sheet& sheet, const DayTotals& totals,
+                         const std::vector<Named>& receipts)
 {
     sheet.line("MEIOS DE PAGAMENTO");
     for (const Named& form : state.paymentForms)
@@ -139,7 +140,8 @@ void printReductionInFull(const PrinterState& state, Sheet& sheet, const ZRecord
     const DayTotals& t = z.totals;
     sheet.line("CRZ: " + digits(z.crz, 4) + "  COO: " + digits(z.coo, 6) + "  CRO: " + digits(z.cro, 4));
     sheet.line("MOVIMENTO: " + dateText(z.movementDate) + "  Z EM " + dateText(z.date) + " " + timeText(z.time));
-    sheet.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) + "  CDC: " + digits(z.cdc, 4));
+    sheet.line("CCF: " + digits(z.ccf, 6) + "  GNF: " + digits(z.gnf, 6) + "  GRG: " + digits(z.grg, 6) +
+               "  CDC: " + digits(z.cdc, 4));
     sheet.amount("GRANDE TOTAL", z.grandTotal);
     printSalesTotals(sheet, t, "");
     printRateTotals(sheet, ratesInForce(state, z), t);
@@ -168,17 +170,20 @@ void zeroDay(PrinterState& state)
 // A Tipo 60 record's start: "60", its kind, the day and the printer's serial number.
 std::string type60Head(const Machine& machine, char kind, const ZRecord& z)
 {
-    return std::string("60") + kind + digits(z.movementDate, 8) + padRight(firstColumns(machine.identity.serialNumber, 20), 20);
+    return std::string("60") + kind + digits(z.movementDate, 8) +
+        padRight(firstColumns(machine.identity.serialNumber, 20), 20);
 }
 
-void printSummaryMap(const PrinterState& state, const Machine& machine, Sheet& sheet, const ZRecord& z, int64_t firstCoo)
+void printSummaryMap(const PrinterState& state, const Machine& machine, Sheet& sheet, const ZRecord& z,
+                     int64_t firstCoo)
 {
     const DayTotals& t = z.totals;
     const auto taxLine = [&](const std::string& label, Cents base, Cents tax) {
         sheet.line(spread(padRight(label, 9) + padLeft(formatMoney(base), 20), formatMoney(tax), kPaperColumns));
     };
     sheet.line("MOVIMENTO: " + dateText(z.movementDate) + "  ECF: " + machine.identity.serialNumber);
-    sheet.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " + digits(z.coo, 6));
+    sheet.line("CRZ: " + digits(z.crz, 4) + "  CRO: " + digits(z.cro, 4) + "  COO: " + digits(firstCoo, 6) + " a " +
+               digits(z.coo, 6));
     sheet.amount("GRANDE TOTAL INICIAL", z.grandTotal - t.gross());
     sheet.amount("GRANDE TOTAL FINAL", z.grandTotal);
     printSalesTotals(sheet, t, "");
@@ -205,8 +210,13 @@ void printType60Analytic(const PrinterState& state, const Machine& machine, std:
         else
             rows.emplace_back(digits(rates[i].hundredths, 4), value);
     }
-    rows.insert(rows.end(), {{"F", t.taxTotal(kSubstitution)}, {"I", t.taxTotal(kExempt)}, {"N", t.taxTotal(kNotLevied)},
-                             {"CANC", t.cancellations()}, {"DESC", t.discounts()}, {"ISS", iss}});
+    rows.insert(rows.end(),
+                {{"F", t.taxTotal(kSubstitution)},
+                 {"I", t.taxTotal(kExempt)},
+                 {"N", t.taxTotal(kNotLevied)},
+                 {"CANC", t.cancellations()},
+                 {"DESC", t.discounts()},
+                 {"ISS", iss}});
     for (const auto& [code, value] : rows)
         serial += type60Head(machine, 'A', z) + padRight(code, 4) + digits(value, 12) + std::string(79, ' ') + "\n";
 }
@@ -313,7 +323,8 @@ Result Printer::clockSettableTo(const LocalTime& wanted) const
         return Result::refused(0, st2::kParameterType, "não é uma data e hora");
     const LocalTime moment = now();
     if (orderOf(wanted.date, wanted.time) < std::max(lastFiscalMoment(), orderOf(moment.date, moment.time)))
-        return Result::refused(st1::kClockError, 0, "o relógio não pode voltar para antes do último registro da memória fiscal");
+        return Result::refused(st1::kClockError, 0,
+                               "o relógio não pode voltar para antes do último registro da memória fiscal");
     return Result::ok();
 }
 
@@ -368,8 +379,9 @@ void Printer::printChangeRecords(const FiscalPeriod& inPeriod)
 // (the one after it) and the change's date. The grand total is the one at
 // the period's end: its last reduction's or, with none in it,
 // `grandTotalBefore()`, that of the last reduction before it.
-Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange, const FiscalPeriod& inPeriod,
-                                 const std::function<Cents()>& grandTotalBefore, bool bySerial, const std::string& range)
+Result Printer::readFiscalMemory(const std::function<std::vector<ZRecord>()>& recordsInRange,
+                                 const FiscalPeriod& inPeriod, const std::function<Cents()>& grandTotalBefore,
+                                 bool bySerial, const std::string& range)
 {
     if (Result open = nothingOpen(); !open.executed())
         return open;
@@ -436,7 +448,8 @@ Result Printer::printConfiguration()
     sheet_.line(spread("Força das agulhas", kForces[s.needleForce], kPaperColumns));
     sheet_.line("Alíquotas programadas:");
     for (size_t i = 0; i < state_.taxRates.size(); ++i)
-        sheet_.line("  " + digits(static_cast<int64_t>(i) + 1, 2) + " " + taxLabel(digits(static_cast<int64_t>(i) + 1, 2)));
+        sheet_.line("  " + digits(static_cast<int64_t>(i) + 1, 2) + " " +
+                    taxLabel(digits(static_cast<int64_t>(i) + 1, 2)));
     endDocument();
     return Result::ok();
 }
@@ -469,8 +482,9 @@ Result Printer::summaryMap()
 Result Printer::type60Master()
 {
     return onLastReductionDay(memory_, [this](const ZRecord& z, int64_t firstCoo) {
-        serial_ += type60Head(machine_, 'M', z) + "001" + "2D" + digits(firstCoo, 6) + digits(z.coo, 6) + digits(z.crz, 6) + digits(z.cro, 3) +
-                   digits(z.totals.gross(), 16) + digits(z.grandTotal, 16) + std::string(37, ' ') + "\n";
+        serial_ += type60Head(machine_, 'M', z) + "001" + "2D" + digits(firstCoo, 6) + digits(z.coo, 6) +
+            digits(z.crz, 6) + digits(z.cro, 3) + digits(z.totals.gross(), 16) + digits(z.grandTotal, 16) +
+            std::string(37, ' ') + "\n";
     });
 }
 
@@ -478,7 +492,8 @@ Result Printer::type60Master()
 // cancellations, discounts and the ISS together.
 Result Printer::type60Analytic()
 {
-    return onLastReductionDay(memory_, [this](const ZRecord& z, int64_t) { printType60Analytic(state_, machine_, serial_, z); });
+    return onLastReductionDay(memory_,
+                              [this](const ZRecord& z, int64_t) { printType60Analytic(state_, machine_, serial_, z); });
 }
 
 } // namespace ondrixal

@@ -13,11 +13,12 @@ namespace {
 bool sameItem(const ItemSale& a, const ItemSale& b)
 {
     return a.code == b.code && a.description == b.description && a.rate == b.rate && a.unitPrice == b.unitPrice &&
-           a.increase == b.increase && a.discount == b.discount;
+        a.increase == b.increase && a.discount == b.discount;
 }
 
 // The position of the last item that is `wanted`.
-template <class Wanted> std::optional<size_t> lastWhere(const RowList<ItemSale>& items, Wanted wanted)
+template <class Wanted>
+std::optional<size_t> lastWhere(const RowList<ItemSale>& items, Wanted wanted)
 {
     for (size_t i = items.size(); i-- > 0;)
         if (wanted(items[i]))
@@ -25,17 +26,22 @@ template <class Wanted> std::optional<size_t> lastWhere(const RowList<ItemSale>&
     return std::nullopt;
 }
 
-std::string tableName(int number) { return "MESA " + digits(number, 4); }
+std::string tableName(int number)
+{
+    return "MESA " + digits(number, 4);
+}
 
 Table* findTable(PrinterState& state, int number)
 {
-    const auto found = std::find_if(state.tables.begin(), state.tables.end(), [number](const Table& t) { return t.number == number; });
+    const auto found =
+        std::find_if(state.tables.begin(), state.tables.end(), [number](const Table& t) { return t.number == number; });
     return found == state.tables.end() ? nullptr : &*found;
 }
 
 Result tableWithItems(const PrinterState& state, int number)
 {
-    const bool found = std::any_of(state.tables.begin(), state.tables.end(), [number](const Table& t) { return t.number == number; });
+    const bool found =
+        std::any_of(state.tables.begin(), state.tables.end(), [number](const Table& t) { return t.number == number; });
     return found ? Result::ok() : Result::refused(0, 0, "a mesa " + digits(number, 4) + " não tem itens");
 }
 
@@ -58,7 +64,8 @@ Result addToTable(PrinterState& state, int number, const ItemSale& item)
 void rememberOnMenu(PrinterState& state, const ItemSale& item)
 {
     const MenuItem entry{item.code, item.description, item.rate, item.unitPrice, item.priceDecimals};
-    const auto found = std::find_if(state.menu.begin(), state.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
+    const auto found =
+        std::find_if(state.menu.begin(), state.menu.end(), [&](const MenuItem& m) { return m.code == item.code; });
     if (found != state.menu.end())
         state.menu.change(static_cast<size_t>(found - state.menu.begin())) = entry;
     else if (static_cast<int>(state.menu.size()) < kMaxMenuItems)
@@ -116,12 +123,14 @@ Result Printer::tableItemOf(const ItemSale& sale, ItemSale& item) const
 Result Printer::takeFromTable(Table& table, const ItemSale& wanted)
 {
     RowList<ItemSale>& items = table.items;
-    const std::optional<size_t> whole = lastWhere(items, [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
+    const std::optional<size_t> whole =
+        lastWhere(items, [&](const ItemSale& i) { return sameItem(i, wanted) && i.quantity == wanted.quantity; });
     const std::optional<size_t> part = lastWhere(items, [&](const ItemSale& i) {
         return sameItem(i, wanted) && i.quantity > wanted.quantity && i.increase == 0 && i.discount == 0;
     });
     if (!whole && !part)
-        return Result::refused(0, st2::kCancelNotAllowed, "a mesa " + digits(table.number, 4) + " não tem esse item nessa quantidade");
+        return Result::refused(0, st2::kCancelNotAllowed,
+                               "a mesa " + digits(table.number, 4) + " não tem esse item nessa quantidade");
     if (whole) {
         items.erase(*whole);
     } else {
@@ -129,7 +138,8 @@ Result Printer::takeFromTable(Table& table, const ItemSale& wanted)
         rest.quantity -= wanted.quantity;
         Item priced;
         if (!priceItem(wanted, priced).executed() || !priceItem(rest, priced).executed())
-            return Result::refused(0, st2::kParameterType, "a parte do item, ou o que ela deixa na mesa, não tem valor");
+            return Result::refused(0, st2::kParameterType,
+                                   "a parte do item, ou o que ela deixa na mesa, não tem valor");
         items.change(*part).quantity = rest.quantity;
     }
     table.adjustment = 0;
@@ -156,7 +166,8 @@ Result Printer::cancelTableSale(int number, const ItemSale& sale)
         return valid;
     Table* table = findTable(state_, number);
     if (!table)
-        return Result::refused(0, st2::kCancelNotAllowed, "a mesa " + digits(number, 4) + " não tem esse item para cancelar");
+        return Result::refused(0, st2::kCancelNotAllowed,
+                               "a mesa " + digits(number, 4) + " não tem esse item para cancelar");
     return takeFromTable(*table, wanted);
 }
 
@@ -169,7 +180,9 @@ Result Printer::moveTableItem(int from, int to, const ItemSale& sale)
         return valid;
     Table* origin = findTable(state_, from);
     Table* destination = findTable(state_, to);
-    if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const ItemSale& i) { return sameItem(i, wanted); }))
+    if (!origin || std::none_of(origin->items.begin(), origin->items.end(), [&](const ItemSale& i) {
+            return sameItem(i, wanted);
+        }))
         return Result::refused(0, 0, "a mesa " + digits(from, 4) + " não tem esse item");
     if (!destination && static_cast<int>(state_.tables.size()) >= kMaxTables)
         return Result::refused(0, 0, "a impressora não comporta mais mesas abertas");
@@ -220,14 +233,19 @@ void Printer::printTable(const Table& table)
         Item priced;
         priceItem(item, priced);
         sheet_.line("  " + item.code + " " + item.description);
-        sheet_.amount("    " + formatMills(item.quantity) + " x " + formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + taxLabel(item.rate), priced.net());
+        sheet_.amount("    " + formatMills(item.quantity) + " x " +
+                          formatUnitPrice(item.unitPrice, item.priceDecimals) + " " + taxLabel(item.rate),
+                      priced.net());
     }
     sheet_.amount("  TOTAL DA MESA", tableTotal(table));
 }
 
 // Sent by the serial line a report takes no document; printed, it is a
 // non-fiscal document under the day's rules.
-Result Printer::printedReportAllowed(bool bySerial) const { return bySerial ? nothingOpen() : fiscalDocumentAllowed(); }
+Result Printer::printedReportAllowed(bool bySerial) const
+{
+    return bySerial ? nothingOpen() : fiscalDocumentAllowed();
+}
 
 Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, int64_t value)
 {
@@ -237,7 +255,8 @@ Result Printer::checkTable(int number, Adjustment adjustment, AmountKind kind, i
     if (!table)
         return tableWithItems(state_, number);
     const Cents total = tableTotal(*table);
-    const auto byKind = kind == AmountKind::Percent ? scaledProduct(total, value, 10000, state_.settings.truncate) : std::optional<Cents>(value);
+    const auto byKind = kind == AmountKind::Percent ? scaledProduct(total, value, 10000, state_.settings.truncate)
+                                                    : std::optional<Cents>(value);
     if (!byKind || *byKind < 0 || !sumWithin(total, *byKind, kMaxAnswerAmount))
         return Result::refused(0, st2::kParameterType, "o acréscimo ou desconto passa do que a impressora totaliza");
     const Cents amount = *byKind;
@@ -270,7 +289,8 @@ Result Printer::openTableCoupon(int number, std::string_view buyerId)
     for (size_t i = 0; i < table->items.size(); ++i) {
         Item item;
         if (Result sellable = checkSale(table->items[i], item); !sellable.executed()) {
-            sellable.reason = "item " + std::to_string(i + 1) + " da mesa " + digits(number, 4) + ": " + sellable.reason;
+            sellable.reason =
+                "item " + std::to_string(i + 1) + " da mesa " + digits(number, 4) + ": " + sellable.reason;
             return sellable;
         }
         added += item.gross + item.increase;
@@ -297,7 +317,8 @@ Result Printer::startClosingWithTableAdjustment()
     if (state_.coupon->phase != CouponPhase::Selling)
         return Result::ok();
     const Cents adjustment = tableAdjustmentOf(state_, *state_.coupon);
-    return startClosing(adjustment < 0 ? Adjustment::Discount : Adjustment::Increase, AmountKind::Value, adjustment < 0 ? -adjustment : adjustment);
+    return startClosing(adjustment < 0 ? Adjustment::Discount : Adjustment::Increase, AmountKind::Value,
+                        adjustment < 0 ? -adjustment : adjustment);
 }
 
 Result Printer::closeInSummary(std::string_view formName, std::string_view message)
@@ -343,14 +364,18 @@ Result Printer::splitAccount(int customers, const std::vector<Cents>& given, std
     for (const Cents share : shares)
         paid = paid ? sumWithin(*paid, share, kMaxAnswerAmount) : paid;
     if (std::find(shares.begin(), shares.end(), 0) != shares.end())
-        return Result::refused(0, st2::kParameterType, "uma parte de 0,00: nenhum cliente paga nada, nem numa divisão em partes iguais");
+        return Result::refused(0, st2::kParameterType,
+                               "uma parte de 0,00: nenhum cliente paga nada, nem numa divisão em partes iguais");
     if (!paid || *paid < due)
-        return Result::refused(0, st2::kParameterType, "os clientes pagam menos que o total do cupom, ou mais do que a impressora totaliza");
+        return Result::refused(0, st2::kParameterType,
+                               "os clientes pagam menos que o total do cupom, ou mais do que a impressora totaliza");
     if (!buyerId.empty() && !coupon.buyerId.empty() && buyerId != coupon.buyerId)
-        return Result::refused(0, st2::kParameterType, "o cupom foi aberto para outro CPF/CNPJ: um cupom tem um só comprador");
+        return Result::refused(0, st2::kParameterType,
+                               "o cupom foi aberto para outro CPF/CNPJ: um cupom tem um só comprador");
     if (Result fits = formCanTake(kCashForm, *paid); !fits.executed())
         return fits;
-    const auto paying = static_cast<size_t>(std::count_if(shares.begin(), shares.end(), [](Cents share) { return share > 0; }));
+    const auto paying =
+        static_cast<size_t>(std::count_if(shares.begin(), shares.end(), [](Cents share) { return share > 0; }));
     if (coupon.payments.size() + paying > kMaxPayments)
         return Result::refused(0, 0, "o cupom não comporta mais pagamentos");
     if (Result started = startClosingWithTableAdjustment(); !started.executed())
@@ -381,7 +406,8 @@ Result Printer::openTablesReport(bool complete, bool bySerial)
             if (complete)
                 printTable(table);
             else
-                sheet_.amount(tableName(table.number) + " (" + std::to_string(table.items.size()) + " itens)", tableTotal(table));
+                sheet_.amount(tableName(table.number) + " (" + std::to_string(table.items.size()) + " itens)",
+                              tableTotal(table));
             all += tableTotal(table);
         }
         sheet_.line(spread("MESAS ABERTAS", digits(static_cast<int64_t>(state_.tables.size()), 4), kPaperColumns));

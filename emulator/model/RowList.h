@@ -20,15 +20,16 @@
 
 namespace ondrixal {
 
-template <class T> class RowList {
+template <class T>
+class RowList {
 public:
     using value_type = T;
     using const_iterator = typename std::vector<T>::const_iterator;
 
     RowList() = default;
-    explicit RowList(std::vector<T> values) : values_(std::move(values)) {}
+    explicit RowList(std::vector<T> values) : values_(std::move(values)) { }
 
-    RowList(const RowList& other) : values_(other.values_) {}
+    RowList(const RowList& other) : values_(other.values_) { }
     RowList& operator=(const RowList& other)
     {
         values_ = other.values_;
@@ -37,7 +38,9 @@ public:
     }
     // A move keeps the stamp and the changed rows: the list is the same.
     RowList(RowList&& other) noexcept
-        : values_(std::move(other.values_)), stamp_(other.stamp_), changedFrom_(other.changedFrom_),
+        : values_(std::move(other.values_)),
+          stamp_(other.stamp_),
+          changedFrom_(other.changedFrom_),
           changedRows_(std::move(other.changedRows_))
     {
         other.values_.clear();
@@ -92,7 +95,8 @@ public:
     // 0 until the storage stamps it, and again after a copy.
     uint64_t stamp() const { return stamp_; }
     // The positions of the rows changed since the stamp, each once.
-    template <class Each> void forEachChanged(Each each) const
+    template <class Each>
+    void forEachChanged(Each each) const
     {
         for (const size_t i : changedRows_)
             if (i < changedFrom_ && i < values_.size())
@@ -121,7 +125,7 @@ private:
 
     std::vector<T> values_;
     uint64_t stamp_ = 0;
-    size_t changedFrom_ = 0;          // every row from here on changed
+    size_t changedFrom_ = 0; // every row from here on changed
     std::vector<size_t> changedRows_; // and these before it
 };
 

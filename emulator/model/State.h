@@ -21,24 +21,27 @@ constexpr int kNonFiscalTotalisers = 30;
 constexpr int kMaxPaymentForms = 50;
 constexpr int kPaperColumns = 48;
 constexpr int kMaxAuthentications = 4; // per document
-constexpr int kMaxTables = 100;         // restaurant tables open at once
-constexpr int kMaxTableItems = 200;     // items registered to one table
+constexpr int kMaxTables = 100; // restaurant tables open at once
+constexpr int kMaxTableItems = 200; // items registered to one table
 constexpr int kMaxMenuItems = 500;
 constexpr size_t kMaxCouponItems = 999; // the item number has three digits
-constexpr size_t kMaxPayments = 100;    // entries of a coupon's payments, and of its vouchers' shares
+constexpr size_t kMaxPayments = 100; // entries of a coupon's payments, and of its vouchers' shares
 constexpr int64_t kMaxItemValue = 99999999999; // cents: 999.999.999,99
 
 // The counters' widths, as the printer prints and answers them. The
 // document counters wrap as a printer's do; the others stop at their last
 // number, and what would pass it is refused.
 constexpr int64_t kMaxDocumentCounter = 999999; // COO, CCF, GNF, GRG: after it comes 1
-constexpr int64_t kMaxVoucherCounter = 9999;    // CDC: after it comes 1
-constexpr int64_t kMaxReductions = 9999;        // CRZ
-constexpr int64_t kMaxRestarts = 999;           // CRO: three digits in the Tipo 60 master record
-constexpr int64_t kMaxDayCount = 9999;          // a day's cancelled coupons, a department's items, a totaliser's receipts
+constexpr int64_t kMaxVoucherCounter = 9999; // CDC: after it comes 1
+constexpr int64_t kMaxReductions = 9999; // CRZ
+constexpr int64_t kMaxRestarts = 999; // CRO: three digits in the Tipo 60 master record
+constexpr int64_t kMaxDayCount = 9999; // a day's cancelled coupons, a department's items, a totaliser's receipts
 
 // The next number of a counter that wraps after `most`.
-constexpr int64_t nextOf(int64_t counter, int64_t most) { return counter >= most ? 1 : counter + 1; }
+constexpr int64_t nextOf(int64_t counter, int64_t most)
+{
+    return counter >= most ? 1 : counter + 1;
+}
 
 // Totaliser keys: "01".."16" for the programmed rates, then the fixed ones.
 inline const char* const kSubstitution = "FF";
@@ -96,11 +99,10 @@ struct Coupon {
     bool cancelled = false;
     std::vector<Payment> linked; // amounts of its payments taken by linked vouchers
     CouponKind kind = CouponKind::Sale;
-    bool paidAtEnd = false;      // a ticket prints the amount paid after its payments
-    int table = 0;               // a restaurant coupon's table
-    Cents tableAdjustment = 0;   // the table check's increase (> 0) or discount (< 0)
-    int64_t tableRate = 0;       // that check's percentage (hundredths), which follows the items; 0: by value
-
+    bool paidAtEnd = false; // a ticket prints the amount paid after its payments
+    int table = 0; // a restaurant coupon's table
+    Cents tableAdjustment = 0; // the table check's increase (> 0) or discount (< 0)
+    int64_t tableRate = 0; // that check's percentage (hundredths), which follows the items; 0: by value
 
     Cents itemsTotal() const;
     Cents total() const { return itemsTotal() + adjustment; }
@@ -114,7 +116,7 @@ struct Coupon {
 // The sales of one tax: ICMS (its rates and the fixed totalisers FF, II,
 // NN) or ISS (its rates), which a printer books apart.
 struct SalesTotals {
-    Cents gross = 0;         // items sold and increases, before cancellations and discounts
+    Cents gross = 0; // items sold and increases, before cancellations and discounts
     Cents cancellations = 0; // items and coupons cancelled
     Cents discounts = 0;
     Cents increases = 0;
@@ -153,8 +155,8 @@ struct ZRecord {
     int64_t coo = 0;
     int64_t cro = 0;
     int32_t movementDate = 0; // yyyymmdd
-    int32_t date = 0;         // yyyymmdd of the reduction itself
-    int32_t time = 0;         // hhmmss
+    int32_t date = 0; // yyyymmdd of the reduction itself
+    int32_t time = 0; // hhmmss
     Cents grandTotal = 0;
     DayTotals totals;
     std::vector<Named> nonFiscal; // the receipt totalisers that had movement
@@ -171,7 +173,7 @@ struct RateRecord {
     int64_t crz = 0;
     int32_t date = 0; // yyyymmdd
     int32_t time = 0; // hhmmss
-    TaxRate rate;     // programmed as the next index
+    TaxRate rate; // programmed as the next index
 };
 
 struct OwnerRecord {
@@ -276,14 +278,14 @@ struct PrinterSettings {
 };
 
 struct PrinterState {
-    int64_t coo = 0;        // last document number used
-    int64_t crz = 0;        // Z reductions made
-    int64_t cro = 1;        // operation restarts
-    int64_t ccf = 0;        // fiscal coupons
-    int64_t gnf = 0;        // non-fiscal documents
-    int64_t grg = 0;        // management reports
-    int64_t cdc = 0;        // linked vouchers
-    Cents grandTotal = 0;   // never decreases
+    int64_t coo = 0; // last document number used
+    int64_t crz = 0; // Z reductions made
+    int64_t cro = 1; // operation restarts
+    int64_t ccf = 0; // fiscal coupons
+    int64_t gnf = 0; // non-fiscal documents
+    int64_t grg = 0; // management reports
+    int64_t cdc = 0; // linked vouchers
+    Cents grandTotal = 0; // never decreases
     int64_t clockAdjustSeconds = 0; // the printer's clock against the computer's
 
     std::vector<TaxRate> taxRates;
@@ -292,14 +294,14 @@ struct PrinterState {
     std::vector<Named> paymentForms{Named{"Dinheiro", 0, 0}};
     PrinterSettings settings;
 
-    int32_t movementDate = 0;  // yyyymmdd of the open fiscal day; 0: none open
+    int32_t movementDate = 0; // yyyymmdd of the open fiscal day; 0: none open
     int32_t reducedOnDate = 0; // yyyymmdd on which a Z closed fiscal documents
     DayTotals day;
 
-    std::optional<Coupon> coupon;     // the coupon being made
+    std::optional<Coupon> coupon; // the coupon being made
     std::optional<Coupon> lastCoupon; // the last closed coupon, for its cancelling
     std::optional<PaidReceipt> lastReceipt;
-    std::string nextDescription;      // applies to the next item sold
+    std::string nextDescription; // applies to the next item sold
     std::string nextUnit;
     std::optional<OpenDocument> document; // the non-fiscal document left open
 

@@ -31,27 +31,38 @@ std::string hex(uint64_t value)
 
 // The file's fields in their order; a version that did not have a field
 // simply has no line for it.
-template <class A> void fileFields(A& a, StateFileContents& file)
+template <class A>
+void fileFields(A& a, StateFileContents& file)
 {
     PrinterState& s = file.state;
-    a("coo", s.coo); a("crz", s.crz); a("cro", s.cro); a("grandTotal", s.grandTotal);
+    a("coo", s.coo);
+    a("crz", s.crz);
+    a("cro", s.cro);
+    a("grandTotal", s.grandTotal);
     a("clockAdjust", s.clockAdjustSeconds);
     list(a, "taxRates", s.taxRates, kMaxTaxRates, [](A& ar, TaxRate& t) { fields(ar, t); });
     fixedList(a, "departments", s.departments);
     fixedList(a, "nonFiscal", s.nonFiscal);
     list(a, "paymentForms", s.paymentForms, kMaxPaymentForms, [](A& ar, Named& n) { fields(ar, n); });
     fields(a, s.settings);
-    a("movementDate", s.movementDate); a("reducedOnDate", s.reducedOnDate);
+    a("movementDate", s.movementDate);
+    a("reducedOnDate", s.reducedOnDate);
     fields(a, s.day);
     optional(a, "coupon", s.coupon, [](A& ar, Coupon& c) { fields(ar, c); });
     optional(a, "lastCoupon", s.lastCoupon, [](A& ar, Coupon& c) { fields(ar, c); });
-    a("nextDescription", s.nextDescription); a("nextUnit", s.nextUnit);
+    a("nextDescription", s.nextDescription);
+    a("nextUnit", s.nextUnit);
     a("drawerOpenedAt", s.drawerOpenedAt);
     list(a, "fiscalMemory", file.fiscalMemory, kMaxLifetimeRecords, [](A& ar, ZRecord& z) { fields(ar, z); });
-    a("paperLength", file.paperLength); a("lastPrintout", file.lastPrintout);
-    a("ccf", s.ccf); a("gnf", s.gnf); a("grg", s.grg); a("cdc", s.cdc);
+    a("paperLength", file.paperLength);
+    a("lastPrintout", file.lastPrintout);
+    a("ccf", s.ccf);
+    a("gnf", s.gnf);
+    a("grg", s.grg);
+    a("cdc", s.cdc);
     optional(a, "document", s.document, [](A& ar, OpenDocument& d) { fields(ar, d); });
-    a("authenticatedCoo", s.authenticatedCoo); a("authentications", s.authentications);
+    a("authenticatedCoo", s.authenticatedCoo);
+    a("authentications", s.authentications);
     optional(a, "cheque", s.cheque, [](A& ar, Cheque& c) { fields(ar, c); });
     list(a, "tables", s.tables, kMaxTables, [](A& ar, Table& t) { fields(ar, t); });
     list(a, "menu", s.menu, kMaxMenuItems, [](A& ar, MenuItem& m) { fields(ar, m); });
@@ -69,7 +80,10 @@ void migrate(int version, PrinterState& s)
             s.rateChanges.push_back(RateRecord{0, 0, 0, rate});
 }
 
-std::string header(int version) { return std::string(kMagic) + ' ' + std::to_string(version) + '\n'; }
+std::string header(int version)
+{
+    return std::string(kMagic) + ' ' + std::to_string(version) + '\n';
+}
 
 // The version named on the first line, when it is one this build reads.
 int versionOf(const std::string& text)
@@ -82,7 +96,10 @@ int versionOf(const std::string& text)
 
 } // namespace
 
-std::string checksumLine(const std::string& body) { return "checksum " + hex(fnv1a(body)) + '\n'; }
+std::string checksumLine(const std::string& body)
+{
+    return "checksum " + hex(fnv1a(body)) + '\n';
+}
 
 std::string encodeState(const StateFileContents& contents)
 {

@@ -22,7 +22,10 @@ void appendUtf8(std::string& out, char32_t code)
     }
 }
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // Decodes one UTF-8 character at `at`, moving `at` past it; bad bytes give '?'.
 char32_t nextCodePoint(std::string_view text, size_t& at)
@@ -181,7 +184,11 @@ bool isValidUtf8(std::string_view text)
 {
     for (size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead < 0xE0 ? 1 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xF0 && lead < 0xF5 ? 3 : 4;
+        const size_t extra = lead < 0x80  ? 0
+            : lead >= 0xC2 && lead < 0xE0 ? 1
+            : lead >= 0xE0 && lead < 0xF0 ? 2
+            : lead >= 0xF0 && lead < 0xF5 ? 3
+                                          : 4;
         if (extra == 4 || text.size() - at <= extra)
             return false;
         for (size_t i = 1; i <= extra; ++i)

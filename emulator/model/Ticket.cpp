@@ -15,7 +15,8 @@ void Printer::printJourney(const Journey& j)
     sheet_.line("PREFIXO: " + j.prefix);
     sheet_.line("AGENTE: " + j.agent);
     sheet_.line("AGÊNCIA: " + j.agency);
-    sheet_.line("DATA: " + dateText(j.date != 0 ? j.date : moment.date) + "  HORA: " + timeText(j.time >= 0 ? j.time : moment.time));
+    sheet_.line("DATA: " + dateText(j.date != 0 ? j.date : moment.date) +
+                "  HORA: " + timeText(j.time >= 0 ? j.time : moment.time));
     sheet_.line(emphasis("POLTRONA: " + j.seat));
     sheet_.line(emphasis("PLATAFORMA: " + j.platform));
     sheet_.rule();

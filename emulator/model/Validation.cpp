@@ -9,12 +9,12 @@ namespace {
 
 // The counters are held to where the model stops or wraps them (State.h):
 // a number past that is one no printer reaches.
-constexpr int64_t kMostTable = 9999;              // a table's number: four digits
+constexpr int64_t kMostTable = 9999; // a table's number: four digits
 constexpr Cents kMostGrandTotal = 999999999999999999; // eighteen digits
-constexpr Mills kMostQuantity = 99999999;         // 99.999,999
+constexpr Mills kMostQuantity = 99999999; // 99.999,999
 constexpr int64_t kMostCount = 999999999;
 constexpr int64_t kMostClockAdjust = 36500LL * 86400; // a hundred years
-constexpr int64_t kLastMoment = 253402300799;     // 31/12/9999 23:59:59
+constexpr int64_t kLastMoment = 253402300799; // 31/12/9999 23:59:59
 
 bool validDate(int32_t d)
 {
@@ -22,21 +22,30 @@ bool validDate(int32_t d)
     return year >= 1000 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-bool validTime(int32_t t) { return t >= 0 && t / 10000 < 24 && t / 100 % 100 < 60 && t % 100 < 60; }
+bool validTime(int32_t t)
+{
+    return t >= 0 && t / 10000 < 24 && t / 100 % 100 < 60 && t % 100 < 60;
+}
 
 // Walks the state and keeps the first limit broken.
 class Check {
 public:
-    explicit Check(const PrinterState& s, Rows rows = Rows::Checked) : s_(s), rows_(rows) {}
+    explicit Check(const PrinterState& s, Rows rows = Rows::Checked) : s_(s), rows_(rows) { }
 
     void require(bool holds, const char* what)
     {
         if (!holds && !problem_)
             problem_ = std::string("estado inconsistente: ") + what;
     }
-    void within(int64_t value, int64_t least, int64_t most, const char* what) { require(value >= least && value <= most, what); }
+    void within(int64_t value, int64_t least, int64_t most, const char* what)
+    {
+        require(value >= least && value <= most, what);
+    }
     void amount(Cents value, const char* what) { within(value, -kMaxAnswerAmount, kMaxAnswerAmount, what); }
-    void date(int32_t value, bool optional, const char* what) { require((optional && value == 0) || validDate(value), what); }
+    void date(int32_t value, bool optional, const char* what)
+    {
+        require((optional && value == 0) || validDate(value), what);
+    }
     void form(int index, const char* what) { within(index, 0, static_cast<int64_t>(s_.paymentForms.size()) - 1, what); }
 
     void taxKey(const std::string& key)
@@ -86,7 +95,8 @@ public:
         within(item.priceDecimals, 2, 3, "as casas decimais de um item do cardápio");
         taxKey(item.taxKey);
     }
-    template <class T, class Each> void rows(const RowList<T>& list, Each each)
+    template <class T, class Each>
+    void rows(const RowList<T>& list, Each each)
     {
         if (rows_ == Rows::Checked)
             for (const T& row : list)
@@ -106,8 +116,9 @@ public:
     }
     void day(const DayTotals& d)
     {
-        for (const Cents total : {d.icms.gross, d.icms.cancellations, d.icms.discounts, d.icms.increases, d.iss.gross,
-                                  d.iss.cancellations, d.iss.discounts, d.iss.increases, d.supplies, d.withdrawals, d.receipts})
+        for (const Cents total :
+             {d.icms.gross, d.icms.cancellations, d.icms.discounts, d.icms.increases, d.iss.gross, d.iss.cancellations,
+              d.iss.discounts, d.iss.increases, d.supplies, d.withdrawals, d.receipts})
             amount(total, "um total do dia");
         for (const auto& [key, total] : d.byTaxKey) {
             taxKey(key);
@@ -133,7 +144,8 @@ public:
     }
     void cheque(const Cheque& c)
     {
-        for (const int column : {c.layout.amountColumn, c.layout.wordsColumn, c.layout.payeeColumn, c.layout.cityColumn})
+        for (const int column :
+             {c.layout.amountColumn, c.layout.wordsColumn, c.layout.payeeColumn, c.layout.cityColumn})
             within(column, 1, kPaperColumns, "uma coluna do cheque");
         within(c.amount, 0, kMaxAnswerAmount, "o valor do cheque");
         date(c.date, true, "a data do cheque");
@@ -222,7 +234,8 @@ std::optional<std::string> validateState(const PrinterState& state, Rows rows)
 
 namespace {
 
-template <class Row> std::optional<std::string> rowProblem(const Row& row, const PrinterState& state, void (Check::*check)(const Row&))
+template <class Row>
+std::optional<std::string> rowProblem(const Row& row, const PrinterState& state, void (Check::*check)(const Row&))
 {
     Check checking(state);
     (checking.*check)(row);
@@ -231,9 +244,18 @@ template <class Row> std::optional<std::string> rowProblem(const Row& row, const
 
 } // namespace
 
-std::optional<std::string> validateRow(const Item& item, const PrinterState& state) { return rowProblem(item, state, &Check::item); }
-std::optional<std::string> validateRow(const ItemSale& item, const PrinterState& state) { return rowProblem(item, state, &Check::sale); }
-std::optional<std::string> validateRow(const MenuItem& item, const PrinterState& state) { return rowProblem(item, state, &Check::menuItem); }
+std::optional<std::string> validateRow(const Item& item, const PrinterState& state)
+{
+    return rowProblem(item, state, &Check::item);
+}
+std::optional<std::string> validateRow(const ItemSale& item, const PrinterState& state)
+{
+    return rowProblem(item, state, &Check::sale);
+}
+std::optional<std::string> validateRow(const MenuItem& item, const PrinterState& state)
+{
+    return rowProblem(item, state, &Check::menuItem);
+}
 
 std::optional<std::string> validateReduction(const ZRecord& record, const PrinterState& state)
 {

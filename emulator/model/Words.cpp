@@ -7,11 +7,12 @@ namespace ondrixal {
 
 namespace {
 
-const char* const kUnits[] = {"",       "um",      "dois",      "três",      "quatro",  "cinco",   "seis",
-                              "sete",   "oito",    "nove",      "dez",       "onze",    "doze",    "treze",
+const char* const kUnits[] = {"",         "um",     "dois",      "três",      "quatro",  "cinco",   "seis",
+                              "sete",     "oito",   "nove",      "dez",       "onze",    "doze",    "treze",
                               "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char* const kTens[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
-const char* const kHundreds[] = {"",           "cento",      "duzentos",  "trezentos", "quatrocentos",
+const char* const kTens[] = {"",          "",         "vinte",   "trinta",  "quarenta",
+                             "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+const char* const kHundreds[] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
                                  "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
 struct Scale {
@@ -20,7 +21,8 @@ struct Scale {
     const char* plural;
 };
 
-const Scale kScales[] = {{1000000000, "bilhão", "bilhões"}, {1000000, "milhão", "milhões"}, {1000, "mil", "mil"}, {1, "", ""}};
+const Scale kScales[] = {
+    {1000000000, "bilhão", "bilhões"}, {1000000, "milhão", "milhões"}, {1000, "mil", "mil"}, {1, "", ""}};
 
 std::string joinedWith(const std::vector<std::string>& parts, const char* separator)
 {

@@ -33,7 +33,10 @@ DatabaseCallLog::DatabaseCallLog(std::string path)
 {
 }
 
-DatabaseCallLog::DatabaseCallLog(std::string path, MemoryConnection& connection) : path_(std::move(path)), connection_(connection) {}
+DatabaseCallLog::DatabaseCallLog(std::string path, MemoryConnection& connection)
+    : path_(std::move(path)), connection_(connection)
+{
+}
 
 DatabaseCallLog::~DatabaseCallLog() = default;
 
@@ -70,6 +73,9 @@ int64_t DatabaseCallLog::lastId() const
     }
 }
 
-int64_t DatabaseCallLog::version() const { return connection_.version(path_); }
+int64_t DatabaseCallLog::version() const
+{
+    return connection_.version(path_);
+}
 
 } // namespace ondrixal::view

@@ -20,8 +20,8 @@ using ondrixal::CallRecord;
 
 enum class Outcome {
     Executed, // 1 and the printer did the command
-    Refused,  // 1, but ACK 21 or "Comando não executado" (ST2 bit 0)
-    Failed,   // any other return code
+    Refused, // 1, but ACK 21 or "Comando não executado" (ST2 bit 0)
+    Failed, // any other return code
 };
 
 Outcome outcomeOf(const CallRecord& record);
@@ -42,7 +42,7 @@ public:
 // The newest `capacity` records, in memory.
 class MemoryCallLog : public CallLog {
 public:
-    explicit MemoryCallLog(size_t capacity = 10000) : capacity_(capacity) {}
+    explicit MemoryCallLog(size_t capacity = 10000) : capacity_(capacity) { }
     // Stores the record under the next id, dropping the oldest beyond capacity.
     void append(CallRecord record);
     std::vector<CallRecord> after(int64_t id) const override;

@@ -9,7 +9,8 @@ void writeIniValues(const std::string& path, const std::vector<IniValue>& values
     updateIni(path, values, Settings{}.lockTimeoutMs);
 }
 
-void writeIniValue(const std::string& path, const std::string& section, const std::string& key, const std::string& value)
+void writeIniValue(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value)
 {
     writeIniValues(path, {{section, key, value}});
 }

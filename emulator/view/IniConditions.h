@@ -15,6 +15,7 @@ namespace ondrixal::view {
 // writer (updateIni). Throws FileError when it cannot.
 void writeIniValues(const std::string& path, const std::vector<IniValue>& values);
 // One `key=value` in `section`.
-void writeIniValue(const std::string& path, const std::string& section, const std::string& key, const std::string& value);
+void writeIniValue(const std::string& path, const std::string& section, const std::string& key,
+                   const std::string& value);
 
 } // namespace ondrixal::view

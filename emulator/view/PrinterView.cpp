@@ -22,8 +22,8 @@ std::string fileSignature(const std::string& path)
     const std::optional<FileStamp> stamp = stampOf(path);
     if (!stamp)
         return path + ":-;";
-    return path + ":" + std::to_string(stamp->device) + "," + std::to_string(stamp->inode) + "," + std::to_string(stamp->size) +
-           "," + std::to_string(stamp->modifiedNs) + ";";
+    return path + ":" + std::to_string(stamp->device) + "," + std::to_string(stamp->inode) + "," +
+        std::to_string(stamp->size) + "," + std::to_string(stamp->modifiedNs) + ";";
 }
 
 std::optional<DocumentInProgress> documentOf(const PrinterState& state)
@@ -31,13 +31,15 @@ std::optional<DocumentInProgress> documentOf(const PrinterState& state)
     if (state.coupon) {
         const Coupon& c = *state.coupon;
         const char* kind = c.kind == CouponKind::Ticket ? "Bilhete de passagem"
-                           : c.kind == CouponKind::Restaurant ? "Cupom fiscal de mesa"
-                                                              : "Cupom fiscal";
+            : c.kind == CouponKind::Restaurant          ? "Cupom fiscal de mesa"
+                                                        : "Cupom fiscal";
         std::vector<Item> items(c.items.begin(), c.items.end());
-        return DocumentInProgress{kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid()), std::move(items)};
+        return DocumentInProgress{
+            kind, c.coo, true, c.liveItems(), c.total(), std::max<Cents>(0, c.total() - c.paid()), std::move(items)};
     }
     if (state.document) {
-        const char* kind = state.document->kind == DocumentKind::Report ? "Relatório gerencial" : "Comprovante não fiscal vinculado";
+        const char* kind =
+            state.document->kind == DocumentKind::Report ? "Relatório gerencial" : "Comprovante não fiscal vinculado";
         return DocumentInProgress{kind, state.document->coo, false, 0, 0, 0, {}};
     }
     if (state.cheque)
@@ -129,11 +131,17 @@ std::string utf8Answer(std::string text)
     return kSystemTextFiles.windows1252 ? utf8FromCp1252(text) : text;
 }
 
-bool opensWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool opensWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 } // namespace
 
-const std::vector<StatusBit>& statusBits() { return kStatusBits; }
+const std::vector<StatusBit>& statusBits()
+{
+    return kStatusBits;
+}
 
 std::vector<std::string> statusMessages(const StatusTriple& triple)
 {
@@ -201,7 +209,8 @@ ViewChanges PrinterView::changed()
     calls_->setPath(memory);
     const int64_t version = memory_->version(memory);
     const std::time_t now = std::time(nullptr);
-    std::string facts = std::to_string(timeMatters_ ? now : now / 60) + ";" + std::to_string(version) + ";" + fileSignature(reply);
+    std::string facts =
+        std::to_string(timeMatters_ ? now : now / 60) + ";" + std::to_string(version) + ";" + fileSignature(reply);
     std::string paper;
     if (s) {
         facts += fileSignature(s->iniPath);

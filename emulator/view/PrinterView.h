@@ -26,10 +26,10 @@
 namespace ondrixal::view {
 
 enum class DayState {
-    NotOpened,     // no movement yet today
-    Open,          // movement today
+    NotOpened, // no movement yet today
+    Open, // movement today
     ReductionDone, // the Z of today is made: no more fiscal documents today
-    ReductionDue,  // a past day is still open
+    ReductionDue, // a past day is still open
 };
 
 // A document the printer has open.
@@ -37,9 +37,9 @@ struct DocumentInProgress {
     std::string kind; // "Cupom fiscal", "Relatório gerencial", ...
     int64_t coo = 0;
     bool sale = false; // a coupon or ticket, with items and payments
-    int items = 0;     // the coupon's items not cancelled
+    int items = 0; // the coupon's items not cancelled
     Cents total = 0;
-    Cents due = 0;     // what is still to be paid
+    Cents due = 0; // what is still to be paid
     std::vector<Item> itemList; // a sale's items in order, the cancelled ones too
 };
 
@@ -48,7 +48,7 @@ struct DocumentInProgress {
 struct RateTotal {
     std::string key;
     std::optional<TaxRate> rate; // none for FF, II and NN
-    Cents total = 0;             // the day's, net of discounts and increases
+    Cents total = 0; // the day's, net of discounts and increases
 };
 
 struct StatusTriple {
@@ -62,9 +62,9 @@ struct LastCall {
     std::string function;
     int32_t returnCode = 0;
     std::optional<StatusTriple> status; // when it returned 1
-    std::string reason;                 // why it was refused or failed
-    std::string answer;                 // its serial answer
-    std::string text;                   // Retorno.txt whole
+    std::string reason; // why it was refused or failed
+    std::string answer; // its serial answer
+    std::string text; // Retorno.txt whole
 };
 
 // Retorno.txt's text read back; nothing when it is not one.
@@ -92,14 +92,14 @@ struct NumberedTotal {
 };
 
 struct PrinterFacts {
-    std::string iniPath;     // empty: no Ondrixal.ini found
-    std::string problem;     // why the printer's memory cannot be read, in Portuguese
-    Conditions conditions;   // as Ondrixal.ini sets them
-    Machine machine;         // [Printer] as Ondrixal.ini sets it
-    int64_t clockOffsetDays = 0;    // the clock's offset, whole days
+    std::string iniPath; // empty: no Ondrixal.ini found
+    std::string problem; // why the printer's memory cannot be read, in Portuguese
+    Conditions conditions; // as Ondrixal.ini sets them
+    Machine machine; // [Printer] as Ondrixal.ini sets it
+    int64_t clockOffsetDays = 0; // the clock's offset, whole days
     int64_t clockOffsetSeconds = 0; // and the seconds besides them
-    int64_t printerTime = 0;        // the printer's clock, seconds since the epoch
-    LocalTime printerClock;         // the same, its local date and time
+    int64_t printerTime = 0; // the printer's clock, seconds since the epoch
+    LocalTime printerClock; // the same, its local date and time
     bool drawerOpen = false;
     DayState day = DayState::NotOpened;
     int32_t movementDate = 0; // yyyymmdd of the open day
@@ -107,13 +107,13 @@ struct PrinterFacts {
     std::optional<ChequeProgress> cheque;
     int64_t coo = 0, crz = 0, cro = 0, ccf = 0, gnf = 0;
     Cents grandTotal = 0;
-    std::vector<RateTotal> rateTotals;   // each programmed rate in its order, then FF, II, NN
-    std::vector<Named> paymentForms;     // with the day's totals
+    std::vector<RateTotal> rateTotals; // each programmed rate in its order, then FF, II, NN
+    std::vector<Named> paymentForms; // with the day's totals
     std::vector<NumberedTotal> departments, nonFiscal; // those programmed
     std::vector<OpenTable> tables;
-    std::optional<LastCall> lastAnswer;  // of the last call by any process, as Retorno.txt says it
+    std::optional<LastCall> lastAnswer; // of the last call by any process, as Retorno.txt says it
     std::optional<StatusTriple> lastStatus; // its status, when it returned 1
-    std::optional<CallRecord> lastCall;  // the call log's newest record
+    std::optional<CallRecord> lastCall; // the call log's newest record
 };
 
 // The messages of the status bits that are set, ST1 then ST2, from bit 7 down.

@@ -120,26 +120,29 @@ private slots:
              "Índice das alíquotas de ISS: ");
 
         // Answers that fill their whole buffer, with no terminator, are read up to its end.
-        QTest::newRow("full buffer") << "NSerie1" << "Tarvonix_FI_NumeroSerie"
-                                     << QList<QByteArray>{QByteArray(16, 'A')} << 0 << info
+        QTest::newRow("full buffer") << "NSerie1"
+                                     << "Tarvonix_FI_NumeroSerie" << QList<QByteArray>{QByteArray(16, 'A')} << 0 << info
                                      << "\nNº de Série: " + QString(16, 'A');
-        QTest::newRow("Windows-1252 answer") << "Departamento1" << "Tarvonix_FI_VerificaDepartamentos"
-                                             << QList<QByteArray>{"Cal\xe7\x61\x64os"} << 0 << info
-                                             << "\nDepartamentos: Calçados";
+        QTest::newRow("Windows-1252 answer")
+            << "Departamento1"
+            << "Tarvonix_FI_VerificaDepartamentos" << QList<QByteArray>{"Cal\xe7\x61\x64os"} << 0 << info
+            << "\nDepartamentos: Calçados";
 
-        QTest::newRow("date and time") << "DataHoraImpressora1" << "Tarvonix_FI_DataHoraImpressora"
-                                       << QList<QByteArray>{"251299", "235901"} << 0 << info
-                                       << "\nData: 25/12/99  Hora: 23:59:01";
-        QTest::newRow("date and time, empty") << "DataHoraImpressora1" << "Tarvonix_FI_DataHoraImpressora" << none
-                                              << 0 << info << "\nData: //  Hora: ::";
-        QTest::newRow("date and time, short") << "DataHoraImpressora1" << "Tarvonix_FI_DataHoraImpressora"
-                                              << QList<QByteArray>{"251", "2"} << 0 << info
-                                              << "\nData: 25/1/  Hora: 2::";
-        QTest::newRow("fiscal day") << "DataMovimento1" << "Tarvonix_FI_DataMovimento"
-                                    << QList<QByteArray>{"010226"} << 0 << info << "\nData do Movimento: 01/02/26";
+        QTest::newRow("date and time") << "DataHoraImpressora1"
+                                       << "Tarvonix_FI_DataHoraImpressora" << QList<QByteArray>{"251299", "235901"} << 0
+                                       << info << "\nData: 25/12/99  Hora: 23:59:01";
+        QTest::newRow("date and time, empty")
+            << "DataHoraImpressora1"
+            << "Tarvonix_FI_DataHoraImpressora" << none << 0 << info << "\nData: //  Hora: ::";
+        QTest::newRow("date and time, short") << "DataHoraImpressora1"
+                                              << "Tarvonix_FI_DataHoraImpressora" << QList<QByteArray>{"251", "2"} << 0
+                                              << info << "\nData: 25/1/  Hora: 2::";
+        QTest::newRow("fiscal day") << "DataMovimento1"
+                                    << "Tarvonix_FI_DataMovimento" << QList<QByteArray>{"010226"} << 0 << info
+                                    << "\nData do Movimento: 01/02/26";
 
-        auto value = [&](const char* row, const char* menuItem, const char* function, int answer,
-                         const QString& title, const QString& shown) {
+        auto value = [&](const char* row, const char* menuItem, const char* function, int answer, const QString& title,
+                         const QString& shown) {
             QTest::newRow(row) << menuItem << function << none << answer << title << shown;
         };
         value("flags 0", "FlagsFiscais1", "Tarvonix_FI_FlagsFiscais", 0, info, "\nFlags Fiscais: OK");

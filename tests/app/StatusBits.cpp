@@ -25,14 +25,20 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const char* const st1[] = {
-            "Número de parâmetros inválido no comando", "Cupom fiscal aberto", "Comando inexistente",
-            "Primeiro dado do comando não foi Esc", "Impressora em erro", "Erro no relógio", "Pouco Papel",
+            "Número de parâmetros inválido no comando",
+            "Cupom fiscal aberto",
+            "Comando inexistente",
+            "Primeiro dado do comando não foi Esc",
+            "Impressora em erro",
+            "Erro no relógio",
+            "Pouco Papel",
             "Fim de Papel",
         };
         const char* const st2[] = {
-            "Comando não executado", "CGC/IE do proprietário não programados", "Cancelamento não permitido",
-            "Capacidade de alíquota programáveis lotada", "Alíquota não programada", "Erro na CMOS",
-            "Memória fiscal lotada", "Tipo de Parâmetro de comando inválido",
+            "Comando não executado",      "CGC/IE do proprietário não programados",
+            "Cancelamento não permitido", "Capacidade de alíquota programáveis lotada",
+            "Alíquota não programada",    "Erro na CMOS",
+            "Memória fiscal lotada",      "Tipo de Parâmetro de comando inválido",
         };
         for (int bit = 0; bit < 8; ++bit) {
             QTest::newRow(qPrintable(QString("ST1 bit %1").arg(bit))) << (1 << bit) << 0 << QString::fromUtf8(st1[bit]);
@@ -59,8 +65,14 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const char* const messages[] = {
-            "Cupom fiscal aberto\n", "Fechamento das formas de pagamento iniciado\n", "Horário de verão selecionado\n",
-            "Já houve redução Z no dia\n", "", "Permite cancelar o cupom fiscal\n", "", "Memória fiscal sem espaço\n",
+            "Cupom fiscal aberto\n",
+            "Fechamento das formas de pagamento iniciado\n",
+            "Horário de verão selecionado\n",
+            "Já houve redução Z no dia\n",
+            "",
+            "Permite cancelar o cupom fiscal\n",
+            "",
+            "Memória fiscal sem espaço\n",
         };
         for (int bit = 0; bit < 8; ++bit)
             QTest::newRow(qPrintable(QString("bit %1").arg(bit))) << (1 << bit) << QString::fromUtf8(messages[bit]);

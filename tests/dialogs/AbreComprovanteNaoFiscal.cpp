@@ -16,20 +16,20 @@ QString abertura(const QString& arguments)
 // The coupon number and the amount start empty.
 const QString kAberturaInicial = abertura(R"("Cartao", "", "")");
 
-
 Dialog abreComprovanteNaoFiscalDialog()
 {
     return Dialog{"AbreComprovantenoFiscalVinculado1",
-                     AbreCompNaoFiscal,
-                     AbreCompNaoFiscal->Button1,
-                     AbreCompNaoFiscal->Button2,
-                     "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado",
-                     "Abertura do Comprovante não Fiscal Vinculado",
-                     OnSuccess::StaysOpen};
+                  AbreCompNaoFiscal,
+                  AbreCompNaoFiscal->Button1,
+                  AbreCompNaoFiscal->Button2,
+                  "Tarvonix_FI_AbreComprovanteNaoFiscalVinculado",
+                  "Abertura do Comprovante não Fiscal Vinculado",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kAbreComprovanteNaoFiscalContract = AddContract({"AbreComprovanteNaoFiscal", abreComprovanteNaoFiscalDialog, kAberturaInicial, {}, {}, {}, kAberturaInicial});
+const bool kAbreComprovanteNaoFiscalContract = AddContract(
+    {"AbreComprovanteNaoFiscal", abreComprovanteNaoFiscalDialog, kAberturaInicial, {}, {}, {}, kAberturaInicial});
 
 } // namespace
 
@@ -46,18 +46,23 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed fields") << "" << "" << QStringList() << kAberturaInicial;
-        QTest::newRow("coupon number goes third") << "Edit2" << "000123" << QStringList()
-                                                  << abertura(R"("Cartao", "", "000123")");
-        QTest::newRow("amount goes second") << "Edit3" << "25,50" << QStringList()
-                                            << abertura(R"("Cartao", "25,50", "")");
-        QTest::newRow("payment form emptied") << "Edit1" << "" << QStringList() << abertura(R"("", "", "")");
-        QTest::newRow("payment form stops at 16") << "Edit1" << "Cartão de Débito X" << QStringList()
-                                                  << abertura(R"("Cart\xE3o de D\xE9bito", "", "")");
-        QTest::newRow("coupon number stops at 6") << "Edit2" << "1234567" << QStringList()
-                                                  << abertura(R"("Cartao", "", "123456")");
-        QTest::newRow("amount stops at 18") << "Edit3" << "1234567890123456,789" << QStringList()
-                                            << abertura(R"("Cartao", "1234567890123456,7", "")");
+        QTest::newRow("designed fields") << ""
+                                         << "" << QStringList() << kAberturaInicial;
+        QTest::newRow("coupon number goes third") << "Edit2"
+                                                  << "000123" << QStringList() << abertura(R"("Cartao", "", "000123")");
+        QTest::newRow("amount goes second") << "Edit3"
+                                            << "25,50" << QStringList() << abertura(R"("Cartao", "25,50", "")");
+        QTest::newRow("payment form emptied") << "Edit1"
+                                              << "" << QStringList() << abertura(R"("", "", "")");
+        QTest::newRow("payment form stops at 16")
+            << "Edit1"
+            << "Cartão de Débito X" << QStringList() << abertura(R"("Cart\xE3o de D\xE9bito", "", "")");
+        QTest::newRow("coupon number stops at 6")
+            << "Edit2"
+            << "1234567" << QStringList() << abertura(R"("Cartao", "", "123456")");
+        QTest::newRow("amount stops at 18")
+            << "Edit3"
+            << "1234567890123456,789" << QStringList() << abertura(R"("Cartao", "1234567890123456,7", "")");
     }
 
     void ok() { dialog_.CheckOk(); }

@@ -15,20 +15,20 @@ QString abre(const QString& arguments)
 
 const QString kAbreInicial = abre(R"("0001", "")");
 
-
 Dialog abreCupomRestauranteDialog()
 {
     return Dialog{"AbreCupom2",
-                     AberturaCupomRestaurante,
-                     AberturaCupomRestaurante->Button1,
-                     AberturaCupomRestaurante->Button2,
-                     "Tarvonix_FIR_AbreCupomRestaurante",
-                     "Abertura do Cupom Fiscal",
-                     OnSuccess::Closes};
+                  AberturaCupomRestaurante,
+                  AberturaCupomRestaurante->Button1,
+                  AberturaCupomRestaurante->Button2,
+                  "Tarvonix_FIR_AbreCupomRestaurante",
+                  "Abertura do Cupom Fiscal",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kAbreCupomRestauranteContract = AddContract({"AbreCupomRestaurante", abreCupomRestauranteDialog, kAbreInicial});
+const bool kAbreCupomRestauranteContract =
+    AddContract({"AbreCupomRestaurante", abreCupomRestauranteDialog, kAbreInicial});
 
 } // namespace
 
@@ -51,23 +51,27 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed values") << "" << "" << QStringList() << kAbreInicial;
-        QTest::newRow("emptied table") << "Edit1" << "" << QStringList() << abre(R"("", "")");
-        QTest::newRow("table as typed") << "Edit1" << " 12" << QStringList() << abre(R"(" 12", "")");
-        QTest::newRow("table stops at 4") << "Edit1" << "000123" << QStringList() << abre(R"("0001", "")");
+        QTest::newRow("designed values") << ""
+                                         << "" << QStringList() << kAbreInicial;
+        QTest::newRow("emptied table") << "Edit1"
+                                       << "" << QStringList() << abre(R"("", "")");
+        QTest::newRow("table as typed") << "Edit1"
+                                        << " 12" << QStringList() << abre(R"(" 12", "")");
+        QTest::newRow("table stops at 4") << "Edit1"
+                                          << "000123" << QStringList() << abre(R"("0001", "")");
         // The CGC/CPF field is wide, yet it keeps its limit of four.
-        QTest::newRow("CGC/CPF stops at 4")
-            << "Edit2" << "123.456.789-01" << QStringList() << abre(R"("0001", "123.")");
+        QTest::newRow("CGC/CPF stops at 4") << "Edit2"
+                                            << "123.456.789-01" << QStringList() << abre(R"("0001", "123.")");
     }
 
     void ok() { dialog_.CheckOk(); }
 
-    void cancelKeepsWhatWasTyped()
-    {
-        dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "0077", {}, abre(R"("0077", "")"));
-    }
+    void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "0077", {}, abre(R"("0077", "")")); }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { AberturaCupomRestaurante->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { AberturaCupomRestaurante->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(RestaurantCouponOpening)

@@ -16,20 +16,20 @@ QString confere(const QString& arguments)
 
 const QString kConfereInicial = confere(R"("0001", "A", "$", "0,00")");
 
-
 Dialog conferenciaMesaDialog()
 {
     return Dialog{"ConferenciaMesa1",
-                     ConferenciaMesas,
-                     ConferenciaMesas->Button1,
-                     ConferenciaMesas->Button2,
-                     "Tarvonix_FIR_ConferenciaMesa",
-                     "Conferência de Mesa",
-                     OnSuccess::StaysOpen};
+                  ConferenciaMesas,
+                  ConferenciaMesas->Button1,
+                  ConferenciaMesas->Button2,
+                  "Tarvonix_FIR_ConferenciaMesa",
+                  "Conferência de Mesa",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kConferenciaMesaContract = AddContract({"ConferenciaMesa", conferenciaMesaDialog, kConfereInicial, {}, {}, {}, kConfereInicial});
+const bool kConferenciaMesaContract =
+    AddContract({"ConferenciaMesa", conferenciaMesaDialog, kConfereInicial, {}, {}, {}, kConfereInicial});
 
 } // namespace
 
@@ -54,18 +54,25 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed: increase by an amount") << "" << "" << QStringList() << kConfereInicial;
-        QTest::newRow("increase by a percentage") << "" << "" << QStringList{"RadioButton4"}
-                                                  << confere(R"("0001", "A", "%", "0,00")");
-        QTest::newRow("discount by an amount") << "" << "" << QStringList{"RadioButton2"}
-                                               << confere(R"("0001", "D", "$", "0,00")");
-        QTest::newRow("discount by a percentage") << "Edit2" << "10" << QStringList{"RadioButton2", "RadioButton4"}
-                                                  << confere(R"("0001", "D", "%", "10")");
-        QTest::newRow("emptied table") << "Edit1" << "" << QStringList() << confere(R"("", "A", "$", "0,00")");
-        QTest::newRow("table without a limit") << "Edit1" << " 000000000012" << QStringList()
-                                               << confere(R"(" 000000000012", "A", "$", "0,00")");
-        QTest::newRow("value without a limit") << "Edit2" << "10,000000000000" << QStringList()
-                                               << confere(R"("0001", "A", "$", "10,000000000000")");
+        QTest::newRow("designed: increase by an amount") << ""
+                                                         << "" << QStringList() << kConfereInicial;
+        QTest::newRow("increase by a percentage")
+            << ""
+            << "" << QStringList{"RadioButton4"} << confere(R"("0001", "A", "%", "0,00")");
+        QTest::newRow("discount by an amount")
+            << ""
+            << "" << QStringList{"RadioButton2"} << confere(R"("0001", "D", "$", "0,00")");
+        QTest::newRow("discount by a percentage")
+            << "Edit2"
+            << "10" << QStringList{"RadioButton2", "RadioButton4"} << confere(R"("0001", "D", "%", "10")");
+        QTest::newRow("emptied table") << "Edit1"
+                                       << "" << QStringList() << confere(R"("", "A", "$", "0,00")");
+        QTest::newRow("table without a limit")
+            << "Edit1"
+            << " 000000000012" << QStringList() << confere(R"(" 000000000012", "A", "$", "0,00")");
+        QTest::newRow("value without a limit")
+            << "Edit2"
+            << "10,000000000000" << QStringList() << confere(R"("0001", "A", "$", "10,000000000000")");
     }
 
     void ok() { dialog_.CheckOk(); }
@@ -76,7 +83,10 @@ private slots:
                                             confere(R"("0001", "D", "%", "0,00")"));
     }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { ConferenciaMesas->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { ConferenciaMesas->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(TableCheck)

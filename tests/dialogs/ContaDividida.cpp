@@ -16,16 +16,15 @@ QString divide(const QString& arguments)
 
 const QString kDivideInicial = divide(R"("02", "", "")");
 
-
 Dialog contaDivididaDialog()
 {
     return Dialog{"FechaCupomcomContaDividida1",
-                     FechamentoContaDividida,
-                     FechamentoContaDividida->Button1,
-                     FechamentoContaDividida->Button2,
-                     "Tarvonix_FIR_ContaDividida",
-                     "Conta Dividida",
-                     OnSuccess::Closes};
+                  FechamentoContaDividida,
+                  FechamentoContaDividida->Button1,
+                  FechamentoContaDividida->Button2,
+                  "Tarvonix_FIR_ContaDividida",
+                  "Conta Dividida",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
@@ -52,15 +51,18 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed values") << "" << "" << QStringList() << kDivideInicial;
-        QTest::newRow("emptied coupons") << "Edit1" << "" << QStringList() << divide(R"("", "", "")");
-        QTest::newRow("coupons stop at 2") << "Edit1" << "123" << QStringList() << divide(R"("12", "", "")");
-        QTest::newRow("values as typed, no limit")
-            << "Edit2" << "100,00;200,00; 300,00;400,00;500,00" << QStringList()
-            << divide(R"("02", "100,00;200,00; 300,00;400,00;500,00", "")");
-        QTest::newRow("CGC/CPF without a limit")
-            << "Edit3" << "12.345.678/0001-90 123.456.789-01" << QStringList()
-            << divide(R"("02", "", "12.345.678/0001-90 123.456.789-01")");
+        QTest::newRow("designed values") << ""
+                                         << "" << QStringList() << kDivideInicial;
+        QTest::newRow("emptied coupons") << "Edit1"
+                                         << "" << QStringList() << divide(R"("", "", "")");
+        QTest::newRow("coupons stop at 2") << "Edit1"
+                                           << "123" << QStringList() << divide(R"("12", "", "")");
+        QTest::newRow("values as typed, no limit") << "Edit2"
+                                                   << "100,00;200,00; 300,00;400,00;500,00" << QStringList()
+                                                   << divide(R"("02", "100,00;200,00; 300,00;400,00;500,00", "")");
+        QTest::newRow("CGC/CPF without a limit") << "Edit3"
+                                                 << "12.345.678/0001-90 123.456.789-01" << QStringList()
+                                                 << divide(R"("02", "", "12.345.678/0001-90 123.456.789-01")");
     }
 
     void ok() { dialog_.CheckOk(); }
@@ -70,7 +72,10 @@ private slots:
         dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "7,00", {}, divide(R"("02", "7,00", "")"));
     }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { FechamentoContaDividida->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { FechamentoContaDividida->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(SplitAccountClosing)

@@ -15,20 +15,20 @@ QString pagamento(const QString& forma, const QString& valor)
 
 const QString kPagamentoInicial = pagamento("Dinheiro", "10,00");
 
-
 Dialog efetuaFormaPagamentoDialog()
 {
     return Dialog{"EfetuaFormadePagamento1",
-                     EfetuaFormaPagto,
-                     EfetuaFormaPagto->BitBtn2,
-                     EfetuaFormaPagto->BitBtn1,
-                     "Tarvonix_FI_EfetuaFormaPagamento",
-                     "Efetua Forma de Pagamento",
-                     OnSuccess::StaysOpen};
+                  EfetuaFormaPagto,
+                  EfetuaFormaPagto->BitBtn2,
+                  EfetuaFormaPagto->BitBtn1,
+                  "Tarvonix_FI_EfetuaFormaPagamento",
+                  "Efetua Forma de Pagamento",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kEfetuaFormaPagamentoContract = AddContract({"EfetuaFormaPagamento", efetuaFormaPagamentoDialog, kPagamentoInicial});
+const bool kEfetuaFormaPagamentoContract =
+    AddContract({"EfetuaFormaPagamento", efetuaFormaPagamentoDialog, kPagamentoInicial});
 
 } // namespace
 
@@ -48,13 +48,18 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed values") << "" << "" << QStringList() << kPagamentoInicial;
-        QTest::newRow("emptied method") << "Edit1" << "" << QStringList() << pagamento("", "10,00");
-        QTest::newRow("emptied amount") << "Edit2" << "" << QStringList() << pagamento("Dinheiro", "");
-        QTest::newRow("method stops at 16") << "Edit1" << "Cartao de Credito" << QStringList()
-                                            << pagamento("Cartao de Credit", "10,00");
-        QTest::newRow("amount stops at 18") << "Edit2" << "1234567890123456,78" << QStringList()
-                                            << pagamento("Dinheiro", "1234567890123456,7");
+        QTest::newRow("designed values") << ""
+                                         << "" << QStringList() << kPagamentoInicial;
+        QTest::newRow("emptied method") << "Edit1"
+                                        << "" << QStringList() << pagamento("", "10,00");
+        QTest::newRow("emptied amount") << "Edit2"
+                                        << "" << QStringList() << pagamento("Dinheiro", "");
+        QTest::newRow("method stops at 16")
+            << "Edit1"
+            << "Cartao de Credito" << QStringList() << pagamento("Cartao de Credit", "10,00");
+        QTest::newRow("amount stops at 18")
+            << "Edit2"
+            << "1234567890123456,78" << QStringList() << pagamento("Dinheiro", "1234567890123456,7");
     }
 
     void ok() { dialog_.CheckOk(); }

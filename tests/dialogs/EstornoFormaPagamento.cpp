@@ -15,20 +15,20 @@ QString estorno(const QString& arguments)
 
 const QString kEstornoInicial = estorno(R"("", "", "")");
 
-
 Dialog estornoFormaPagamentoDialog()
 {
     return Dialog{"EstornoFormasdePagamento1",
-                     EstornoFormaPagto,
-                     EstornoFormaPagto->Button1,
-                     EstornoFormaPagto->Button2,
-                     "Tarvonix_FI_EstornoFormasPagamento",
-                     "Estorno de Formas de Pagamento",
-                     OnSuccess::StaysOpen};
+                  EstornoFormaPagto,
+                  EstornoFormaPagto->Button1,
+                  EstornoFormaPagto->Button2,
+                  "Tarvonix_FI_EstornoFormasPagamento",
+                  "Estorno de Formas de Pagamento",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kEstornoFormaPagamentoContract = AddContract({"EstornoFormaPagamento", estornoFormaPagamentoDialog, kEstornoInicial});
+const bool kEstornoFormaPagamentoContract =
+    AddContract({"EstornoFormaPagamento", estornoFormaPagamentoDialog, kEstornoInicial});
 
 } // namespace
 
@@ -49,16 +49,23 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed empty fields") << "" << "" << QStringList() << kEstornoInicial;
-        QTest::newRow("from") << "Edit1" << "Dinheiro" << QStringList() << estorno(R"("Dinheiro", "", "")");
-        QTest::newRow("to") << "Edit2" << "Cheque" << QStringList() << estorno(R"("", "Cheque", "")");
-        QTest::newRow("amount") << "Edit3" << "5,00" << QStringList() << estorno(R"("", "", "5,00")");
-        QTest::newRow("from stops at 16") << "Edit1" << "Cartao de Credito" << QStringList()
-                                          << estorno(R"("Cartao de Credit", "", "")");
-        QTest::newRow("to stops at 16") << "Edit2" << "Cartao de Debito." << QStringList()
+        QTest::newRow("designed empty fields") << ""
+                                               << "" << QStringList() << kEstornoInicial;
+        QTest::newRow("from") << "Edit1"
+                              << "Dinheiro" << QStringList() << estorno(R"("Dinheiro", "", "")");
+        QTest::newRow("to") << "Edit2"
+                            << "Cheque" << QStringList() << estorno(R"("", "Cheque", "")");
+        QTest::newRow("amount") << "Edit3"
+                                << "5,00" << QStringList() << estorno(R"("", "", "5,00")");
+        QTest::newRow("from stops at 16")
+            << "Edit1"
+            << "Cartao de Credito" << QStringList() << estorno(R"("Cartao de Credit", "", "")");
+        QTest::newRow("to stops at 16") << "Edit2"
+                                        << "Cartao de Debito." << QStringList()
                                         << estorno(R"("", "Cartao de Debito", "")");
-        QTest::newRow("amount stops at 18") << "Edit3" << "1234567890123456,78" << QStringList()
-                                            << estorno(R"("", "", "1234567890123456,7")");
+        QTest::newRow("amount stops at 18")
+            << "Edit3"
+            << "1234567890123456,78" << QStringList() << estorno(R"("", "", "1234567890123456,7")");
     }
 
     void ok() { dialog_.CheckOk(); }

@@ -16,16 +16,15 @@ QString fecha(const QString& arguments)
 
 const QString kFechaInicial = fecha(R"("Dinheiro", "Obrigado. Volte Sempre!")");
 
-
 Dialog fechaCupomResumidoDialog()
 {
     return Dialog{"FechaCupomResumidoRest1",
-                     FechaCupomResumido1,
-                     FechaCupomResumido1->Button1,
-                     FechaCupomResumido1->Button2,
-                     "Tarvonix_FI_FechaCupomResumido",
-                     "Fecha Cupom Resumido",
-                     OnSuccess::Closes};
+                  FechaCupomResumido1,
+                  FechaCupomResumido1->Button1,
+                  FechaCupomResumido1->Button2,
+                  "Tarvonix_FI_FechaCupomResumido",
+                  "Fecha Cupom Resumido",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
@@ -54,18 +53,24 @@ private slots:
         OkColumns();
         // Lines that wrap on screen stay one line of text.
         const QString longa = QString("Obrigado pela visita, volte sempre! ").repeated(8);
-        QTest::newRow("designed values") << "" << "" << QStringList() << kFechaInicial;
-        QTest::newRow("lines joined by CR LF") << "Memo1" << "Obrigado.\nVolte Sempre!\n\nMesa 12" << QStringList()
+        QTest::newRow("designed values") << ""
+                                         << "" << QStringList() << kFechaInicial;
+        QTest::newRow("lines joined by CR LF") << "Memo1"
+                                               << "Obrigado.\nVolte Sempre!\n\nMesa 12" << QStringList()
                                                << fecha(R"("Dinheiro", "Obrigado.\r\nVolte Sempre!\r\n\r\nMesa 12")");
-        QTest::newRow("a final Enter stays") << "Memo1" << "Fim\n" << QStringList()
-                                             << fecha(R"("Dinheiro", "Fim\r\n")");
+        QTest::newRow("a final Enter stays") << "Memo1"
+                                             << "Fim\n"
+                                             << QStringList() << fecha(R"("Dinheiro", "Fim\r\n")");
         QTest::newRow("message without a limit")
             << "Memo1" << longa << QStringList() << fecha("\"Dinheiro\", \"" + longa + "\"");
-        QTest::newRow("emptied message") << "Memo1" << "" << QStringList() << fecha(R"("Dinheiro", "")");
-        QTest::newRow("payment form as typed") << "Edit1" << "Cartão" << QStringList()
-                                               << fecha(R"("Cart\xE3o", "Obrigado. Volte Sempre!")");
-        QTest::newRow("payment form stops at 16") << "Edit1" << "Cartao de Credito Visa" << QStringList()
-                                                  << fecha(R"("Cartao de Credit", "Obrigado. Volte Sempre!")");
+        QTest::newRow("emptied message") << "Memo1"
+                                         << "" << QStringList() << fecha(R"("Dinheiro", "")");
+        QTest::newRow("payment form as typed")
+            << "Edit1"
+            << "Cartão" << QStringList() << fecha(R"("Cart\xE3o", "Obrigado. Volte Sempre!")");
+        QTest::newRow("payment form stops at 16")
+            << "Edit1"
+            << "Cartao de Credito Visa" << QStringList() << fecha(R"("Cartao de Credit", "Obrigado. Volte Sempre!")");
     }
 
     void ok() { dialog_.CheckOk(); }
@@ -76,7 +81,10 @@ private slots:
                                             fecha(R"("Dinheiro", "At\xE9 logo\r\nMesa 3")"));
     }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { FechaCupomResumido1->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { FechaCupomResumido1->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(SummarisedClosing)

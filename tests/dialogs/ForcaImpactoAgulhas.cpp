@@ -13,20 +13,25 @@ QString forca(int force)
     return QStringLiteral("Tarvonix_FI_ForcaImpactoAgulhas(%1)").arg(force);
 }
 
-
 Dialog forcaImpactoAgulhasDialog()
 {
     return Dialog{"ProgForcaImpactoAgulhas1",
-                     ForcaImpactoAgulha,
-                     ForcaImpactoAgulha->Button1,
-                     ForcaImpactoAgulha->Button2,
-                     "Tarvonix_FI_ForcaImpactoAgulhas",
-                     "Força de Impacto das Agulhas",
-                     OnSuccess::StaysOpen};
+                  ForcaImpactoAgulha,
+                  ForcaImpactoAgulha->Button1,
+                  ForcaImpactoAgulha->Button2,
+                  "Tarvonix_FI_ForcaImpactoAgulhas",
+                  "Força de Impacto das Agulhas",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kForcaImpactoAgulhasContract = AddContract({"ForcaImpactoAgulhas", forcaImpactoAgulhasDialog, forca(0), {}, {}, {{"printer off", -6, "impressora desligada ou cabo de comunicação desconectado"}}});
+const bool kForcaImpactoAgulhasContract =
+    AddContract({"ForcaImpactoAgulhas",
+                 forcaImpactoAgulhasDialog,
+                 forca(0),
+                 {},
+                 {},
+                 {{"printer off", -6, "impressora desligada ou cabo de comunicação desconectado"}}});
 
 } // namespace
 
@@ -44,9 +49,12 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed: Fraco") << "" << "" << QStringList() << forca(0);
-        QTest::newRow("Médio") << "" << "" << QStringList{"RadioButton2"} << forca(1);
-        QTest::newRow("Forte") << "" << "" << QStringList{"RadioButton3"} << forca(2);
+        QTest::newRow("designed: Fraco") << ""
+                                         << "" << QStringList() << forca(0);
+        QTest::newRow("Médio") << ""
+                               << "" << QStringList{"RadioButton2"} << forca(1);
+        QTest::newRow("Forte") << ""
+                               << "" << QStringList{"RadioButton3"} << forca(2);
     }
 
     void ok() { dialog_.CheckOk(); }

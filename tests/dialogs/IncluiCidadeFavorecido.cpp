@@ -13,20 +13,25 @@ QString inclui(const QString& city, const QString& payee)
     return QStringLiteral("Tarvonix_FI_IncluiCidadeFavorecido(\"%1\", \"%2\")").arg(city, payee);
 }
 
-
 Dialog incluiCidadeFavorecidoDialog()
 {
     return Dialog{"IncluiCidadeFavorecido1",
-                     InclusaoCidadeFavorecido,
-                     InclusaoCidadeFavorecido->Button1,
-                     InclusaoCidadeFavorecido->Button2,
-                     "Tarvonix_FI_IncluiCidadeFavorecido",
-                     "Inclusão da Cidade e Favorecido",
-                     OnSuccess::Closes};
+                  InclusaoCidadeFavorecido,
+                  InclusaoCidadeFavorecido->Button1,
+                  InclusaoCidadeFavorecido->Button2,
+                  "Tarvonix_FI_IncluiCidadeFavorecido",
+                  "Inclusão da Cidade e Favorecido",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kIncluiCidadeFavorecidoContract = AddContract({"IncluiCidadeFavorecido", incluiCidadeFavorecidoDialog, inclui("Londrina", ""), "Edit1", "Londrina", {{"ini file missing", -4, "O arquivo de inicialização Ondrixal.ini não foi encontrado"}}});
+const bool kIncluiCidadeFavorecidoContract =
+    AddContract({"IncluiCidadeFavorecido",
+                 incluiCidadeFavorecidoDialog,
+                 inclui("Londrina", ""),
+                 "Edit1",
+                 "Londrina",
+                 {{"ini file missing", -4, "O arquivo de inicialização Ondrixal.ini não foi encontrado"}}});
 
 } // namespace
 
@@ -38,18 +43,17 @@ class CityAndPayeeDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
-    void caption()
-    {
-        QCOMPARE(dialog_.CaptionShown(), QString("Inclusão da Cidade e do Favorecido no Arquivo Ini"));
-    }
+    void caption() { QCOMPARE(dialog_.CaptionShown(), QString("Inclusão da Cidade e do Favorecido no Arquivo Ini")); }
 
     // The city typed, then Tab to the payee.
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed: both empty") << "" << "" << QStringList() << inclui("", "");
+        QTest::newRow("designed: both empty") << ""
+                                              << "" << QStringList() << inclui("", "");
         QTest::newRow("city then payee, untrimmed")
-            << "Edit1" << "Curitiba \t José da Silva" << QStringList() << inclui("Curitiba ", " Jos\\xE9 da Silva");
+            << "Edit1"
+            << "Curitiba \t José da Silva" << QStringList() << inclui("Curitiba ", " Jos\\xE9 da Silva");
         QTest::newRow("city stops at 27, payee at 45") << "Edit1" << QString(28, 'c') + '\t' + QString(46, 'p')
                                                        << QStringList() << inclui(QString(27, 'c'), QString(45, 'p'));
     }

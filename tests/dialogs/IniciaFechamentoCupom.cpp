@@ -15,20 +15,20 @@ QString inicia(const QString& arguments)
 
 const QString kIniciaInicial = inicia(R"("A", "$", "0,00")");
 
-
 Dialog iniciaFechamentoCupomDialog()
 {
     return Dialog{"IniciaFechamentoCupo1",
-                     InicioFechamentoCupom,
-                     InicioFechamentoCupom->Button1,
-                     InicioFechamentoCupom->Button2,
-                     "Tarvonix_FI_IniciaFechamentoCupom",
-                     "Inicia o Fechamento do Cupom",
-                     OnSuccess::Closes};
+                  InicioFechamentoCupom,
+                  InicioFechamentoCupom->Button1,
+                  InicioFechamentoCupom->Button2,
+                  "Tarvonix_FI_IniciaFechamentoCupom",
+                  "Inicia o Fechamento do Cupom",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kIniciaFechamentoCupomContract = AddContract({"IniciaFechamentoCupom", iniciaFechamentoCupomDialog, kIniciaInicial});
+const bool kIniciaFechamentoCupomContract =
+    AddContract({"IniciaFechamentoCupom", iniciaFechamentoCupomDialog, kIniciaInicial});
 
 } // namespace
 
@@ -50,15 +50,20 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed values") << "" << "" << QStringList() << kIniciaInicial;
-        QTest::newRow("Desconto") << "" << "" << QStringList{"RadioButton2"} << inicia(R"("D", "$", "0,00")");
-        QTest::newRow("Percentual") << "" << "" << QStringList{"RadioButton4"} << inicia(R"("A", "%", "0,00")");
+        QTest::newRow("designed values") << ""
+                                         << "" << QStringList() << kIniciaInicial;
+        QTest::newRow("Desconto") << ""
+                                  << "" << QStringList{"RadioButton2"} << inicia(R"("D", "$", "0,00")");
+        QTest::newRow("Percentual") << ""
+                                    << "" << QStringList{"RadioButton4"} << inicia(R"("A", "%", "0,00")");
         QTest::newRow("Desconto and Percentual")
-            << "Edit1" << "10" << QStringList{"RadioButton2", "RadioButton4"} << inicia(R"("D", "%", "10")");
-        QTest::newRow("emptied value") << "Edit1" << "" << QStringList() << inicia(R"("A", "$", "")");
-        QTest::newRow("value without a length limit")
-            << "Edit1" << "123456789012345678901234567890" << QStringList()
-            << inicia(R"("A", "$", "123456789012345678901234567890")");
+            << "Edit1"
+            << "10" << QStringList{"RadioButton2", "RadioButton4"} << inicia(R"("D", "%", "10")");
+        QTest::newRow("emptied value") << "Edit1"
+                                       << "" << QStringList() << inicia(R"("A", "$", "")");
+        QTest::newRow("value without a length limit") << "Edit1"
+                                                      << "123456789012345678901234567890" << QStringList()
+                                                      << inicia(R"("A", "$", "123456789012345678901234567890")");
     }
 
     void ok() { dialog_.CheckOk(); }

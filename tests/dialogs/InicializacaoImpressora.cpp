@@ -36,18 +36,36 @@ private slots:
     void setUp_data()
     {
         SetUpColumns();
-        QTest::newRow("currency symbol default keeps its blank")
-            << "AlteraSmbolodaMoeda1" << "Símbolo da Moeda:" << " R" << "" << "Tarvonix_FI_AlteraSimboloMoeda(\" R\")";
-        QTest::newRow("currency symbol typed") << "AlteraSmbolodaMoeda1" << "Símbolo da Moeda:" << " R" << "US$"
+        QTest::newRow("currency symbol default keeps its blank") << "AlteraSmbolodaMoeda1"
+                                                                 << "Símbolo da Moeda:"
+                                                                 << " R"
+                                                                 << ""
+                                                                 << "Tarvonix_FI_AlteraSimboloMoeda(\" R\")";
+        QTest::newRow("currency symbol typed") << "AlteraSmbolodaMoeda1"
+                                               << "Símbolo da Moeda:"
+                                               << " R"
+                                               << "US$"
                                                << "Tarvonix_FI_AlteraSimboloMoeda(\"US$\")";
-        QTest::newRow("line spacing default") << "ProgramaEspaoEntreLinhas1" << "Número de Espaços:" << "0" << ""
+        QTest::newRow("line spacing default") << "ProgramaEspaoEntreLinhas1"
+                                              << "Número de Espaços:"
+                                              << "0"
+                                              << ""
                                               << "Tarvonix_FI_EspacoEntreLinhas(0)";
-        QTest::newRow("lines between coupons default") << "ProgramaLinhasEntreCupons1" << "Número de Linhas:" << "8"
-                                                       << "" << "Tarvonix_FI_LinhasEntreCupons(8)";
-        QTest::newRow("lines between coupons, negative") << "ProgramaLinhasEntreCupons1" << "Número de Linhas:"
-                                                         << "8" << "-1" << "Tarvonix_FI_LinhasEntreCupons(-1)";
-        QTest::newRow("typing stops at three characters") << "ProgramaLinhasEntreCupons1" << "Número de Linhas:"
-                                                          << "8" << "1234" << "Tarvonix_FI_LinhasEntreCupons(123)";
+        QTest::newRow("lines between coupons default") << "ProgramaLinhasEntreCupons1"
+                                                       << "Número de Linhas:"
+                                                       << "8"
+                                                       << ""
+                                                       << "Tarvonix_FI_LinhasEntreCupons(8)";
+        QTest::newRow("lines between coupons, negative") << "ProgramaLinhasEntreCupons1"
+                                                         << "Número de Linhas:"
+                                                         << "8"
+                                                         << "-1"
+                                                         << "Tarvonix_FI_LinhasEntreCupons(-1)";
+        QTest::newRow("typing stops at three characters") << "ProgramaLinhasEntreCupons1"
+                                                          << "Número de Linhas:"
+                                                          << "8"
+                                                          << "1234"
+                                                          << "Tarvonix_FI_LinhasEntreCupons(123)";
     }
 
     void setUp() { dialog_.CheckSetUpOk(Inicializacao->Label1, Inicializacao->Edit1); }
@@ -64,10 +82,14 @@ private slots:
     {
         CommandColumn();
         QTest::addColumn<QString>("typed");
-        QTest::newRow("lines between coupons, empty") << "ProgramaLinhasEntreCupons1" << "";
-        QTest::newRow("lines between coupons, letters") << "ProgramaLinhasEntreCupons1" << "1a";
-        QTest::newRow("line spacing, empty") << "ProgramaEspaoEntreLinhas1" << "";
-        QTest::newRow("line spacing, letters") << "ProgramaEspaoEntreLinhas1" << "x";
+        QTest::newRow("lines between coupons, empty") << "ProgramaLinhasEntreCupons1"
+                                                      << "";
+        QTest::newRow("lines between coupons, letters") << "ProgramaLinhasEntreCupons1"
+                                                        << "1a";
+        QTest::newRow("line spacing, empty") << "ProgramaEspaoEntreLinhas1"
+                                             << "";
+        QTest::newRow("line spacing, letters") << "ProgramaEspaoEntreLinhas1"
+                                               << "x";
     }
 
     void notANumber()

@@ -45,24 +45,29 @@ void typeRange(const QStringList& range)
     Fill(LeituraMemoriaFiscal, porData ? "MaskEdit2" : "Edit2", range[1]);
 }
 
-
 Dialog leituraMemFiscalDialog()
 {
     return Dialog{LeituraMemoriaFiscal,
-                     LeituraMemoriaFiscal->Button1,
-                     LeituraMemoriaFiscal->Button2,
-                     OnSuccess::StaysOpen,
-                     {{"LeituraMemData1", "Tarvonix_FI_LeituraMemoriaFiscalData", kPorData},
-                      {"LeituraMemReducao1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducao},
-                      {"LeituraMemDataSerial1", "Tarvonix_FI_LeituraMemoriaFiscalSerialData", kPorDataSerial},
-                      {"LeituraMemReducaoSerial1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducaoSerial}}};
+                  LeituraMemoriaFiscal->Button1,
+                  LeituraMemoriaFiscal->Button2,
+                  OnSuccess::StaysOpen,
+                  {{"LeituraMemData1", "Tarvonix_FI_LeituraMemoriaFiscalData", kPorData},
+                   {"LeituraMemReducao1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducao},
+                   {"LeituraMemDataSerial1", "Tarvonix_FI_LeituraMemoriaFiscalSerialData", kPorDataSerial},
+                   {"LeituraMemReducaoSerial1", "Tarvonix_FI_LeituraMemoriaFiscalReducao", kPorReducaoSerial}}};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp): the outcomes
 // on the reading by reduction by serial, which reports under its own caption;
 // untouched date fields pass empty texts.
-const bool kLeituraMemFiscalContract = AddContract({"LeituraMemFiscal", leituraMemFiscalDialog, reducao("0001", "0002"), {},
-                                                    {}, {}, data("", ""), "LeituraMemReducaoSerial1"});
+const bool kLeituraMemFiscalContract = AddContract({"LeituraMemFiscal",
+                                                    leituraMemFiscalDialog,
+                                                    reducao("0001", "0002"),
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    data("", ""),
+                                                    "LeituraMemReducaoSerial1"});
 
 } // namespace
 
@@ -88,22 +93,27 @@ private slots:
 
         QTest::newRow("by date: first and last day of a month")
             << "LeituraMemData1" << kPorData << kDates << QStringList{"01122026", "31122026"}
-            << "Tarvonix_FI_LeituraMemoriaFiscalData" << "(\"01122026\", \"31122026\")";
+            << "Tarvonix_FI_LeituraMemoriaFiscalData"
+            << "(\"01122026\", \"31122026\")";
         QTest::newRow("by reduction, after by date: the designed range")
             << "LeituraMemReducao1" << kPorReducao << kReductions << QStringList{}
-            << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\"0001\", \"0002\")";
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao"
+            << "(\"0001\", \"0002\")";
         QTest::newRow("by date by serial, after by reduction")
             << "LeituraMemDataSerial1" << kPorDataSerial << kDates << QStringList{"01012026", "31012026"}
-            << "Tarvonix_FI_LeituraMemoriaFiscalSerialData" << "(\"01012026\", \"31012026\")";
+            << "Tarvonix_FI_LeituraMemoriaFiscalSerialData"
+            << "(\"01012026\", \"31012026\")";
         QTest::newRow("by reduction by serial: the plain reading by reduction")
             << "LeituraMemReducaoSerial1" << kPorReducaoSerial << kReductions << QStringList{}
-            << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\"0001\", \"0002\")";
+            << "Tarvonix_FI_LeituraMemoriaFiscalReducao"
+            << "(\"0001\", \"0002\")";
         QTest::newRow("by date again, after by reduction by serial")
             << "LeituraMemData1" << kPorData << kDates << QStringList{"15062026", "16062026"}
-            << "Tarvonix_FI_LeituraMemoriaFiscalData" << "(\"15062026\", \"16062026\")";
-        QTest::newRow("reductions as typed")
-            << "LeituraMemReducao1" << kPorReducao << kReductions << QStringList{" 12", "x"}
-            << "Tarvonix_FI_LeituraMemoriaFiscalReducao" << "(\" 12\", \"x\")";
+            << "Tarvonix_FI_LeituraMemoriaFiscalData"
+            << "(\"15062026\", \"16062026\")";
+        QTest::newRow("reductions as typed") << "LeituraMemReducao1" << kPorReducao << kReductions
+                                             << QStringList{" 12", "x"} << "Tarvonix_FI_LeituraMemoriaFiscalReducao"
+                                             << "(\" 12\", \"x\")";
     }
 
     void commands()
@@ -135,17 +145,17 @@ private slots:
     // the one on show.
     void readsThePairOfItsCaption_data()
     {
-        QTest::addColumn<QString>("typedIn");   // the command whose fields are typed
+        QTest::addColumn<QString>("typedIn"); // the command whose fields are typed
         QTest::addColumn<QString>("shownWith"); // the command shown before the caption changes
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("call");
 
         QTest::newRow("dates while the reductions show")
-            << "LeituraMemData1" << "LeituraMemReducao1" << kPorData
-            << data("01022026", "28022026");
+            << "LeituraMemData1"
+            << "LeituraMemReducao1" << kPorData << data("01022026", "28022026");
         QTest::newRow("reductions while the dates show")
-            << "LeituraMemReducao1" << "LeituraMemDataSerial1" << kPorReducaoSerial
-            << reducao("0007", "0009");
+            << "LeituraMemReducao1"
+            << "LeituraMemDataSerial1" << kPorReducaoSerial << reducao("0007", "0009");
     }
 
     void readsThePairOfItsCaption()
@@ -157,7 +167,7 @@ private slots:
 
         dialog_.Via(typedIn).Open([] {
             typeRange(LeituraMemoriaFiscal->MaskEdit1->Visible() ? QStringList{"01022026", "28022026"}
-                                                                  : QStringList{"0007", "0009"});
+                                                                 : QStringList{"0007", "0009"});
             Click(LeituraMemoriaFiscal->Button2);
         });
         const Outcome outcome = dialog_.Via(shownWith).PressOk([&] { LeituraMemoriaFiscal->SetCaption(caption); });
@@ -197,11 +207,9 @@ private slots:
         QTest::addColumn<QString>("call");
 
         QTest::newRow("reductions stop at four characters")
-            << "LeituraMemReducao1" << QStringList{"12345", "000099"}
-            << reducao("1234", "0000");
+            << "LeituraMemReducao1" << QStringList{"12345", "000099"} << reducao("1234", "0000");
         QTest::newRow("dates take digits only")
-            << "LeituraMemData1" << QStringList{"0a1b1c2d2026", "31.12.2026"}
-            << data("01122026", "31122026");
+            << "LeituraMemData1" << QStringList{"0a1b1c2d2026", "31.12.2026"} << data("01122026", "31122026");
     }
 
     void typingLimits()
@@ -218,8 +226,7 @@ private slots:
     {
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("dates") << "LeituraMemData1"
-                               << QStringList{"MaskEdit1", "MaskEdit2", "Button1", "Button2"};
+        QTest::newRow("dates") << "LeituraMemData1" << QStringList{"MaskEdit1", "MaskEdit2", "Button1", "Button2"};
         QTest::newRow("reductions") << "LeituraMemReducaoSerial1"
                                     << QStringList{"Edit1", "Edit2", "Button1", "Button2"};
     }
@@ -231,8 +238,8 @@ private slots:
         QStringList walked;
         Run(menuItem, [&] {
             QWidget* first = LeituraMemoriaFiscal->MaskEdit1->Visible()
-                                 ? static_cast<QWidget*>(LeituraMemoriaFiscal->MaskEdit1)
-                                 : LeituraMemoriaFiscal->Edit1;
+                ? static_cast<QWidget*>(LeituraMemoriaFiscal->MaskEdit1)
+                : LeituraMemoriaFiscal->Edit1;
             walked = TabOrder(first);
         });
         QCOMPARE(walked, order);

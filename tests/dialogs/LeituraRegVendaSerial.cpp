@@ -16,20 +16,20 @@ QString le(const QString& mesa)
 
 const QString kLeInicial = le("0001");
 
-
 Dialog leituraRegVendaSerialDialog()
 {
     return Dialog{"LeituraRegistrosVendasSerial1",
-                     RegistroVendaSerial,
-                     RegistroVendaSerial->Button1,
-                     RegistroVendaSerial->Button2,
-                     "Tarvonix_FIR_RegistroVendaSerial",
-                     "Leitura dos Registros de Venda pela Serial",
-                     OnSuccess::Closes};
+                  RegistroVendaSerial,
+                  RegistroVendaSerial->Button1,
+                  RegistroVendaSerial->Button2,
+                  "Tarvonix_FIR_RegistroVendaSerial",
+                  "Leitura dos Registros de Venda pela Serial",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kLeituraRegVendaSerialContract = AddContract({"LeituraRegVendaSerial", leituraRegVendaSerialDialog, kLeInicial});
+const bool kLeituraRegVendaSerialContract =
+    AddContract({"LeituraRegVendaSerial", leituraRegVendaSerialDialog, kLeInicial});
 
 } // namespace
 
@@ -51,17 +51,24 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed table") << "" << "" << QStringList() << kLeInicial;
-        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << le("");
-        QTest::newRow("as typed") << "Edit1" << " 7a" << QStringList() << le(" 7a");
-        QTest::newRow("stops at 4") << "Edit1" << "000123" << QStringList() << le("0001");
+        QTest::newRow("designed table") << ""
+                                        << "" << QStringList() << kLeInicial;
+        QTest::newRow("emptied") << "Edit1"
+                                 << "" << QStringList() << le("");
+        QTest::newRow("as typed") << "Edit1"
+                                  << " 7a" << QStringList() << le(" 7a");
+        QTest::newRow("stops at 4") << "Edit1"
+                                    << "000123" << QStringList() << le("0001");
     }
 
     void ok() { dialog_.CheckOk(); }
 
     void cancelKeepsWhatWasTyped() { dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "0031", {}, le("0031")); }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { RegistroVendaSerial->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { RegistroVendaSerial->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(TableSalesReading)

@@ -19,20 +19,20 @@ QString totalizador(const QString& arguments)
     return QStringLiteral("Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms(%1)").arg(arguments);
 }
 
-
 Dialog nomeiaTotalizadorDeptoDialog()
 {
     return Dialog{NomeiaTotDepto,
-                     NomeiaTotDepto->Button1,
-                     NomeiaTotDepto->Button2,
-                     OnSuccess::StaysOpen,
-                     {{"NomeiaDepartamento1", "Tarvonix_FI_NomeiaDepartamento", "Nomeia Departamento"},
-                      {"NomeiaTotnaoSujeitoICMS1", "Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms",
-                       "Nomeia Totalizador não Sujeito ao ICMS"}}};
+                  NomeiaTotDepto->Button1,
+                  NomeiaTotDepto->Button2,
+                  OnSuccess::StaysOpen,
+                  {{"NomeiaDepartamento1", "Tarvonix_FI_NomeiaDepartamento", "Nomeia Departamento"},
+                   {"NomeiaTotnaoSujeitoICMS1", "Tarvonix_FI_NomeiaTotalizadorNaoSujeitoIcms",
+                    "Nomeia Totalizador não Sujeito ao ICMS"}}};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kNomeiaTotalizadorDeptoContract = AddContract({"NomeiaTotalizadorDepto", nomeiaTotalizadorDeptoDialog, departamento("1, \"Calcados\"")});
+const bool kNomeiaTotalizadorDeptoContract =
+    AddContract({"NomeiaTotalizadorDepto", nomeiaTotalizadorDeptoDialog, departamento("1, \"Calcados\"")});
 
 } // namespace
 
@@ -50,10 +50,14 @@ private slots:
     void setUp_data()
     {
         SetUpColumns();
-        QTest::newRow("department") << "NomeiaDepartamento1" << "Departamento:" << "Calcados" << ""
-                                    << departamento("1, \"Calcados\"");
-        QTest::newRow("totaliser") << "NomeiaTotnaoSujeitoICMS1" << "Totalizador:" << "Recebimentos" << ""
-                                   << totalizador("1, \"Recebimentos\"");
+        QTest::newRow("department") << "NomeiaDepartamento1"
+                                    << "Departamento:"
+                                    << "Calcados"
+                                    << "" << departamento("1, \"Calcados\"");
+        QTest::newRow("totaliser") << "NomeiaTotnaoSujeitoICMS1"
+                                   << "Totalizador:"
+                                   << "Recebimentos"
+                                   << "" << totalizador("1, \"Recebimentos\"");
     }
 
     void setUp() { dialog_.CheckSetUpOk(NomeiaTotDepto->Label2, NomeiaTotDepto->Edit2); }
@@ -80,18 +84,22 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("leading zero") << "Edit1" << "05\tBebidas" << QStringList() << departamento("5, \"Bebidas\"");
-        QTest::newRow("negative index") << "Edit1" << "-1\tBebidas" << QStringList()
-                                        << departamento("-1, \"Bebidas\"");
-        QTest::newRow("name untrimmed") << "Edit1" << "2\t Frios " << QStringList()
-                                        << departamento("2, \" Frios \"");
-        QTest::newRow("empty name") << "Edit1" << "3\t" << QStringList() << departamento("3, \"\"");
-        QTest::newRow("accented name") << "Edit1" << "4\tAçúcar" << QStringList()
-                                       << departamento("4, \"A\\xE7\\xFAcar\"");
+        QTest::newRow("leading zero") << "Edit1"
+                                      << "05\tBebidas" << QStringList() << departamento("5, \"Bebidas\"");
+        QTest::newRow("negative index") << "Edit1"
+                                        << "-1\tBebidas" << QStringList() << departamento("-1, \"Bebidas\"");
+        QTest::newRow("name untrimmed") << "Edit1"
+                                        << "2\t Frios " << QStringList() << departamento("2, \" Frios \"");
+        QTest::newRow("empty name") << "Edit1"
+                                    << "3\t" << QStringList() << departamento("3, \"\"");
+        QTest::newRow("accented name") << "Edit1"
+                                       << "4\tAçúcar" << QStringList() << departamento("4, \"A\\xE7\\xFAcar\"");
         QTest::newRow("index stops at two characters")
-            << "Edit1" << "123\tBebidas" << QStringList() << departamento("12, \"Bebidas\"");
+            << "Edit1"
+            << "123\tBebidas" << QStringList() << departamento("12, \"Bebidas\"");
         QTest::newRow("name stops at nineteen characters")
-            << "Edit1" << "1\tFrutas Verduras Ovos" << QStringList() << departamento("1, \"Frutas Verduras Ovo\"");
+            << "Edit1"
+            << "1\tFrutas Verduras Ovos" << QStringList() << departamento("1, \"Frutas Verduras Ovo\"");
     }
 
     void ok() { dialog_.CheckOk(); }

@@ -14,20 +14,24 @@ QString aliquota(const QString& rate, int kind)
     return QStringLiteral("Tarvonix_FI_ProgramaAliquota(\"%1\", %2)").arg(rate).arg(kind);
 }
 
-
 Dialog programacaoAliquotasDialog()
 {
     return Dialog{"ProgramaAlquota1",
-                     ProgAliquotas,
-                     ProgAliquotas->Button1,
-                     ProgAliquotas->Button2,
-                     "Tarvonix_FI_ProgramaAliquota",
-                     "Programação de Alíquotas",
-                     OnSuccess::StaysOpen};
+                  ProgAliquotas,
+                  ProgAliquotas->Button1,
+                  ProgAliquotas->Button2,
+                  "Tarvonix_FI_ProgramaAliquota",
+                  "Programação de Alíquotas",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kProgramacaoAliquotasContract = AddContract({"ProgramacaoAliquotas", programacaoAliquotasDialog, aliquota("", 0), {}, {}, {{"rate not programmed", -3, "Alíquota não programada"}}});
+const bool kProgramacaoAliquotasContract = AddContract({"ProgramacaoAliquotas",
+                                                        programacaoAliquotasDialog,
+                                                        aliquota("", 0),
+                                                        {},
+                                                        {},
+                                                        {{"rate not programmed", -3, "Alíquota não programada"}}});
 
 } // namespace
 
@@ -45,14 +49,18 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed: empty, ICMS") << "" << "" << QStringList() << aliquota("", 0);
-        QTest::newRow("empty, ISS") << "" << "" << QStringList{"RadioButton2"} << aliquota("", 1);
-        QTest::newRow("17,00 ICMS without the comma") << "MaskEdit1" << "1700" << QStringList()
-                                                      << aliquota("1700", 0);
-        QTest::newRow("17,00 ISS") << "MaskEdit1" << "1700" << QStringList{"RadioButton2"} << aliquota("1700", 1);
-        QTest::newRow("letters are refused") << "MaskEdit1" << "1a7b00" << QStringList() << aliquota("1700", 0);
-        QTest::newRow("a fifth digit is refused") << "MaskEdit1" << "123456" << QStringList()
-                                                  << aliquota("1234", 0);
+        QTest::newRow("designed: empty, ICMS") << ""
+                                               << "" << QStringList() << aliquota("", 0);
+        QTest::newRow("empty, ISS") << ""
+                                    << "" << QStringList{"RadioButton2"} << aliquota("", 1);
+        QTest::newRow("17,00 ICMS without the comma") << "MaskEdit1"
+                                                      << "1700" << QStringList() << aliquota("1700", 0);
+        QTest::newRow("17,00 ISS") << "MaskEdit1"
+                                   << "1700" << QStringList{"RadioButton2"} << aliquota("1700", 1);
+        QTest::newRow("letters are refused") << "MaskEdit1"
+                                             << "1a7b00" << QStringList() << aliquota("1700", 0);
+        QTest::newRow("a fifth digit is refused") << "MaskEdit1"
+                                                  << "123456" << QStringList() << aliquota("1234", 0);
     }
 
     void ok() { dialog_.CheckOk(); }

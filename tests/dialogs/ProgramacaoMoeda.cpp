@@ -44,17 +44,26 @@ private slots:
     {
         SetUpColumns();
         const QString letters = "abcdefghijklmnopqrstuvwxyz";
-        QTest::newRow("singular default") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:" << "Real" << ""
-                                          << singular("Real");
-        QTest::newRow("plural default") << "ProgramaMoedaPlural1" << "Nome da Moeda no Plural:" << "Reais" << ""
-                                        << plural("Reais");
-        QTest::newRow("singular typed") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:" << "Real"
+        QTest::newRow("singular default") << "ProgramaMoedaSingular1"
+                                          << "Nome da Moeda no Singular:"
+                                          << "Real"
+                                          << "" << singular("Real");
+        QTest::newRow("plural default") << "ProgramaMoedaPlural1"
+                                        << "Nome da Moeda no Plural:"
+                                        << "Reais"
+                                        << "" << plural("Reais");
+        QTest::newRow("singular typed") << "ProgramaMoedaSingular1"
+                                        << "Nome da Moeda no Singular:"
+                                        << "Real"
                                         << " Dólar " << singular(" D\\xF3lar ");
-        QTest::newRow("singular stops at 19") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:" << "Real"
-                                              << letters << singular(letters.left(19));
-        QTest::newRow("plural stops at 22") << "ProgramaMoedaPlural1" << "Nome da Moeda no Plural:" << "Reais"
-                                            << letters << plural(letters.left(22));
-        QTest::newRow("singular again stops at 19") << "ProgramaMoedaSingular1" << "Nome da Moeda no Singular:"
+        QTest::newRow("singular stops at 19") << "ProgramaMoedaSingular1"
+                                              << "Nome da Moeda no Singular:"
+                                              << "Real" << letters << singular(letters.left(19));
+        QTest::newRow("plural stops at 22") << "ProgramaMoedaPlural1"
+                                            << "Nome da Moeda no Plural:"
+                                            << "Reais" << letters << plural(letters.left(22));
+        QTest::newRow("singular again stops at 19") << "ProgramaMoedaSingular1"
+                                                    << "Nome da Moeda no Singular:"
                                                     << "Real" << letters << singular(letters.left(19));
     }
 

@@ -14,20 +14,20 @@ QString relatorio(const QString& text)
 
 const QString kRelatorioInicial = relatorio("Texto a ser impresso no relat\\xF3rio");
 
-
 Dialog relatorioGerencialDialog()
 {
     return Dialog{"RelatrioGerencial1",
-                     RelatorioGerencial1,
-                     RelatorioGerencial1->Button1,
-                     RelatorioGerencial1->Button2,
-                     "Tarvonix_FI_RelatorioGerencial",
-                     "Relatório Gerencial",
-                     OnSuccess::StaysOpen};
+                  RelatorioGerencial1,
+                  RelatorioGerencial1->Button1,
+                  RelatorioGerencial1->Button2,
+                  "Tarvonix_FI_RelatorioGerencial",
+                  "Relatório Gerencial",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kRelatorioGerencialContract = AddContract({"RelatorioGerencial", relatorioGerencialDialog, kRelatorioInicial, {}, {}, {}, kRelatorioInicial});
+const bool kRelatorioGerencialContract =
+    AddContract({"RelatorioGerencial", relatorioGerencialDialog, kRelatorioInicial, {}, {}, {}, kRelatorioInicial});
 
 } // namespace
 
@@ -43,13 +43,18 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed text") << "" << "" << QStringList() << kRelatorioInicial;
-        QTest::newRow("lines joined by CR LF") << "Memo1" << "Linha um\n\nLinha três " << QStringList()
-                                               << relatorio("Linha um\\r\\n\\r\\nLinha tr\\xEAs ");
-        QTest::newRow("a last empty line") << "Memo1" << "Fim\n" << QStringList() << relatorio("Fim\\r\\n");
-        QTest::newRow("emptied") << "Memo1" << "" << QStringList() << relatorio("");
-        QTest::newRow("stops at 618 characters") << "Memo1" << QString(620, 'a') << QStringList()
-                                                 << relatorio(QString(618, 'a'));
+        QTest::newRow("designed text") << ""
+                                       << "" << QStringList() << kRelatorioInicial;
+        QTest::newRow("lines joined by CR LF")
+            << "Memo1"
+            << "Linha um\n\nLinha três " << QStringList() << relatorio("Linha um\\r\\n\\r\\nLinha tr\\xEAs ");
+        QTest::newRow("a last empty line") << "Memo1"
+                                           << "Fim\n"
+                                           << QStringList() << relatorio("Fim\\r\\n");
+        QTest::newRow("emptied") << "Memo1"
+                                 << "" << QStringList() << relatorio("");
+        QTest::newRow("stops at 618 characters")
+            << "Memo1" << QString(620, 'a') << QStringList() << relatorio(QString(618, 'a'));
         QTest::newRow("a line break counts as two characters")
             << "Memo1" << QString(300, 'a') + "\n" + QString(400, 'b') << QStringList()
             << relatorio(QString(300, 'a') + "\\r\\n" + QString(316, 'b'));

@@ -12,16 +12,15 @@ namespace {
 const QString kParcial = "Tarvonix_FIR_RelatorioMesasAbertas(0)";
 const QString kCompleto = "Tarvonix_FIR_RelatorioMesasAbertas(1)";
 
-
 Dialog relatorioMesaAbertaDialog()
 {
     return Dialog{"RelatorioMesasAbertas1",
-                     RelatorioMesasAbertas,
-                     RelatorioMesasAbertas->Button1,
-                     RelatorioMesasAbertas->Button2,
-                     "Tarvonix_FIR_RelatorioMesasAbertas",
-                     "Relatório de Mesas Abertas",
-                     OnSuccess::Closes};
+                  RelatorioMesasAbertas,
+                  RelatorioMesasAbertas->Button1,
+                  RelatorioMesasAbertas->Button2,
+                  "Tarvonix_FIR_RelatorioMesasAbertas",
+                  "Relatório de Mesas Abertas",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
@@ -49,17 +48,22 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed: Parcial") << "" << "" << QStringList() << kParcial;
-        QTest::newRow("Completo") << "" << "" << QStringList{"RadioButton2"} << kCompleto;
-        QTest::newRow("Completo, then Parcial again")
-            << "" << "" << QStringList{"RadioButton2", "RadioButton1"} << kParcial;
+        QTest::newRow("designed: Parcial") << ""
+                                           << "" << QStringList() << kParcial;
+        QTest::newRow("Completo") << ""
+                                  << "" << QStringList{"RadioButton2"} << kCompleto;
+        QTest::newRow("Completo, then Parcial again") << ""
+                                                      << "" << QStringList{"RadioButton2", "RadioButton1"} << kParcial;
     }
 
     void ok() { dialog_.CheckOk(); }
 
     void cancelKeepsTheChoice() { dialog_.CheckCloseKeepsWhatWasTyped({}, {}, {"RadioButton2"}, kCompleto); }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { RelatorioMesasAbertas->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { RelatorioMesasAbertas->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(OpenTablesReport)

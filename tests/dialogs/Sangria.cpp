@@ -14,16 +14,10 @@ QString sangria(const QString& amount)
 
 const QString kSangriaInicial = sangria("100,00");
 
-
 Dialog sangriaDialog()
 {
-    return Dialog{"Sangria1",
-                     Sangrias,
-                     Sangrias->Button1,
-                     Sangrias->Button2,
-                     "Tarvonix_FI_Sangria",
-                     "Sangria",
-                     OnSuccess::StaysOpen};
+    return Dialog{"Sangria1",          Sangrias, Sangrias->Button1, Sangrias->Button2, "Tarvonix_FI_Sangria", "Sangria",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
@@ -42,11 +36,14 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed amount") << "" << "" << QStringList() << kSangriaInicial;
-        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << sangria("");
+        QTest::newRow("designed amount") << ""
+                                         << "" << QStringList() << kSangriaInicial;
+        QTest::newRow("emptied") << "Edit1"
+                                 << "" << QStringList() << sangria("");
         QTest::newRow("no length limit") << "Edit1" << QString(40, '9') + ",00" << QStringList()
                                          << sangria(QString(40, '9') + ",00");
-        QTest::newRow("as typed") << "Edit1" << " 1.000,5x" << QStringList() << sangria(" 1.000,5x");
+        QTest::newRow("as typed") << "Edit1"
+                                  << " 1.000,5x" << QStringList() << sangria(" 1.000,5x");
     }
 
     void ok() { dialog_.CheckOk(); }
@@ -57,10 +54,7 @@ private slots:
         dialog_.CheckCloseKeepsWhatWasTyped("Edit1", "20,00", {}, sangria("20,00"));
     }
 
-    void tabOrder()
-    {
-        QCOMPARE(dialog_.TabOrderFrom(Sangrias->Edit1), (QStringList{"Edit1", "Button1", "Button2"}));
-    }
+    void tabOrder() { QCOMPARE(dialog_.TabOrderFrom(Sangrias->Edit1), (QStringList{"Edit1", "Button1", "Button2"})); }
 };
 
 GUI_TEST_MAIN(CashWithdrawalDialog)

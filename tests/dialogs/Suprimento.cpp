@@ -14,20 +14,16 @@ QString suprimento(const QString& arguments)
 
 const QString kSuprimentoInicial = suprimento(R"("100,00", "Dinheiro")");
 
-
 Dialog suprimentoDialog()
 {
-    return Dialog{"Suprimento1",
-                     Suprimentos,
-                     Suprimentos->Button1,
-                     Suprimentos->Button2,
-                     "Tarvonix_FI_Suprimento",
-                     "Suprimento",
-                     OnSuccess::StaysOpen};
+    return Dialog{
+        "Suprimento1", Suprimentos,         Suprimentos->Button1, Suprimentos->Button2, "Tarvonix_FI_Suprimento",
+        "Suprimento",  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kSuprimentoContract = AddContract({"Suprimento", suprimentoDialog, kSuprimentoInicial, {}, {}, {}, kSuprimentoInicial});
+const bool kSuprimentoContract =
+    AddContract({"Suprimento", suprimentoDialog, kSuprimentoInicial, {}, {}, {}, kSuprimentoInicial});
 
 } // namespace
 
@@ -43,14 +39,20 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed fields") << "" << "" << QStringList() << kSuprimentoInicial;
-        QTest::newRow("amount") << "Edit1" << "5,00" << QStringList() << suprimento(R"("5,00", "Dinheiro")");
-        QTest::newRow("payment form") << "Edit2" << "Cheque" << QStringList() << suprimento(R"("100,00", "Cheque")");
-        QTest::newRow("amount emptied") << "Edit1" << "" << QStringList() << suprimento(R"("", "Dinheiro")");
-        QTest::newRow("amount stops at 18") << "Edit1" << "1234567890123456,789" << QStringList()
-                                            << suprimento(R"("1234567890123456,7", "Dinheiro")");
-        QTest::newRow("payment form stops at 16") << "Edit2" << "Vale Alimentação X" << QStringList()
-                                                  << suprimento(R"("100,00", "Vale Alimenta\xE7\xE3o")");
+        QTest::newRow("designed fields") << ""
+                                         << "" << QStringList() << kSuprimentoInicial;
+        QTest::newRow("amount") << "Edit1"
+                                << "5,00" << QStringList() << suprimento(R"("5,00", "Dinheiro")");
+        QTest::newRow("payment form") << "Edit2"
+                                      << "Cheque" << QStringList() << suprimento(R"("100,00", "Cheque")");
+        QTest::newRow("amount emptied") << "Edit1"
+                                        << "" << QStringList() << suprimento(R"("", "Dinheiro")");
+        QTest::newRow("amount stops at 18")
+            << "Edit1"
+            << "1234567890123456,789" << QStringList() << suprimento(R"("1234567890123456,7", "Dinheiro")");
+        QTest::newRow("payment form stops at 16")
+            << "Edit2"
+            << "Vale Alimentação X" << QStringList() << suprimento(R"("100,00", "Vale Alimenta\xE7\xE3o")");
     }
 
     void ok() { dialog_.CheckOk(); }

@@ -15,20 +15,20 @@ QString termina(const QString& mensagem)
 
 const QString kTerminaInicial = termina("Obrigado. Volte Sempre.");
 
-
 Dialog terminaFechamentoCupomDialog()
 {
     return Dialog{"TerminaFechamentoCupom1",
-                     TerminaFechamento,
-                     TerminaFechamento->Button1,
-                     TerminaFechamento->Button2,
-                     "Tarvonix_FI_TerminaFechamentoCupom",
-                     "Termina o fechamento do Cupom",
-                     OnSuccess::Closes};
+                  TerminaFechamento,
+                  TerminaFechamento->Button1,
+                  TerminaFechamento->Button2,
+                  "Tarvonix_FI_TerminaFechamentoCupom",
+                  "Termina o fechamento do Cupom",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kTerminaFechamentoCupomContract = AddContract({"TerminaFechamentoCupom", terminaFechamentoCupomDialog, kTerminaInicial});
+const bool kTerminaFechamentoCupomContract =
+    AddContract({"TerminaFechamentoCupom", terminaFechamentoCupomDialog, kTerminaInicial});
 
 } // namespace
 
@@ -41,10 +41,7 @@ class CouponClosingEndDialog : public QObject {
 private slots:
     void init() { dialog_.Restart(); }
 
-    void tabOrder()
-    {
-        QCOMPARE(TabOrder(TerminaFechamento->Memo1), (QStringList{"Memo1", "Button1", "Button2"}));
-    }
+    void tabOrder() { QCOMPARE(TabOrder(TerminaFechamento->Memo1), (QStringList{"Memo1", "Button1", "Button2"})); }
 
     void caption() { QCOMPARE(TerminaFechamento->Caption(), QString("Termina o Fechamento do Cupom ")); }
 
@@ -53,10 +50,13 @@ private slots:
     {
         OkColumns();
         const QString longo(487, QLatin1Char('m'));
-        QTest::newRow("designed message") << "" << "" << QStringList() << kTerminaInicial;
-        QTest::newRow("three lines") << "Memo1" << "Obrigado.\nVolte\nSempre." << QStringList()
+        QTest::newRow("designed message") << ""
+                                          << "" << QStringList() << kTerminaInicial;
+        QTest::newRow("three lines") << "Memo1"
+                                     << "Obrigado.\nVolte\nSempre." << QStringList()
                                      << termina(R"(Obrigado.\r\nVolte\r\nSempre.)");
-        QTest::newRow("emptied") << "Memo1" << "" << QStringList() << termina("");
+        QTest::newRow("emptied") << "Memo1"
+                                 << "" << QStringList() << termina("");
         QTest::newRow("stops at 490, a line break counting two")
             << "Memo1" << longo + "\nxyz" << QStringList() << termina(longo + R"(\r\nx)");
     }

@@ -15,20 +15,20 @@ QString transfere(const QString& arguments)
 
 const QString kTransfereInicial = transfere(R"("0001", "0002")");
 
-
 Dialog transferenciaMesaDialog()
 {
     return Dialog{"TransferenciaMesa1",
-                     TransferenciaMesas,
-                     TransferenciaMesas->Button1,
-                     TransferenciaMesas->Button2,
-                     "Tarvonix_FIR_TransferenciaMesa",
-                     "Transferência de Mesas",
-                     OnSuccess::StaysOpen};
+                  TransferenciaMesas,
+                  TransferenciaMesas->Button1,
+                  TransferenciaMesas->Button2,
+                  "Tarvonix_FIR_TransferenciaMesa",
+                  "Transferência de Mesas",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kTransferenciaMesaContract = AddContract({"TransferenciaMesa", transferenciaMesaDialog, kTransfereInicial, {}, {}, {}, kTransfereInicial});
+const bool kTransferenciaMesaContract =
+    AddContract({"TransferenciaMesa", transferenciaMesaDialog, kTransfereInicial, {}, {}, {}, kTransfereInicial});
 
 } // namespace
 
@@ -51,15 +51,18 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed tables") << "" << "" << QStringList() << kTransfereInicial;
-        QTest::newRow("same table both ends") << "Edit2" << "0001" << QStringList()
-                                              << transfere(R"("0001", "0001")");
-        QTest::newRow("emptied origin") << "Edit1" << "" << QStringList() << transfere(R"("", "0002")");
-        QTest::newRow("origin as typed") << "Edit1" << " 1" << QStringList() << transfere(R"(" 1", "0002")");
-        QTest::newRow("origin stops at 4") << "Edit1" << "123456" << QStringList()
-                                           << transfere(R"("1234", "0002")");
-        QTest::newRow("destination stops at 4") << "Edit2" << "98765" << QStringList()
-                                                << transfere(R"("0001", "9876")");
+        QTest::newRow("designed tables") << ""
+                                         << "" << QStringList() << kTransfereInicial;
+        QTest::newRow("same table both ends") << "Edit2"
+                                              << "0001" << QStringList() << transfere(R"("0001", "0001")");
+        QTest::newRow("emptied origin") << "Edit1"
+                                        << "" << QStringList() << transfere(R"("", "0002")");
+        QTest::newRow("origin as typed") << "Edit1"
+                                         << " 1" << QStringList() << transfere(R"(" 1", "0002")");
+        QTest::newRow("origin stops at 4") << "Edit1"
+                                           << "123456" << QStringList() << transfere(R"("1234", "0002")");
+        QTest::newRow("destination stops at 4") << "Edit2"
+                                                << "98765" << QStringList() << transfere(R"("0001", "9876")");
     }
 
     void ok() { dialog_.CheckOk(); }
@@ -69,7 +72,10 @@ private slots:
         dialog_.CheckCloseKeepsWhatWasTyped("Edit2", "0042", {}, transfere(R"("0001", "0042")"));
     }
 
-    void closeBoxCloses() { QVERIFY(!dialog_.Open([] { TransferenciaMesas->close(); }).open); }
+    void closeBoxCloses()
+    {
+        QVERIFY(!dialog_.Open([] { TransferenciaMesas->close(); }).open);
+    }
 };
 
 GUI_TEST_MAIN(TableTransfer)

@@ -12,16 +12,15 @@ QString unidade(const QString& texto)
     return QStringLiteral(R"(Tarvonix_FI_UsaUnidadeMedida("%1"))").arg(texto);
 }
 
-
 Dialog unidadeMedidaDialog()
 {
     return Dialog{"UsaUnidadedeMedida1",
-                     UtilizacaoUnidadeMedida,
-                     UtilizacaoUnidadeMedida->Button1,
-                     UtilizacaoUnidadeMedida->Button2,
-                     "Tarvonix_FI_UsaUnidadeMedida",
-                     "Utilização da Unidade de Medida",
-                     OnSuccess::Closes};
+                  UtilizacaoUnidadeMedida,
+                  UtilizacaoUnidadeMedida->Button1,
+                  UtilizacaoUnidadeMedida->Button2,
+                  "Tarvonix_FI_UsaUnidadeMedida",
+                  "Utilização da Unidade de Medida",
+                  OnSuccess::Closes};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
@@ -45,9 +44,12 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed value") << "" << "" << QStringList() << unidade("KG");
-        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << unidade("");
-        QTest::newRow("stops at 2") << "Edit1" << "UNX" << QStringList() << unidade("UN");
+        QTest::newRow("designed value") << ""
+                                        << "" << QStringList() << unidade("KG");
+        QTest::newRow("emptied") << "Edit1"
+                                 << "" << QStringList() << unidade("");
+        QTest::newRow("stops at 2") << "Edit1"
+                                    << "UNX" << QStringList() << unidade("UN");
     }
 
     void ok() { dialog_.CheckOk(); }

@@ -16,20 +16,20 @@ QString impressao(const QString& text)
 // 49 characters: a double blank after the second word and a blank at the end.
 const QString kImpressaoInicial = impressao("Texto Texto  Texto Texto Texto Texto Texto Texto ");
 
-
 Dialog usaComprovanteNaoFiscalDialog()
 {
     return Dialog{"UsaComprovantenoFiscalVinculado1",
-                     UsaCompNaoFiscal,
-                     UsaCompNaoFiscal->Button1,
-                     UsaCompNaoFiscal->Button2,
-                     "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado",
-                     "Impressão do Comprovante não Fiscal Vinculado",
-                     OnSuccess::StaysOpen};
+                  UsaCompNaoFiscal,
+                  UsaCompNaoFiscal->Button1,
+                  UsaCompNaoFiscal->Button2,
+                  "Tarvonix_FI_UsaComprovanteNaoFiscalVinculado",
+                  "Impressão do Comprovante não Fiscal Vinculado",
+                  OnSuccess::StaysOpen};
 }
 
 // Its rows in the contracts every dialog keeps (Contracts.cpp).
-const bool kUsaComprovanteNaoFiscalContract = AddContract({"UsaComprovanteNaoFiscal", usaComprovanteNaoFiscalDialog, kImpressaoInicial, {}, {}, {}, kImpressaoInicial});
+const bool kUsaComprovanteNaoFiscalContract = AddContract(
+    {"UsaComprovanteNaoFiscal", usaComprovanteNaoFiscalDialog, kImpressaoInicial, {}, {}, {}, kImpressaoInicial});
 
 } // namespace
 
@@ -45,12 +45,14 @@ private slots:
     void ok_data()
     {
         OkColumns();
-        QTest::newRow("designed text, its blanks kept") << "" << "" << QStringList() << kImpressaoInicial;
-        QTest::newRow("emptied") << "Edit1" << "" << QStringList() << impressao("");
-        QTest::newRow("as typed") << "Edit1" << " Válido até 31/12 " << QStringList()
-                                  << impressao(" V\\xE1lido at\\xE9 31/12 ");
-        QTest::newRow("stops at 618 characters") << "Edit1" << QString(619, 'x') << QStringList()
-                                                 << impressao(QString(618, 'x'));
+        QTest::newRow("designed text, its blanks kept") << ""
+                                                        << "" << QStringList() << kImpressaoInicial;
+        QTest::newRow("emptied") << "Edit1"
+                                 << "" << QStringList() << impressao("");
+        QTest::newRow("as typed") << "Edit1"
+                                  << " Válido até 31/12 " << QStringList() << impressao(" V\\xE1lido at\\xE9 31/12 ");
+        QTest::newRow("stops at 618 characters")
+            << "Edit1" << QString(619, 'x') << QStringList() << impressao(QString(618, 'x'));
     }
 
     void ok() { dialog_.CheckOk(); }

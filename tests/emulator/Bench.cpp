@@ -22,7 +22,10 @@ void Bench::programRates()
     ASSERT_TRUE(run([](Printer& p) { return p.programTaxRate(500, true); }).executed());
 }
 
-void Bench::openCoupon() { ASSERT_TRUE(run([](Printer& p) { return p.openCoupon(""); }).executed()); }
+void Bench::openCoupon()
+{
+    ASSERT_TRUE(run([](Printer& p) { return p.openCoupon(""); }).executed());
+}
 
 void Bench::sell(const char* rate, Mills quantity, Mills unitPrice, Cents discount)
 {

@@ -29,7 +29,8 @@ constexpr uint8_t kNo = st2::kNotExecuted;
 inline Machine benchMachine()
 {
     Machine m;
-    m.identity = {"OX0000000000001", "MERCADO EXEMPLO LTDA", "Rua das Flores, 100", "12.345.678/0001-95", "111.222.333.444"};
+    m.identity = {"OX0000000000001", "MERCADO EXEMPLO LTDA", "Rua das Flores, 100", "12.345.678/0001-95",
+                  "111.222.333.444"};
     return m;
 }
 

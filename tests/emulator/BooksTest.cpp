@@ -52,7 +52,8 @@ std::vector<std::string> split(const std::string& text, char separator)
 
 // The rates the bench programs (01 ICMS 18 %, 02 ISS 5 %) and the fixed ones,
 // as the readings label them.
-const std::vector<std::pair<std::string, std::string>> kRates = {{"01", "01 T18,00%"}, {"02", "02 S5,00%"}, {"FF", "FF"}, {"II", "II"}, {"NN", "NN"}};
+const std::vector<std::pair<std::string, std::string>> kRates = {
+    {"01", "01 T18,00%"}, {"02", "02 S5,00%"}, {"FF", "FF"}, {"II", "II"}, {"NN", "NN"}};
 
 // What one tax's sales lost and gained.
 struct TaxExpected {
@@ -63,7 +64,7 @@ struct DayExpected {
     Cents gross;
     TaxExpected icms, iss;
     std::map<std::string, Cents> byRate; // the rates not named are zero
-    Cents icmsTax, issTax;                // the taxes of rates 01 and 02
+    Cents icmsTax, issTax; // the taxes of rates 01 and 02
     Cents rate(const std::string& key) const { return byRate.count(key) ? byRate.at(key) : 0; }
     Cents cancellations() const { return icms.cancellations + iss.cancellations; }
     Cents discounts() const { return icms.discounts + iss.discounts; }
@@ -111,7 +112,8 @@ public:
     }
     // A coupon of items (rate, value) with an increase or discount on its
     // subtotal, paid exactly in one form.
-    void paidCoupon(const std::vector<std::pair<const char*, Cents>>& items, Adjustment adjustment, Cents amount, const char* form)
+    void paidCoupon(const std::vector<std::pair<const char*, Cents>>& items, Adjustment adjustment, Cents amount,
+                    const char* form)
     {
         step([](Printer& p) { return p.openCoupon(""); });
         for (const auto& [rate, value] : items)
@@ -244,15 +246,19 @@ public:
     void expectType60Says(const DayExpected& day)
     {
         const std::vector<std::string> records = split(sentBy([](Printer& p) { return p.type60Master(); }) +
-                                                           sentBy([](Printer& p) { return p.type60Analytic(); }), '\n');
+                                                           sentBy([](Printer& p) { return p.type60Analytic(); }),
+                                                       '\n');
         ASSERT_EQ(records.size(), 8u); // 60M, then 1800, F, I, N, CANC, DESC, ISS
         EXPECT_EQ(std::stoll(records[0].substr(57, 16)), day.gross);
         Cents analytic = 0;
         for (size_t i = 1; i < records.size(); ++i)
             analytic += std::stoll(records[i].substr(35, 12));
         EXPECT_EQ(analytic, day.gross) << "the analytic records add up to the master's gross sales";
-        const std::map<std::string, Cents> rows = {{"1800", day.rate("01")}, {"F   ", day.rate("FF")}, {"CANC", day.cancellations()},
-                                                   {"DESC", day.discounts()}, {"ISS ", day.rate("02")}};
+        const std::map<std::string, Cents> rows = {{"1800", day.rate("01")},
+                                                   {"F   ", day.rate("FF")},
+                                                   {"CANC", day.cancellations()},
+                                                   {"DESC", day.discounts()},
+                                                   {"ISS ", day.rate("02")}};
         for (const std::string& record : records)
             if (rows.count(record.substr(31, 4))) {
                 EXPECT_EQ(std::stoll(record.substr(35, 12)), rows.at(record.substr(31, 4))) << record;
@@ -269,9 +275,12 @@ struct Scenario {
     DayExpected day;
 };
 
-void PrintTo(const Scenario& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Scenario& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class BookScenario : public Books, public ::testing::WithParamInterface<Scenario> {};
+class BookScenario : public Books, public ::testing::WithParamInterface<Scenario> { };
 
 TEST_P(BookScenario, EveryTotalTaxAndRecordAgreesWithWhatWasPaid)
 {
@@ -282,15 +291,22 @@ TEST_P(BookScenario, EveryTotalTaxAndRecordAgreesWithWhatWasPaid)
 }
 
 const Scenario kScenarios[] = {
-    {"a discount shared over two rates", [](Books& b) { b.paidCoupon({{"01", 1000}, {"FF", 500}}, Adjustment::Discount, 150, "Dinheiro"); },
+    {"a discount shared over two rates",
+     [](Books& b) {
+         b.paidCoupon({{"01", 1000}, {"FF", 500}}, Adjustment::Discount, 150, "Dinheiro");
+     },
      {1500, {0, 150, 0}, {0, 0, 0}, {{"01", 900}, {"FF", 450}}, 162, 0}},
     {"an increase shared over an ICMS and an ISS rate",
-     [](Books& b) { b.paidCoupon({{"01", 1000}, {"02", 500}}, Adjustment::Increase, 300, "Cartao"); },
+     [](Books& b) {
+         b.paidCoupon({{"01", 1000}, {"02", 500}}, Adjustment::Increase, 300, "Cartao");
+     },
      {1800, {0, 0, 200}, {0, 0, 100}, {{"01", 1200}, {"02", 600}}, 216, 30}},
     // 2,99 over three rates of 1,00: 0,9967 each; the two cents left over go
     // to the later rates, and none is left below zero.
     {"a discount whose cents are left over",
-     [](Books& b) { b.paidCoupon({{"01", 100}, {"02", 100}, {"FF", 100}}, Adjustment::Discount, 299, "Dinheiro"); },
+     [](Books& b) {
+         b.paidCoupon({{"01", 100}, {"02", 100}, {"FF", 100}}, Adjustment::Discount, 299, "Dinheiro");
+     },
      {300, {0, 199, 0}, {0, 100, 0}, {{"01", 1}}, 0, 0}},
     // The coupon cancels what it added: its items, their increase and its
     // own, never more than the gross sales.
@@ -312,10 +328,16 @@ const Scenario kScenarios[] = {
      },
      {2103, {402, 150, 2}, {201, 0, 1}, {{"01", 900}, {"FF", 450}}, 162, 0}},
     // 0,25 at 18 % is 0,045 of tax: 0,04 by ABNT NBR 5891, not 0,05.
-    {"a tax of an exact half cent", [](Books& b) { b.paidCoupon({{"01", 25}}, Adjustment::Discount, 0, "Dinheiro"); },
+    {"a tax of an exact half cent",
+     [](Books& b) {
+         b.paidCoupon({{"01", 25}}, Adjustment::Discount, 0, "Dinheiro");
+     },
      {25, {0, 0, 0}, {0, 0, 0}, {{"01", 25}}, 4, 0}},
     // 10,03 at 18 % is 1,8054: the digits after the half round it up, to 1,81.
-    {"a tax just above the half cent", [](Books& b) { b.paidCoupon({{"01", 1003}}, Adjustment::Discount, 0, "Dinheiro"); },
+    {"a tax just above the half cent",
+     [](Books& b) {
+         b.paidCoupon({{"01", 1003}}, Adjustment::Discount, 0, "Dinheiro");
+     },
      {1003, {0, 0, 0}, {0, 0, 0}, {{"01", 1003}}, 181, 0}},
     // ISS books its own: an ISS item's discount, then the ICMS item cancelled.
     {"an ISS item's discount and an ICMS item cancelled",
@@ -337,8 +359,7 @@ const Scenario kScenarios[] = {
      {2200, {1100, 0, 100}, {1100, 0, 100}, {}, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Day, BookScenario, ::testing::ValuesIn(kScenarios),
-                         ByCase());
+INSTANTIATE_TEST_SUITE_P(Day, BookScenario, ::testing::ValuesIn(kScenarios), ByCase());
 
 // ---- change -----------------------------------------------------------------
 
@@ -348,9 +369,12 @@ struct ChangeCase {
     Cents change, cash, card;
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class Change : public Books, public ::testing::WithParamInterface<ChangeCase> {};
+class Change : public Books, public ::testing::WithParamInterface<ChangeCase> { };
 
 // Change is given in cash: every other form keeps what it was charged, and
 // a voucher can take all of it.
@@ -371,7 +395,8 @@ TEST_P(Change, ComesOutOfTheCashAndTheCardKeepsWhatItWasCharged)
     const int card = static_cast<int>(bench.state.paymentForms.size()) - 1;
     EXPECT_EQ(card > 0 ? bench.state.paymentForms[static_cast<size_t>(card)].total : 0, c.card);
     if (c.card > 0) {
-        EXPECT_FALSE(bench.run([&](Printer& p) { return p.openLinkedVoucher("Cartao", c.card + 1, std::nullopt); }).executed());
+        EXPECT_FALSE(
+            bench.run([&](Printer& p) { return p.openLinkedVoucher("Cartao", c.card + 1, std::nullopt); }).executed());
         step([&](Printer& p) { return p.openLinkedVoucher("Cartao", c.card, std::nullopt); });
     }
 }
@@ -383,8 +408,7 @@ const ChangeCase kChangeCases[] = {
     {"all the change the till holds", {{"Cartao", 13000}}, 10000, 0, 13000},
 };
 
-INSTANTIATE_TEST_SUITE_P(Payments, Change, ::testing::ValuesIn(kChangeCases),
-                         ByCase());
+INSTANTIATE_TEST_SUITE_P(Payments, Change, ::testing::ValuesIn(kChangeCases), ByCase());
 
 TEST_F(Books, ChangeBeyondTheTillsCashIsRefusedAndCancellingGivesItBack)
 {
@@ -393,7 +417,8 @@ TEST_F(Books, ChangeBeyondTheTillsCashIsRefusedAndCancellingGivesItBack)
     adjust(Adjustment::Discount, 0);
     step([](Printer& p) { return p.pay("Dinheiro", 2000); });
     const StateImage before = imageOf(bench.state);
-    const Result refused = bench.run([](Printer& p) { return p.pay("Cartao", 10000); }); // 90,00 of change, 20,00 in the till
+    const Result refused =
+        bench.run([](Printer& p) { return p.pay("Cartao", 10000); }); // 90,00 of change, 20,00 in the till
     EXPECT_EQ(refused.st2, st2::kParameterType | st2::kNotExecuted);
     EXPECT_TRUE(imageOf(bench.state) == before);
     step([](Printer& p) { return p.pay("Cartao", 2000); }); // 10,00 of change
@@ -433,9 +458,15 @@ struct LimitCase {
     bool accepted;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-void couponOpen(Bench& b) { b.openCoupon(); }
+void couponOpen(Bench& b)
+{
+    b.openCoupon();
+}
 void tenItemsAtMost(Bench& b) // 9.999.999.999,90, a day's total but 0,09
 {
     b.openCoupon();
@@ -458,15 +489,24 @@ void cashInTillAndCouponToPay(Bench& b)
     b.run([](Printer& p) { return p.supply(1, "Dinheiro"); });
     couponToPay(b);
 }
-void nothing(Bench&) {}
-void tillFull(Bench& b) { b.run([](Printer& p) { return p.supply(kMaxAnswerAmount, "Dinheiro"); }); }
-void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
+void nothing(Bench&) { }
+void tillFull(Bench& b)
+{
+    b.run([](Printer& p) { return p.supply(kMaxAnswerAmount, "Dinheiro"); });
+}
+void totaliserNamed(Bench& b)
+{
+    b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); });
+}
 void receiptsFull(Bench& b)
 {
     totaliserNamed(b);
     b.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cartao", kMaxAnswerAmount); });
 }
-void tableOfTen(Bench& b) { b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 10000)); }); }
+void tableOfTen(Bench& b)
+{
+    b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 10000)); });
+}
 // Two items of 100,00 on table 1, with room left in the grand total for `left`.
 void tableOfTwoHundredWith(Bench& b, Cents left)
 {
@@ -474,8 +514,14 @@ void tableOfTwoHundredWith(Bench& b, Cents left)
     for (int i = 0; i < 2; ++i)
         b.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 100000)); });
 }
-void tableOfTwoHundredAtMost(Bench& b) { tableOfTwoHundredWith(b, 20000); }
-void tableOfTwoHundredBeyond(Bench& b) { tableOfTwoHundredWith(b, 19999); }
+void tableOfTwoHundredAtMost(Bench& b)
+{
+    tableOfTwoHundredWith(b, 20000);
+}
+void tableOfTwoHundredBeyond(Bench& b)
+{
+    tableOfTwoHundredWith(b, 19999);
+}
 void tableCoupon(Bench& b)
 {
     tableOfTen(b);
@@ -494,7 +540,7 @@ Command increaseBy(AmountKind kind, int64_t value)
     return [=](Printer& p) { return p.startClosing(Adjustment::Increase, kind, value); };
 }
 
-class Limit : public ::testing::TestWithParam<LimitCase> {};
+class Limit : public ::testing::TestWithParam<LimitCase> { };
 
 // At each amount's limit the command goes through; one cent beyond, the
 // printer refuses it (ST2 bit 7) and nothing changes.
@@ -533,22 +579,32 @@ const LimitCase kLimits[] = {
     {"the grand total at its most", grandTotalNearlyFull, sellWith(1000, 0), true},
     {"the grand total beyond", grandTotalNearlyFull, sellWith(1010, 0), false},
     {"a payment form at its most", couponToPay, [](Printer& p) { return p.pay("Dinheiro", kMaxAnswerAmount); }, true},
-    {"a payment form beyond", cashInTillAndCouponToPay, [](Printer& p) { return p.pay("Dinheiro", kMaxAnswerAmount); }, false},
+    {"a payment form beyond", cashInTillAndCouponToPay, [](Printer& p) { return p.pay("Dinheiro", kMaxAnswerAmount); },
+     false},
     {"a table's check at its most", tableOfTen,
-     [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 1000); }, true},
+     [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 1000); },
+     true},
     {"a table's check beyond", tableOfTen,
-     [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 999); }, false},
-    {"a table's items together at their most", tableOfTwoHundredAtMost, [](Printer& p) { return p.openTableCoupon(1, ""); }, true},
-    {"a table's items together beyond, each within", tableOfTwoHundredBeyond, [](Printer& p) { return p.openTableCoupon(1, ""); }, false},
+     [](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Value, kMaxAnswerAmount - 999); },
+     false},
+    {"a table's items together at their most", tableOfTwoHundredAtMost,
+     [](Printer& p) { return p.openTableCoupon(1, ""); }, true},
+    {"a table's items together beyond, each within", tableOfTwoHundredBeyond,
+     [](Printer& p) { return p.openTableCoupon(1, ""); }, false},
     {"a supply at its most", nothing, [](Printer& p) { return p.supply(kMaxAnswerAmount, ""); }, true},
     {"a supply beyond the cash's total", tillFull, [](Printer& p) { return p.supply(1, ""); }, false},
-    {"a receipt at its most", totaliserNamed, [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", kMaxAnswerAmount); }, true},
-    {"a receipt beyond the day's receipts", receiptsFull, [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", 1); }, false},
-    {"split shares beyond a form's total", tableCoupon, [](Printer& p) { return p.splitAccount(2, {kMaxAnswerAmount, 1}, ""); }, false},
+    {"a receipt at its most", totaliserNamed,
+     [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", kMaxAnswerAmount); }, true},
+    {"a receipt beyond the day's receipts", receiptsFull, [](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", 1); },
+     false},
+    {"split shares beyond a form's total", tableCoupon,
+     [](Printer& p) {
+         return p.splitAccount(2, {kMaxAnswerAmount, 1}, "");
+     },
+     false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Amounts, Limit, ::testing::ValuesIn(kLimits),
-                         ByCase());
+INSTANTIATE_TEST_SUITE_P(Amounts, Limit, ::testing::ValuesIn(kLimits), ByCase());
 
 // ---- rounding and sharing ---------------------------------------------------------
 
@@ -560,12 +616,13 @@ TEST(BooksArithmetic, RoundsByAbntNbr5891OrTruncates)
         int64_t expected;
     };
     const Row rows[] = {
-        {25, 10, false, 2},   {35, 10, false, 4},  {251, 100, false, 3}, {249, 100, false, 2}, {26, 10, false, 3},
-        {-25, 10, false, -2}, {-35, 10, false, -4}, {-26, 10, false, -3}, {39, 10, true, 3},    {-39, 10, true, -3},
-        {0, 10, false, 0},
+        {25, 10, false, 2}, {35, 10, false, 4},   {251, 100, false, 3}, {249, 100, false, 2},
+        {26, 10, false, 3}, {-25, 10, false, -2}, {-35, 10, false, -4}, {-26, 10, false, -3},
+        {39, 10, true, 3},  {-39, 10, true, -3},  {0, 10, false, 0},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(scaleDown(r.value, r.divisor, r.truncate), r.expected) << r.value << "/" << r.divisor << (r.truncate ? " truncated" : "");
+        EXPECT_EQ(scaleDown(r.value, r.divisor, r.truncate), r.expected)
+            << r.value << "/" << r.divisor << (r.truncate ? " truncated" : "");
     EXPECT_FALSE(scaledProduct(INT64_MAX / 2, 3, 1, false));
     EXPECT_EQ(digits(-150, 14), "-0000000000150"); // a negative total shows, it is not printed as zero
 }
@@ -574,8 +631,8 @@ TEST(BooksArithmetic, ItemsAndDiscountsRoundAnExactHalfToTheEvenCent)
 {
     Bench bench;
     bench.openCoupon();
-    bench.sell("FF", 2500, 10);       // 2,500 x 0,01 = 0,025 -> 0,02
-    bench.sell("FF", 3500, 10);       // 3,500 x 0,01 = 0,035 -> 0,04
+    bench.sell("FF", 2500, 10); // 2,500 x 0,01 = 0,025 -> 0,02
+    bench.sell("FF", 3500, 10); // 3,500 x 0,01 = 0,035 -> 0,04
     ItemSale half = itemSale("FF", 1000, 50); // 50 % of 0,05 = 0,025 -> 0,02 off
     half.discountKind = AmountKind::Percent;
     half.discount = 5000;

@@ -35,7 +35,11 @@ std::string pathOf(int fd)
     return n > 0 ? std::string(path, static_cast<size_t>(n)) : "?";
 }
 
-template <class F> F real(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
+template <class F>
+F real(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
 
 } // namespace
 

@@ -9,7 +9,10 @@
 namespace ondrixal::test {
 namespace {
 
-bool unassigned(int byte) { return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D; }
+bool unassigned(int byte)
+{
+    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
 
 TEST(Windows1252, EveryByteIsReadAndWrittenBack)
 {
@@ -24,7 +27,8 @@ TEST(Windows1252, EveryByteIsReadAndWrittenBack)
         if (byte < 0x80)
             EXPECT_EQ(read, one);
         else if (byte >= 0xA0) // Latin-1: the character of the byte's number
-            EXPECT_EQ(read, std::string({static_cast<char>(0xC0 | byte >> 6), static_cast<char>(0x80 | (byte & 0x3F))}));
+            EXPECT_EQ(read,
+                      std::string({static_cast<char>(0xC0 | byte >> 6), static_cast<char>(0x80 | (byte & 0x3F))}));
         else // a character beyond Latin-1, never the C1 control of that number
             EXPECT_GT(static_cast<unsigned char>(read[0]), 0xC2);
         EXPECT_EQ(cp1252FromUtf8(read), one);

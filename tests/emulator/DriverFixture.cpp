@@ -57,7 +57,8 @@ void DriverTest::writeIni(const std::string& extra)
           "[Paths]\nStateDir=state\n"
           "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
           "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
-          "[Printer]\nLockTimeoutMs=200\n" + extra);
+          "[Printer]\nLockTimeoutMs=200\n" +
+              extra);
 }
 
 std::string DriverTest::read(const std::string& relative) const
@@ -150,8 +151,10 @@ bool SmallDiskTest::mountDisk()
     if (kind_ == Kind::Tmpfs)
         return mount("tmpfs", path("disk").c_str(), "tmpfs", 0, "size=1m") == 0;
     const std::string image = path("disk.img");
-    const std::string make = "truncate -s 8M '" + image + "' && mkfs.ext4 -q -b 1024 -m 0 '" + image + "' >/dev/null 2>&1";
-    return std::system(make.c_str()) == 0 && std::system(("mount -o loop '" + image + "' '" + path("disk") + "' 2>/dev/null").c_str()) == 0;
+    const std::string make =
+        "truncate -s 8M '" + image + "' && mkfs.ext4 -q -b 1024 -m 0 '" + image + "' >/dev/null 2>&1";
+    return std::system(make.c_str()) == 0 &&
+        std::system(("mount -o loop '" + image + "' '" + path("disk") + "' 2>/dev/null").c_str()) == 0;
 }
 
 void SmallDiskTest::TearDown()

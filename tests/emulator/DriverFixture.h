@@ -67,10 +67,10 @@ private:
 class SmallDiskTest : public DriverTest {
 protected:
     enum class Kind {
-        Tmpfs,        // 1 MiB of memory
+        Tmpfs, // 1 MiB of memory
         Ext4OfKiBBlocks, // 8 MiB in blocks of 1 KiB, as any ext4 under 512 MiB is made
     };
-    explicit SmallDiskTest(Kind kind) : kind_(kind) {}
+    explicit SmallDiskTest(Kind kind) : kind_(kind) { }
     void SetUp() override;
     void TearDown() override;
     // Fills the disk to its last block with disk/filler.

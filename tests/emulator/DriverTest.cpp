@@ -68,23 +68,31 @@ TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
 {
     ASSERT_EQ(Tarvonix_FI_AbreCupom(""), 1);
     const BadCall calls[] = {
-        {"unit value with a dot", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1,000", 2, "1.00", "$", "0,00"); }},
-        {"whole quantity with decimals", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "I", "1,5", 2, "1,00", "$", "0,00"); }},
-        {"three decimals for two places", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,001", "$", "0,00"); }},
+        {"unit value with a dot",
+         [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1,000", 2, "1.00", "$", "0,00"); }},
+        {"whole quantity with decimals",
+         [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "I", "1,5", 2, "1,00", "$", "0,00"); }},
+        {"three decimals for two places",
+         [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,001", "$", "0,00"); }},
         {"four decimal places", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 4, "1,00", "$", "0,00"); }},
         {"empty description", [] { return Tarvonix_FI_VendeItem("1", "", "FF", "F", "1", 2, "1,00", "$", "0,00"); }},
-        {"code of 14 characters", [] { return Tarvonix_FI_VendeItem("12345678901234", "A", "FF", "F", "1", 2, "1,00", "$", "0,00"); }},
+        {"code of 14 characters",
+         [] { return Tarvonix_FI_VendeItem("12345678901234", "A", "FF", "F", "1", 2, "1,00", "$", "0,00"); }},
         {"discount kind #", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,00", "#", "0,00"); }},
         {"percentage of 100", [] { return Tarvonix_FI_VendeItem("1", "A", "FF", "F", "1", 2, "1,00", "%", "100,00"); }},
-        {"department 21", [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "0", "0", "21", "UN"); }},
-        {"increase and discount", [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "0,10", "0,10", "01", "UN"); }},
-        {"empty increase", [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "", "0", "01", "UN"); }},
+        {"department 21",
+         [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "0", "0", "21", "UN"); }},
+        {"increase and discount",
+         [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "0,10", "0,10", "01", "UN"); }},
+        {"empty increase",
+         [] { return Tarvonix_FI_VendeItemDepartamento("1", "A", "FF", "1,00", "1", "", "0", "01", "UN"); }},
         {"item number with letters", [] { return Tarvonix_FI_CancelaItemGenerico("0a1"); }},
         {"closing kind X", [] { return Tarvonix_FI_IniciaFechamentoCupom("X", "$", "0,00"); }},
         {"payment form of 17 characters", [] { return Tarvonix_FI_EfetuaFormaPagamento("12345678901234567", "1,00"); }},
         {"payment amount empty", [] { return Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", ""); }},
         {"unit of three letters", [] { return Tarvonix_FI_UsaUnidadeMedida("KGS"); }},
-        {"description of 201 characters", [] { return Tarvonix_FI_AumentaDescricaoItem(std::string(201, 'a').c_str()); }},
+        {"description of 201 characters",
+         [] { return Tarvonix_FI_AumentaDescricaoItem(std::string(201, 'a').c_str()); }},
         {"rate with its comma", [] { return Tarvonix_FI_ProgramaAliquota("18,00", 0); }},
         {"rate kind 2", [] { return Tarvonix_FI_ProgramaAliquota("1800", 2); }},
         {"department index 0", [] { return Tarvonix_FI_NomeiaDepartamento(0, "Bebidas"); }},
@@ -96,16 +104,33 @@ TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
         {"reduction of five digits", [] { return Tarvonix_FI_LeituraMemoriaFiscalReducao("00001", "2"); }},
         {"Z date without its time", [] { return Tarvonix_FI_ReducaoZ("211226", ""); }},
         {"day opened with no amount", [] { return Tarvonix_FI_AberturaDoDia("", ""); }},
-        {"ticket choice 2", [] { return Tarvonix_FI_AbreBilhetePassagem("2", "1", "Curitiba", "Santos", "", "", "", "", "", "", "", ""); }},
-        {"ticket without boarding place", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "", "Santos", "", "", "", "", "", "", "", ""); }},
-        {"ticket date 31/13", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "31132026", "", "", ""); }},
-        {"ticket time 24:00", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "", "240000", "", ""); }},
+        {"ticket choice 2",
+         [] {
+             return Tarvonix_FI_AbreBilhetePassagem("2", "1", "Curitiba", "Santos", "", "", "", "", "", "", "", "");
+         }},
+        {"ticket without boarding place",
+         [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "", "Santos", "", "", "", "", "", "", "", ""); }},
+        {"ticket date 31/13",
+         [] {
+             return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "31132026", "", "",
+                                                    "");
+         }},
+        {"ticket time 24:00",
+         [] {
+             return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "Santos", "", "", "", "", "", "240000", "",
+                                                    "");
+         }},
         {"table 0", [] { return Tarvonix_FIR_RegistraVenda("0", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
-        {"table of 5 digits", [] { return Tarvonix_FIR_RegistraVenda("00001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
-        {"table quantity zero", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "0,000", "1,00", "A", "0,00"); }},
-        {"table description of 18", [] { return Tarvonix_FIR_CancelaVenda("1", "1", "Coca-Cola gelada 2", "FF", "1", "1,00", "A", "0,00"); }},
-        {"table increase kind X", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "1,000", "1,00", "X", "0,00"); }},
-        {"item moved to table 0", [] { return Tarvonix_FIR_TransferenciaItem("1", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0"); }},
+        {"table of 5 digits",
+         [] { return Tarvonix_FIR_RegistraVenda("00001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table quantity zero",
+         [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "0,000", "1,00", "A", "0,00"); }},
+        {"table description of 18",
+         [] { return Tarvonix_FIR_CancelaVenda("1", "1", "Coca-Cola gelada 2", "FF", "1", "1,00", "A", "0,00"); }},
+        {"table increase kind X",
+         [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca", "FF", "1,000", "1,00", "X", "0,00"); }},
+        {"item moved to table 0",
+         [] { return Tarvonix_FIR_TransferenciaItem("1", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0"); }},
         {"table moved to an empty number", [] { return Tarvonix_FIR_TransferenciaMesa("1", ""); }},
         {"check by percentage of 100", [] { return Tarvonix_FIR_ConferenciaMesa("1", "D", "%", "100,00"); }},
         {"split among 3 with 2 amounts", [] { return Tarvonix_FIR_ContaDividida("3", "1,00;2,00", ""); }},
@@ -117,8 +142,10 @@ TEST_F(Driver, ArgumentsTheDriverRefusesGiveMinusTwo)
         {"report text of 619 characters", [] { return Tarvonix_FI_RelatorioGerencial(std::string(619, 'a').c_str()); }},
         {"receipt totaliser 31", [] { return Tarvonix_FI_RecebimentoNaoFiscal("31", "Dinheiro", "1,00"); }},
         {"receipt with no payment form", [] { return Tarvonix_FI_RecebimentoNaoFiscal("01", "", "1,00"); }},
-        {"voucher amount with a dot", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "1.00", ""); }},
-        {"voucher coupon of 7 digits", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", "1234567"); }},
+        {"voucher amount with a dot",
+         [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "1.00", ""); }},
+        {"voucher coupon of 7 digits",
+         [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", "1234567"); }},
         {"withdrawal of nothing", [] { return Tarvonix_FI_Sangria(""); }},
         {"supply in a form of 17 characters", [] { return Tarvonix_FI_Suprimento("1,00", "12345678901234567"); }},
     };
@@ -142,13 +169,16 @@ struct ConditionCase {
     const char* conditions;
     int32_t printingCode; // of a printing command (an X reading)
     Triple printing;
-    Triple query;         // the status after a query (the coupon number)
+    Triple query; // the status after a query (the coupon number)
     bool printed;
 };
 
-void PrintTo(const ConditionCase& c, std::ostream* out) { *out << c.conditions; }
+void PrintTo(const ConditionCase& c, std::ostream* out)
+{
+    *out << c.conditions;
+}
 
-class Condition : public DriverTest, public ::testing::WithParamInterface<ConditionCase> {};
+class Condition : public DriverTest, public ::testing::WithParamInterface<ConditionCase> { };
 
 TEST_P(Condition, ShowsAsThePrinterWould)
 {
@@ -219,7 +249,8 @@ TEST_F(Driver, ALostReplyIsRecordedAsTheDriverSawIt)
     writeIni("[Conditions]\nReplyLost=yes\n");
     EXPECT_EQ(Tarvonix_FI_LeituraX(), 0);
     EXPECT_EQ(read("state/Status.txt"), "0,0,0\n");
-    EXPECT_NE(read("state/Retorno.txt").find("Retorno: 0\nMotivo: a resposta da impressora se perdeu"), std::string::npos);
+    EXPECT_NE(read("state/Retorno.txt").find("Retorno: 0\nMotivo: a resposta da impressora se perdeu"),
+              std::string::npos);
     EXPECT_NE(read("state/Bobina.txt").find("LEITURA X"), std::string::npos);
 }
 
@@ -227,7 +258,8 @@ TEST_F(Driver, StatusAndReplyFilesDescribeTheLastCall)
 {
     EXPECT_EQ(couponNumber(), "000000");
     EXPECT_EQ(read("state/Status.txt"), "6,0,0\n");
-    EXPECT_EQ(read("state/Retorno.txt"), "Funcao: Tarvonix_FI_NumeroCupom\nRetorno: 1\nStatus: 6,0,0\nResposta:\n000000\n");
+    EXPECT_EQ(read("state/Retorno.txt"),
+              "Funcao: Tarvonix_FI_NumeroCupom\nRetorno: 1\nStatus: 6,0,0\nResposta:\n000000\n");
     EXPECT_EQ(Tarvonix_FI_CancelaCupom(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 5}));
     EXPECT_EQ(read("state/Status.txt"), "6,0,5\n");
@@ -290,13 +322,24 @@ std::string everyAnswer()
     std::string all;
     char text[3016];
     const auto add = [&](int32_t code) { all += std::to_string(code) + " " + text + "\n"; };
-    int32_t (*const textQueries[])(char*) = {
-        Tarvonix_FI_RetornoAliquotas, Tarvonix_FI_VerificaAliquotasIss, Tarvonix_FI_Cancelamentos,
-        Tarvonix_FI_DadosUltimaReducao, Tarvonix_FI_DataMovimento, Tarvonix_FI_VerificaDepartamentos,
-        Tarvonix_FI_Descontos, Tarvonix_FI_VerificaFormasPagamento, Tarvonix_FI_GrandeTotal,
-        Tarvonix_FI_NumeroCuponsCancelados, Tarvonix_FI_NumeroReducoes, Tarvonix_FI_NumeroSerie,
-        Tarvonix_FI_NumeroCupom, Tarvonix_FI_UltimoItemVendido, Tarvonix_FI_VerificaRecebimentoNaoFiscal,
-        Tarvonix_FI_SubTotal, Tarvonix_FI_VerificaTotalizadoresParciais, Tarvonix_FI_VerificaIndiceAliquotasIss};
+    int32_t (*const textQueries[])(char*) = {Tarvonix_FI_RetornoAliquotas,
+                                             Tarvonix_FI_VerificaAliquotasIss,
+                                             Tarvonix_FI_Cancelamentos,
+                                             Tarvonix_FI_DadosUltimaReducao,
+                                             Tarvonix_FI_DataMovimento,
+                                             Tarvonix_FI_VerificaDepartamentos,
+                                             Tarvonix_FI_Descontos,
+                                             Tarvonix_FI_VerificaFormasPagamento,
+                                             Tarvonix_FI_GrandeTotal,
+                                             Tarvonix_FI_NumeroCuponsCancelados,
+                                             Tarvonix_FI_NumeroReducoes,
+                                             Tarvonix_FI_NumeroSerie,
+                                             Tarvonix_FI_NumeroCupom,
+                                             Tarvonix_FI_UltimoItemVendido,
+                                             Tarvonix_FI_VerificaRecebimentoNaoFiscal,
+                                             Tarvonix_FI_SubTotal,
+                                             Tarvonix_FI_VerificaTotalizadoresParciais,
+                                             Tarvonix_FI_VerificaIndiceAliquotasIss};
     for (const auto query : textQueries) {
         std::fill(std::begin(text), std::end(text), '\0');
         add(query(text));
@@ -427,7 +470,7 @@ TEST_F(Driver, ChequeNeedsItsBanksLayoutAndTakesTheStoredCityAndPayee)
     EXPECT_EQ(cheque, 1);
     EXPECT_EQ(Tarvonix_FI_CancelaImpressaoCheque(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 5})); // nothing left to cancel
-    EXPECT_EQ(couponNumber(), "000000");    // a cheque is no fiscal document
+    EXPECT_EQ(couponNumber(), "000000"); // a cheque is no fiscal document
 }
 
 TEST_F(Driver, ChequeStatusFollowsThePrintingUntilCancelled)
@@ -489,19 +532,33 @@ TEST_F(Driver, TheDialogsDefaultValuesAreExecuted)
         {"card payment", [] { return Tarvonix_FI_EfetuaFormaPagamento("Cartao", "1,00"); }},
         {"coupon closed", [] { return Tarvonix_FI_TerminaFechamentoCupom("Obrigado"); }},
         {"voucher", [] { return Tarvonix_FI_AbreComprovanteNaoFiscalVinculado("Cartao", "", ""); }},
-        {"voucher text", [] { return Tarvonix_FI_UsaComprovanteNaoFiscalVinculado("Texto Texto  Texto Texto Texto Texto Texto Texto "); }},
+        {"voucher text",
+         [] {
+             return Tarvonix_FI_UsaComprovanteNaoFiscalVinculado("Texto Texto  Texto Texto Texto Texto Texto Texto ");
+         }},
         {"voucher closed", [] { return Tarvonix_FI_FechaComprovanteNaoFiscalVinculado(); }},
         {"authentication", [] { return Tarvonix_FI_Autenticacao(); }},
         {"city and payee", [] { return Tarvonix_FI_IncluiCidadeFavorecido("", ""); }},
         {"cheque", [] { return Tarvonix_FI_ImprimeCheque("001", "150,00", "Tarvonix", "Curitiba", "", ""); }},
-        {"ticket", [] { return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "S\xE3o Paulo", "Curitiba x S\xE3o Paulo - Leito",
-                                                               "CTB x SPO", "", "Ag\xEAncia Turismo", "", "", "27", "12"); }},
+        {"ticket",
+         [] {
+             return Tarvonix_FI_AbreBilhetePassagem("1", "1", "Curitiba", "S\xE3o Paulo",
+                                                    "Curitiba x S\xE3o Paulo - Leito", "CTB x SPO", "",
+                                                    "Ag\xEAncia Turismo", "", "", "27", "12");
+         }},
         {"fare", [] { return Tarvonix_FI_VendeItem("1", "Passagem", "II", "I", "1", 2, "129,90", "$", "0,00"); }},
-        {"ticket closed in summary", [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},
-        {"table sale", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
-        {"table sale again", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
-        {"item transfer", [] { return Tarvonix_FIR_TransferenciaItem("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0002"); }},
-        {"table sale cancelled", [] { return Tarvonix_FIR_CancelaVenda("0002", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"ticket closed in summary",
+         [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},
+        {"table sale",
+         [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table sale again",
+         [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"item transfer",
+         [] {
+             return Tarvonix_FIR_TransferenciaItem("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00", "0002");
+         }},
+        {"table sale cancelled",
+         [] { return Tarvonix_FIR_CancelaVenda("0002", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
         {"table check", [] { return Tarvonix_FIR_ConferenciaMesa("0001", "A", "$", "0,00"); }},
         {"open tables report", [] { return Tarvonix_FIR_RelatorioMesasAbertas(0); }},
         {"open tables by serial", [] { return Tarvonix_FIR_RelatorioMesasAbertasSerial(); }},
@@ -510,7 +567,8 @@ TEST_F(Driver, TheDialogsDefaultValuesAreExecuted)
         {"menu by serial", [] { return Tarvonix_FIR_CardapioPelaSerial(); }},
         {"restaurant coupon", [] { return Tarvonix_FIR_AbreCupomRestaurante("0001", ""); }},
         {"split account", [] { return Tarvonix_FIR_ContaDividida("02", "", ""); }},
-        {"table sale for a move", [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
+        {"table sale for a move",
+         [] { return Tarvonix_FIR_RegistraVenda("0001", "1", "Coca", "FF", "1,000", "1,00", "A", "0,00"); }},
         {"table transfer", [] { return Tarvonix_FIR_TransferenciaMesa("0001", "0002"); }},
         {"restaurant coupon of the moved table", [] { return Tarvonix_FIR_AbreCupomRestaurante("0002", ""); }},
         {"summary closing", [] { return Tarvonix_FI_FechaCupomResumido("Dinheiro", "Obrigado. Volte Sempre!"); }},

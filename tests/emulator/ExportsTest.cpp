@@ -38,7 +38,8 @@ std::set<std::string> exportedNames(const std::string& path)
         if (symbols.sh_type != SHT_DYNSYM)
             continue;
         const Elf64_Shdr strings = section(symbols.sh_link);
-        for (size_t at = symbols.sh_offset; at + sizeof(Elf64_Sym) <= symbols.sh_offset + symbols.sh_size; at += sizeof(Elf64_Sym)) {
+        for (size_t at = symbols.sh_offset; at + sizeof(Elf64_Sym) <= symbols.sh_offset + symbols.sh_size;
+             at += sizeof(Elf64_Sym)) {
             Elf64_Sym symbol{};
             std::memcpy(&symbol, file.data() + at, sizeof symbol);
             const int binding = ELF64_ST_BIND(symbol.st_info);

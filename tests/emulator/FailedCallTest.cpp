@@ -19,9 +19,9 @@ namespace {
 
 enum class Failure {
     AnswerFilesUnwritable, // -8: the disk of the answer files full
-    RollCannotGrow,        // -1: the paper roll's append refused
-    BusyAtCommit,          // -5: the memory's commit answered busy
-    DiskFullAtCommit,      // -1: the memory's commit found the disk full
+    RollCannotGrow, // -1: the paper roll's append refused
+    BusyAtCommit, // -5: the memory's commit answered busy
+    DiskFullAtCommit, // -1: the memory's commit found the disk full
 };
 
 enum class NextCall { AnsweredByTheDriver, RefusedByThePrinter, Executed };
@@ -31,13 +31,16 @@ struct Case {
     NextCall next;
 };
 
-int32_t sell(const char* value) { return Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, value, "$", "0,00"); }
+int32_t sell(const char* value)
+{
+    return Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, value, "$", "0,00");
+}
 
 // The answer files may be on a small disk of their own, disk/: every case
 // runs where the machine gives a mount namespace of the test's own.
 class FailedCall : public SmallDiskTest, public ::testing::WithParamInterface<Case> {
 protected:
-    FailedCall() : SmallDiskTest(Kind::Tmpfs) {}
+    FailedCall() : SmallDiskTest(Kind::Tmpfs) { }
 
     // Sells item 002 with the failure planted, and answers its code.
     int32_t sellFailing(Failure failure)
@@ -112,7 +115,8 @@ TEST_P(FailedCall, LeavesTheMemoryAndEveryViewOfItAsTheyWereWhateverCallComesNex
 
     switch (c.next) {
     case NextCall::AnsweredByTheDriver:
-        EXPECT_EQ(Tarvonix_FI_VendeItem("002", std::string(30, 'D').c_str(), "FF", "I", "1", 2, "1,00", "$", "0,00"), -2);
+        EXPECT_EQ(Tarvonix_FI_VendeItem("002", std::string(30, 'D').c_str(), "FF", "I", "1", 2, "1,00", "$", "0,00"),
+                  -2);
         break;
     case NextCall::RefusedByThePrinter:
         EXPECT_EQ(Tarvonix_FI_AbreCupom(""), 1);
@@ -123,13 +127,19 @@ TEST_P(FailedCall, LeavesTheMemoryAndEveryViewOfItAsTheyWereWhateverCallComesNex
         break;
     }
     const bool sold = c.next == NextCall::Executed;
-    EXPECT_EQ(ownView(), std::make_pair(std::string(sold ? "00000000001100" : "00000000001000"), std::string(sold ? "0002" : "0001")));
-    EXPECT_EQ(othersView(), std::make_pair(Cents{sold ? 1100 : 1000}, sold ? std::vector<int>{1, 2} : std::vector<int>{1}));
+    EXPECT_EQ(
+        ownView(),
+        std::make_pair(std::string(sold ? "00000000001100" : "00000000001000"), std::string(sold ? "0002" : "0001")));
+    EXPECT_EQ(othersView(),
+              std::make_pair(Cents{sold ? 1100 : 1000}, sold ? std::vector<int>{1, 2} : std::vector<int>{1}));
 
     // The calls after go on from there, in this process and in another.
     ASSERT_EQ(sell("2,00"), 1);
-    EXPECT_EQ(ownView(), std::make_pair(std::string(sold ? "00000000001300" : "00000000001200"), std::string(sold ? "0003" : "0002")));
-    EXPECT_EQ(othersView(), std::make_pair(Cents{sold ? 1300 : 1200}, sold ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}));
+    EXPECT_EQ(
+        ownView(),
+        std::make_pair(std::string(sold ? "00000000001300" : "00000000001200"), std::string(sold ? "0003" : "0002")));
+    EXPECT_EQ(othersView(),
+              std::make_pair(Cents{sold ? 1300 : 1200}, sold ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 2}));
     closeThePrintersMemory();
     EXPECT_EQ(ownView().first, sold ? "00000000001300" : "00000000001200") << "read anew from the memory";
 }
@@ -137,7 +147,8 @@ TEST_P(FailedCall, LeavesTheMemoryAndEveryViewOfItAsTheyWereWhateverCallComesNex
 std::vector<Case> everyCase()
 {
     std::vector<Case> cases;
-    for (const Failure f : {Failure::AnswerFilesUnwritable, Failure::RollCannotGrow, Failure::BusyAtCommit, Failure::DiskFullAtCommit})
+    for (const Failure f :
+         {Failure::AnswerFilesUnwritable, Failure::RollCannotGrow, Failure::BusyAtCommit, Failure::DiskFullAtCommit})
         for (const NextCall n : {NextCall::AnsweredByTheDriver, NextCall::RefusedByThePrinter, NextCall::Executed})
             cases.push_back({f, n});
     return cases;

@@ -96,7 +96,9 @@ TEST_F(Flow, FiscalMemoryByDatesAndByReductions)
 TEST_F(Flow, ManagementReportOverSeveralCalls)
 {
     expectOk([](Printer& p) { return p.managementReport("Fechamento do caixa 1\r\nOperador: Ana\r\n"); });
-    expectOk([](Printer& p) { return p.managementReport("Uma observação longa o bastante para passar da largura do papel"); });
+    expectOk([](Printer& p) {
+        return p.managementReport("Uma observação longa o bastante para passar da largura do papel");
+    });
     expectOk([](Printer& p) { return p.closeManagementReport(); });
     expectGolden("management-report", bench.paper);
 }
@@ -148,8 +150,9 @@ TEST_F(Flow, ChequesWithTheAmountInWordsInBothCurrencyNames)
 
 TEST_F(Flow, PassengerTicket)
 {
-    Journey journey{true, true, "Curitiba", "São Paulo", "Curitiba x São Paulo - Leito", "CTB x SPO", "", "Agência Turismo",
-                    20261225, 233000, "27", "12"};
+    Journey journey{true,        true, "Curitiba",        "São Paulo", "Curitiba x São Paulo - Leito",
+                    "CTB x SPO", "",   "Agência Turismo", 20261225,    233000,
+                    "27",        "12"};
     expectOk([&](Printer& p) { return p.openTicket(journey); });
     ItemSale fare = itemSale("II", 1000, 129900);
     fare.code = "1";

@@ -41,7 +41,7 @@ TEST(MappedPages, APageTheFileCannotBackIsAnsweredNotFaulted)
 
 class SmallDisk : public SmallDiskTest {
 protected:
-    SmallDisk() : SmallDiskTest(Kind::Ext4OfKiBBlocks) {}
+    SmallDisk() : SmallDiskTest(Kind::Ext4OfKiBBlocks) { }
     void useTheDisk() { writeIni("[Paths]\nStateDir=disk/state\nOutputDir=out\n"); }
 };
 

@@ -64,7 +64,7 @@ int waitForAll(const std::vector<pid_t>& children, int seconds)
     return failures;
 }
 
-class IniWriters : public Hardening, public ::testing::WithParamInterface<int> {};
+class IniWriters : public Hardening, public ::testing::WithParamInterface<int> { };
 
 TEST_P(IniWriters, AtOnceLoseNoLineAndLeaveOneWritersPair)
 {
@@ -93,8 +93,10 @@ TEST_P(IniWriters, AtOnceLoseNoLineAndLeaveOneWritersPair)
         if (before[i].rfind("City=", 0) != 0 && before[i].rfind("Payee=", 0) != 0) {
             EXPECT_EQ(after[i], before[i]);
         }
-    const auto city = std::find_if(after.begin(), after.end(), [](const std::string& l) { return l.rfind("City=C", 0) == 0; });
-    const auto payee = std::find_if(after.begin(), after.end(), [](const std::string& l) { return l.rfind("Payee=P", 0) == 0; });
+    const auto city =
+        std::find_if(after.begin(), after.end(), [](const std::string& l) { return l.rfind("City=C", 0) == 0; });
+    const auto payee =
+        std::find_if(after.begin(), after.end(), [](const std::string& l) { return l.rfind("Payee=P", 0) == 0; });
     ASSERT_NE(city, after.end());
     ASSERT_NE(payee, after.end());
     EXPECT_EQ(payee->substr(7, payee->find('-') - 7), city->substr(6)) << "city and payee of one call";
@@ -103,7 +105,9 @@ TEST_P(IniWriters, AtOnceLoseNoLineAndLeaveOneWritersPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(Processes, IniWriters, ::testing::Values(2, 4, 8),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_writers"; });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "_writers";
+                         });
 
 TEST_F(Hardening, TheIniUpdateWritesThroughALinkAndKeepsModeAndOwner)
 {
@@ -118,10 +122,10 @@ TEST_F(Hardening, TheIniUpdateWritesThroughALinkAndKeepsModeAndOwner)
         ASSERT_EQ(chown(path("real/Ondrixal.ini").c_str(), 4321, 4321), 0);
     }
     ASSERT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Ana"), 1);
-    struct stat link {};
+    struct stat link { };
     ASSERT_EQ(lstat(path("Ondrixal.ini").c_str(), &link), 0);
     EXPECT_TRUE(S_ISLNK(link.st_mode));
-    struct stat target {};
+    struct stat target { };
     ASSERT_EQ(stat(path("real/Ondrixal.ini").c_str(), &target), 0);
     EXPECT_EQ(target.st_mode & 07777, 0640u);
     if (root) {
@@ -162,7 +166,8 @@ TEST_F(Hardening, DuplicatedSectionsAndKeysAreWrittenWhereTheyAreRead)
         ASSERT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("  Nova Lima  ", "Ana"), 1);
         ASSERT_EQ(Tarvonix_FI_ImprimeCheque("001", "1,00", "", "", "25122026", ""), 1) << ini;
         // Column 20 of the cheque's framed face, then the city's own two blanks.
-        EXPECT_NE(read("state/Bobina.txt").find("\n|" + std::string(21, ' ') + "Nova Lima  , 25 de dezembro"), std::string::npos)
+        EXPECT_NE(read("state/Bobina.txt").find("\n|" + std::string(21, ' ') + "Nova Lima  , 25 de dezembro"),
+                  std::string::npos)
             << ini << read("state/Bobina.txt");
         EXPECT_LE(linesOf(read("Ondrixal.ini")).size(), lines + 3) << "a line lost or added twice";
         EXPECT_EQ(unlink(path("state/Bobina.txt").c_str()), 0);
@@ -188,10 +193,14 @@ std::ostream& operator<<(std::ostream& out, const Plant& p)
 bool plant(Planted what, const std::string& path, const std::string& victim)
 {
     switch (what) {
-    case Planted::Link: return symlink(victim.c_str(), path.c_str()) == 0;
-    case Planted::Fifo: return mkfifo(path.c_str(), 0644) == 0;
-    case Planted::Directory: return mkdir(path.c_str(), 0755) == 0;
-    case Planted::Device: return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null
+    case Planted::Link:
+        return symlink(victim.c_str(), path.c_str()) == 0;
+    case Planted::Fifo:
+        return mkfifo(path.c_str(), 0644) == 0;
+    case Planted::Directory:
+        return mkdir(path.c_str(), 0755) == 0;
+    case Planted::Device:
+        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null
     case Planted::Socket: {
         const int server = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -199,7 +208,8 @@ bool plant(Planted what, const std::string& path, const std::string& victim)
         if (path.size() >= sizeof address.sun_path)
             return false;
         std::copy(path.begin(), path.end(), address.sun_path);
-        const bool bound = bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(server, 1) == 0;
+        const bool bound =
+            bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && listen(server, 1) == 0;
         return bound; // left listening, never accepting, for the test's life
     }
     }
@@ -208,20 +218,25 @@ bool plant(Planted what, const std::string& path, const std::string& victim)
 
 bool isPlanted(Planted what, const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (lstat(path.c_str(), &info) != 0)
         return false;
     switch (what) {
-    case Planted::Link: return S_ISLNK(info.st_mode);
-    case Planted::Fifo: return S_ISFIFO(info.st_mode);
-    case Planted::Socket: return S_ISSOCK(info.st_mode);
-    case Planted::Device: return S_ISCHR(info.st_mode);
-    case Planted::Directory: return S_ISDIR(info.st_mode);
+    case Planted::Link:
+        return S_ISLNK(info.st_mode);
+    case Planted::Fifo:
+        return S_ISFIFO(info.st_mode);
+    case Planted::Socket:
+        return S_ISSOCK(info.st_mode);
+    case Planted::Device:
+        return S_ISCHR(info.st_mode);
+    case Planted::Directory:
+        return S_ISDIR(info.st_mode);
     }
     return false;
 }
 
-class PlantedFile : public Hardening, public ::testing::WithParamInterface<Plant> {};
+class PlantedFile : public Hardening, public ::testing::WithParamInterface<Plant> { };
 
 // Anything but a regular file at one of the printer's files is refused at
 // once, naming the file, never followed, waited on or replaced; the calls
@@ -238,7 +253,8 @@ TEST_P(PlantedFile, IsRefusedAndLeftAsItIs)
     alarm(60); // a call that blocks on a FIFO or a socket ends the test program
     EXPECT_EQ(Tarvonix_FI_LeituraX(), planting.expected);
     if (planting.expected == -1 || planting.expected == -5) {
-        EXPECT_NE(read("state/Retorno.txt").find(std::string(planting.file) + " não é um arquivo comum"), std::string::npos)
+        EXPECT_NE(read("state/Retorno.txt").find(std::string(planting.file) + " não é um arquivo comum"),
+                  std::string::npos)
             << read("state/Retorno.txt");
     }
     EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Ana"), planting.expected == -8 ? -8 : 1);
@@ -249,16 +265,18 @@ TEST_P(PlantedFile, IsRefusedAndLeftAsItIs)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlantedFile,
-    ::testing::Values(Plant{"state/Status.txt", Planted::Link, -8}, Plant{"state/Retorno.txt", Planted::Link, -8},
-                      Plant{"state/Status.txt", Planted::Fifo, -8}, Plant{"state/Retorno.txt", Planted::Fifo, -8},
-                      Plant{"state/Bobina.txt", Planted::Link, -1}, Plant{"state/Bobina.txt", Planted::Fifo, -1},
-                      Plant{"state/memoria.db", Planted::Link, -1}, Plant{"state/memoria.db", Planted::Fifo, -1},
-                      Plant{"state/memoria.db-journal", Planted::Fifo, -1}, Plant{"state/memoria.db-journal", Planted::Socket, -1},
-                      Plant{"state/memoria.db-journal", Planted::Device, -1}, Plant{"state/memoria.db-journal", Planted::Directory, -1},
-                      Plant{"state/memoria.db-journal", Planted::Link, -1}, Plant{"state/memoria.db-wal", Planted::Fifo, -1},
-                      Plant{"state/memoria.db-wal", Planted::Directory, -1}, Plant{"state/memoria.db-shm", Planted::Fifo, -1},
-                      Plant{"state/memoria.db-shm", Planted::Device, -1}, Plant{"state/estado.lock", Planted::Fifo, -5},
-                      Plant{"state/estado.lock", Planted::Directory, -5}, Plant{"Ondrixal.ini.tmp", Planted::Link, 1}),
+    ::testing::Values(
+        Plant{"state/Status.txt", Planted::Link, -8}, Plant{"state/Retorno.txt", Planted::Link, -8},
+        Plant{"state/Status.txt", Planted::Fifo, -8}, Plant{"state/Retorno.txt", Planted::Fifo, -8},
+        Plant{"state/Bobina.txt", Planted::Link, -1}, Plant{"state/Bobina.txt", Planted::Fifo, -1},
+        Plant{"state/memoria.db", Planted::Link, -1}, Plant{"state/memoria.db", Planted::Fifo, -1},
+        Plant{"state/memoria.db-journal", Planted::Fifo, -1}, Plant{"state/memoria.db-journal", Planted::Socket, -1},
+        Plant{"state/memoria.db-journal", Planted::Device, -1},
+        Plant{"state/memoria.db-journal", Planted::Directory, -1}, Plant{"state/memoria.db-journal", Planted::Link, -1},
+        Plant{"state/memoria.db-wal", Planted::Fifo, -1}, Plant{"state/memoria.db-wal", Planted::Directory, -1},
+        Plant{"state/memoria.db-shm", Planted::Fifo, -1}, Plant{"state/memoria.db-shm", Planted::Device, -1},
+        Plant{"state/estado.lock", Planted::Fifo, -5}, Plant{"state/estado.lock", Planted::Directory, -5},
+        Plant{"Ondrixal.ini.tmp", Planted::Link, 1}),
     ByCase());
 
 // Another program's connection to the memory, as the printer's window
@@ -275,7 +293,9 @@ TEST_F(Hardening, AConnectionRefusesAFifoBesideTheMemory)
             MemoryReader(path("state/memoria.db")).state();
             ADD_FAILURE() << side << " was not refused";
         } catch (const DatabaseError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string(side) + " não é um arquivo comum (é um FIFO)"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string(side) + " não é um arquivo comum (é um FIFO)"),
+                      std::string::npos)
+                << e.what();
         }
         alarm(0);
         ASSERT_EQ(unlink(path(side).c_str()), 0);
@@ -296,9 +316,12 @@ struct BadNumber {
     const char* key; // named in Retorno.txt
 };
 
-void PrintTo(const BadNumber& b, std::ostream* out) { *out << b.lines; }
+void PrintTo(const BadNumber& b, std::ostream* out)
+{
+    *out << b.lines;
+}
 
-class IniNumber : public Hardening, public ::testing::WithParamInterface<BadNumber> {};
+class IniNumber : public Hardening, public ::testing::WithParamInterface<BadNumber> { };
 
 TEST_P(IniNumber, OutOfRangeFailsEveryCallNamingTheKey)
 {
@@ -332,7 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
 // framed face, whose width is fixed.
 TEST_F(Hardening, TheFarthestClockOffsetsStillPrintWithinThePaper)
 {
-    for (const char* offset : {"ClockOffsetDays=36500\n", "ClockOffsetDays=-20000\n", "ClockOffsetSeconds=-3153600000\n"}) {
+    for (const char* offset :
+         {"ClockOffsetDays=36500\n", "ClockOffsetDays=-20000\n", "ClockOffsetSeconds=-3153600000\n"}) {
         writeIni(std::string("[Printer]\nChequeStepSeconds=0\n") + offset + "[Banks]\n001=36,1,5,20\n");
         for (const char* file : {"state/memoria.db", "state/memoria.db-wal", "state/memoria.db-shm"})
             ASSERT_EQ(unlink(path(file).c_str()) == 0 || errno == ENOENT, true);
@@ -360,7 +384,10 @@ TEST_F(Hardening, AStateOutOfItsLimitsIsRefusedOnLoad)
         {"CRZ", [](PrinterState& s) { s.crz = -1; }},
         {"grande total", [](PrinterState& s) { s.grandTotal = INT64_MAX; }},
         {"total do dia", [](PrinterState& s) { s.day.icms.gross = INT64_MAX - 5; }},
-        {"alíquota", [](PrinterState& s) { s.taxRates.push_back(TaxRate{false, 0}); }},
+        {"alíquota",
+         [](PrinterState& s) {
+             s.taxRates.push_back(TaxRate{false, 0});
+         }},
         {"relógio", [](PrinterState& s) { s.clockAdjustSeconds = INT64_MIN; }},
         {"valor de um item", [](PrinterState& s) { s.lastCoupon->items.change(0).gross = -1; }},
         {"quantidade", [](PrinterState& s) { s.lastCoupon->items.change(0).quantity = INT64_MAX; }},
@@ -396,7 +423,7 @@ TEST_F(Hardening, TheIniIsParsedAgainWhenAnyOfItsStampChanges)
         return text.replace(text.find("OX0000000000042"), 15, serial);
     };
     ASSERT_EQ(serialNumber(), "OX0000000000042");
-    struct stat first {};
+    struct stat first { };
     ASSERT_EQ(stat(path("Ondrixal.ini").c_str(), &first), 0);
     const auto keepTimes = [&](const timespec& modified) {
         const timespec times[2] = {first.st_atim, modified};
@@ -455,13 +482,15 @@ TEST_F(Hardening, ANewPrinterProgramsItselfFromSetup)
 void expectDurableCommit(const std::vector<std::string>& calls, const std::string& name)
 {
     const auto rename = std::find_if(calls.begin(), calls.end(), [&](const std::string& call) {
-        return call.rfind("rename ", 0) == 0 && call.size() > name.size() && call.compare(call.size() - name.size() - 1, std::string::npos, "/" + name) == 0;
+        return call.rfind("rename ", 0) == 0 && call.size() > name.size() &&
+            call.compare(call.size() - name.size() - 1, std::string::npos, "/" + name) == 0;
     });
     ASSERT_NE(rename, calls.end()) << name << " was not renamed into place";
     const std::string from = rename->substr(7, rename->find(' ', 7) - 7);
     const std::string temporary = from.substr(from.rfind('/') + 1);
     const auto flushed = std::find_if(calls.begin(), rename, [&](const std::string& call) {
-        return call.rfind("fsync ", 0) == 0 && call.size() > temporary.size() && call.compare(call.size() - temporary.size(), std::string::npos, temporary) == 0;
+        return call.rfind("fsync ", 0) == 0 && call.size() > temporary.size() &&
+            call.compare(call.size() - temporary.size(), std::string::npos, temporary) == 0;
     });
     ASSERT_NE(flushed, rename) << temporary << " was not flushed before its rename";
     const std::string folder = flushed->substr(0, flushed->rfind('/'));

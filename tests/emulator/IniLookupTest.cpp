@@ -47,7 +47,8 @@ TEST_F(IniLookup, CallWithoutIniAnswersMinusFourAndListsEverySearchedPlace)
 
 TEST_F(IniLookup, ASharedDefaultIsCopiedOnceToTheUsersOwnSettingsWhichAloneAreWritten)
 {
-    const std::string shared = "[Paths]\nStateDir=" + path("state") + "\n" + read("Ondrixal.ini").substr(read("Ondrixal.ini").find("[Identity]"));
+    const std::string shared = "[Paths]\nStateDir=" + path("state") + "\n" +
+        read("Ondrixal.ini").substr(read("Ondrixal.ini").find("[Identity]"));
     ASSERT_EQ(unlink(path("Ondrixal.ini").c_str()), 0);
     setenv("XDG_CONFIG_DIRS", path("site").c_str(), 1);
     ASSERT_EQ(mkdir(path("site").c_str(), 0755), 0);
@@ -58,7 +59,8 @@ TEST_F(IniLookup, ASharedDefaultIsCopiedOnceToTheUsersOwnSettingsWhichAloneAreWr
     testing::internal::CaptureStderr();
     EXPECT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("Curitiba", "Fulano"), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Ondrixal: criado " + path("config/ondrixal/Ondrixal.ini") + " a partir de " + path("site/ondrixal/Ondrixal.ini") +
+              "Ondrixal: criado " + path("config/ondrixal/Ondrixal.ini") + " a partir de " +
+                  path("site/ondrixal/Ondrixal.ini") +
                   "; as configurações da impressora emulada são as desse arquivo.\n");
     EXPECT_EQ(read("site/ondrixal/Ondrixal.ini"), shared) << "the shared default is never written";
     const std::string own = read("config/ondrixal/Ondrixal.ini");

@@ -49,12 +49,13 @@ TEST_F(IniText, TheIniIsReadInItsEncodingAndWrittenBackInIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         closeThePrintersMemory();
-        const std::string body = "; comentário de quem instalou\n[Paths]\nStateDir=state-" + std::to_string(&c - cases) +
-                                 "\n[Identity]\n" + kIdentity + "Owner=" + c.owner + "\n[Cheque]\nCity=\n";
+        const std::string body = "; comentário de quem instalou\n[Paths]\nStateDir=state-" +
+            std::to_string(&c - cases) + "\n[Identity]\n" + kIdentity + "Owner=" + c.owner + "\n[Cheque]\nCity=\n";
         mkdir(path("state-" + std::to_string(&c - cases)).c_str(), 0755);
         write("Ondrixal.ini", c.bom + (c.crlf ? withCrlf(body) : body));
         ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
-        EXPECT_NE(read("state-" + std::to_string(&c - cases) + "/Bobina.txt").find("PADARIA SÃO JOÃO"), std::string::npos);
+        EXPECT_NE(read("state-" + std::to_string(&c - cases) + "/Bobina.txt").find("PADARIA SÃO JOÃO"),
+                  std::string::npos);
 
         ASSERT_EQ(Tarvonix_FI_IncluiCidadeFavorecido("S\xE3o Paulo", "Jos\xE9"), 1); // the caller's Windows-1252
         const std::string ini = read("Ondrixal.ini");
@@ -79,8 +80,10 @@ TEST_F(IniText, APrintedSettingOutsideThePrintersCharactersOrWidthsIsRefusedNami
         {"a character with no Windows-1252 form", "[Identity]\nAddress=Rua \xE2\x9C\x93\n", "[Identity] Address="},
         {"an owner wider than the paper", "[Identity]\nOwner=" + std::string(49, 'A') + "\n", "[Identity] Owner="},
         {"a serial number of 16", "[Identity]\nSerialNumber=OX00000000000042\n", "[Identity] SerialNumber="},
-        {"a serial number of a megabyte", "[Identity]\nSerialNumber=" + std::string(1 << 20, '9') + "\n", "[Identity] SerialNumber="},
-        {"a cheque's city wider than the cheque takes", "[Cheque]\nCity=" + std::string(28, 'C') + "\n", "[Cheque] City="},
+        {"a serial number of a megabyte", "[Identity]\nSerialNumber=" + std::string(1 << 20, '9') + "\n",
+         "[Identity] SerialNumber="},
+        {"a cheque's city wider than the cheque takes", "[Cheque]\nCity=" + std::string(28, 'C') + "\n",
+         "[Cheque] City="},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

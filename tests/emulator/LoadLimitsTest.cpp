@@ -54,7 +54,8 @@ TEST_F(LoadLimits, EachCountIsReadUpToItsLastNumberAndRefusedPastIt)
     const CounterCase cases[] = {
         {"contagem de um registrador", [](PrinterState& s, int64_t n) { s.departments[0].count = n; }, kMaxDayCount},
         {"contagem de um registrador", [](PrinterState& s, int64_t n) { s.nonFiscal[0].count = n; }, kMaxDayCount},
-        {"número de um item", [](PrinterState& s, int64_t n) { s.coupon->items.change(0).number = static_cast<int>(n); },
+        {"número de um item",
+         [](PrinterState& s, int64_t n) { s.coupon->items.change(0).number = static_cast<int>(n); },
          static_cast<int64_t>(kMaxCouponItems)},
     };
     for (const CounterCase& c : cases) {
@@ -72,7 +73,10 @@ TEST(StateFileLimits, AReductionsCountersAreImportedUpToTheirLastNumbers)
         {[](ZRecord& z, int64_t n) { z.cro = n; }, kMaxRestarts},
         {[](ZRecord& z, int64_t n) { z.cdc = n; }, kMaxVoucherCounter},
         {[](ZRecord& z, int64_t n) { z.gnf = n; }, kMaxDocumentCounter},
-        {[](ZRecord& z, int64_t n) { z.nonFiscal.push_back(Named{"Conta", 100, n}); }, kMaxDayCount},
+        {[](ZRecord& z, int64_t n) {
+             z.nonFiscal.push_back(Named{"Conta", 100, n});
+         },
+         kMaxDayCount},
     };
     for (const auto& [set, last] : cases) {
         for (const int64_t number : {last, last + 1}) {

@@ -19,7 +19,10 @@ namespace {
 
 using Memory = DriverTest;
 
-bool exists(const std::string& file) { return access(file.c_str(), F_OK) == 0; }
+bool exists(const std::string& file)
+{
+    return access(file.c_str(), F_OK) == 0;
+}
 
 TEST_F(Memory, StateFilesOfEveryVersionAreImportedOnce)
 {
@@ -27,7 +30,9 @@ TEST_F(Memory, StateFilesOfEveryVersionAreImportedOnce)
         const char* file;
         const char* coo;
         int64_t grandTotal;
-    } versions[] = {{"state-version-1.dat", "000004", 2750}, {"state-version-2.dat", "000005", 1728}, {"state-version-3.dat", "000002", 1250}};
+    } versions[] = {{"state-version-1.dat", "000004", 2750},
+                    {"state-version-2.dat", "000005", 1728},
+                    {"state-version-3.dat", "000002", 1250}};
     for (const auto& v : versions) {
         const std::string dir = std::string("printer-") + v.file;
         ASSERT_EQ(mkdir(path(dir).c_str(), 0755), 0);
@@ -73,7 +78,8 @@ TEST_F(Memory, ADamagedStateFileIsRefusedForItsReasonAndLeftAsItIs)
     const struct {
         std::string text;
         const char* reason;
-    } cases[] = {{damaged, "a soma de verificação não confere"}, {"ONDRIXAL-STATE 99\n", "versão desconhecida do arquivo de estado"}};
+    } cases[] = {{damaged, "a soma de verificação não confere"},
+                 {"ONDRIXAL-STATE 99\n", "versão desconhecida do arquivo de estado"}};
     for (const auto& c : cases) {
         write("state/estado.dat", c.text);
         EXPECT_EQ(Tarvonix_FI_LeituraX(), -1) << c.reason;
@@ -127,7 +133,8 @@ TEST_F(Memory, AMemoryHeldByAnotherProgramPastTheTimeoutIsAPortError)
         PrinterMemory other(path("state/memoria.db"), 0); // as another program would, with sqlite3
         other.begin();
         EXPECT_EQ(Tarvonix_FI_LeituraX(), -5);
-        EXPECT_NE(read("state/Retorno.txt").find("em uso por outro processo"), std::string::npos) << read("state/Retorno.txt");
+        EXPECT_NE(read("state/Retorno.txt").find("em uso por outro processo"), std::string::npos)
+            << read("state/Retorno.txt");
     }
     EXPECT_EQ(Tarvonix_FI_LeituraX(), 1);
     EXPECT_EQ(couponNumber(), "000002");
@@ -169,10 +176,12 @@ TEST_F(Memory, AMemoryOfANewerFormatIsRefusedAndLeftAsItIs)
         ASSERT_TRUE(query.step());
         format = std::stoll(query.text(0));
     }
-    changeTheMemory(path("state/memoria.db"), "UPDATE meta SET value = '" + std::to_string(format + 1) + "' WHERE key = 'format'");
+    changeTheMemory(path("state/memoria.db"),
+                    "UPDATE meta SET value = '" + std::to_string(format + 1) + "' WHERE key = 'format'");
     const std::string newer = read("state/memoria.db"), roll = read("state/Bobina.txt");
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
-    EXPECT_NE(read("state/Retorno.txt").find("tem um formato que esta versão não conhece"), std::string::npos) << read("state/Retorno.txt");
+    EXPECT_NE(read("state/Retorno.txt").find("tem um formato que esta versão não conhece"), std::string::npos)
+        << read("state/Retorno.txt");
     EXPECT_EQ(Tarvonix_FI_Sangria("1.00"), -2) << "a call the driver answers alone";
     closeThePrintersMemory();
     EXPECT_TRUE(read("state/memoria.db") == newer) << "the memory was changed";
@@ -191,7 +200,10 @@ void setNumber(const std::string& file, const char* section, const std::string& 
     ASSERT_NE(at, std::string::npos) << key;
     const size_t from = at + key.size() + 2;
     text.replace(from, text.find('\n', from) - from, std::to_string(value));
-    db.statement("UPDATE section SET data = ?2 WHERE name = ?1").bind(1, std::string(section)).bind(2, text.substr(1)).run();
+    db.statement("UPDATE section SET data = ?2 WHERE name = ?1")
+        .bind(1, std::string(section))
+        .bind(2, text.substr(1))
+        .run();
 }
 
 // Every counter one past the digits it is printed in is damage: refused
@@ -221,7 +233,8 @@ TEST_F(Memory, EveryCounterOnePastItsPrintedWidthIsRefusedOnLoad)
                 continue;
             }
             EXPECT_EQ(answered, -1) << c.key << " " << value;
-            EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << read("state/Retorno.txt");
+            EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos)
+                << read("state/Retorno.txt");
             EXPECT_TRUE(read("state/memoria.db") == memory) << c.key << ": the memory was changed";
         }
         setNumber(path("state/memoria.db"), c.section, c.key, 1);
@@ -271,7 +284,8 @@ TEST_F(Memory, ADamagedNumberInTheMemorysRecordsIsTheDamagedMemorysReason)
         changeTheMemory(path("state/memoria.db"), damage);
         const std::string damaged = read("state/memoria.db");
         EXPECT_EQ(Tarvonix_FI_LeituraX(), -1) << damage;
-        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos) << damage << ": " << read("state/Retorno.txt");
+        EXPECT_NE(read("state/Retorno.txt").find("está danificada"), std::string::npos)
+            << damage << ": " << read("state/Retorno.txt");
         closeThePrintersMemory();
         EXPECT_TRUE(read("state/memoria.db") == damaged) << damage << ": the memory was changed";
     }
@@ -295,7 +309,10 @@ TEST_F(Memory, ACachedStatementIsHandedOutReset)
     EXPECT_EQ(again.integer(0), 1) << "the first row, nothing bound";
 }
 
-std::vector<CallRecord> loggedCalls(const std::string& memoryFile) { return MemoryReader(memoryFile).callsAfter(0); }
+std::vector<CallRecord> loggedCalls(const std::string& memoryFile)
+{
+    return MemoryReader(memoryFile).callsAfter(0);
+}
 
 // Refused by the printer, so in the log, each with an argument of its own.
 void refusedCalls(int from, int to)
@@ -376,7 +393,7 @@ TEST_F(Memory, AMemoryOfAnOlderFormatIsUpgradedByItsNextCall)
 // state it had), must hold what the bench holds, row for row.
 class MemoryBeside {
 public:
-    explicit MemoryBeside(const std::string& file) : file_(file), memories_{{{file, 1000}, {file, 1000}}} {}
+    explicit MemoryBeside(const std::string& file) : file_(file), memories_{{{file, 1000}, {file, 1000}}} { }
 
     void step(const char* what, const std::function<Result(Printer&)>& command)
     {
@@ -387,7 +404,8 @@ public:
         const StateImage expected = imageOf(bench_.state);
         EXPECT_TRUE(imageOf(MemoryReader(file_).state()) == expected) << what;
         for (PrinterMemory& each : memories_)
-            EXPECT_TRUE(imageOf(peek(each)) == expected) << what << ", as connection " << (&each - memories_.data()) << " holds it";
+            EXPECT_TRUE(imageOf(peek(each)) == expected)
+                << what << ", as connection " << (&each - memories_.data()) << " holds it";
     }
     // A command whose call was rolled back (its answer files not written).
     void rolledBack(const std::function<Result(Printer&)>& command) { run(memories_[turn_ % 2], command, false); }
@@ -540,10 +558,10 @@ enum class OnFullDisk { Memory, Roll, Answers };
 
 class FullDisk : public SmallDiskTest, public ::testing::WithParamInterface<OnFullDisk> {
 protected:
-    FullDisk() : SmallDiskTest(Kind::Tmpfs) {}
+    FullDisk() : SmallDiskTest(Kind::Tmpfs) { }
     void freeBytes(off_t bytes)
     {
-        struct stat info {};
+        struct stat info { };
         ASSERT_EQ(stat(path("disk/filler").c_str(), &info), 0);
         ASSERT_EQ(truncate(path("disk/filler").c_str(), std::max<off_t>(0, info.st_size - bytes)), 0);
     }
@@ -553,7 +571,8 @@ TEST_P(FullDisk, EveryCallAnsweredDoneIsInTheMemoryAndOnTheRollOnceAndEveryOther
 {
     const OnFullDisk where = GetParam();
     const std::string stateDir = where == OnFullDisk::Memory ? "disk" : "state";
-    writeIni(std::string("[Paths]\nStateDir=") + stateDir + "\nOutputDir=" + (where == OnFullDisk::Answers ? "disk" : "state") +
+    writeIni(std::string("[Paths]\nStateDir=") + stateDir +
+             "\nOutputDir=" + (where == OnFullDisk::Answers ? "disk" : "state") +
              "\nPaperRoll=" + (where == OnFullDisk::Roll ? "disk" : "state") + "/Bobina.txt\n");
     const std::string rollFile = (where == OnFullDisk::Roll ? "disk" : "state") + std::string("/Bobina.txt");
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);

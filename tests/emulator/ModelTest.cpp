@@ -16,8 +16,16 @@ namespace {
 using Setup = std::function<void(Bench&)>;
 using Command = std::function<Result(Printer&)>;
 
-void ratesProgrammed(Bench& b) { b.programRates(); }
-void couponSelling(Bench& b) { b.programRates(); b.openCoupon(); b.sell("FF", 1000, 10000); }
+void ratesProgrammed(Bench& b)
+{
+    b.programRates();
+}
+void couponSelling(Bench& b)
+{
+    b.programRates();
+    b.openCoupon();
+    b.sell("FF", 1000, 10000);
+}
 void couponTotalised(Bench& b)
 {
     couponSelling(b);
@@ -34,8 +42,14 @@ void couponOfItems(Bench& b, size_t count)
         items.push_back(copy);
     }
 }
-void coupon998Items(Bench& b) { couponOfItems(b, 998); }
-void coupon999Items(Bench& b) { couponOfItems(b, 999); }
+void coupon998Items(Bench& b)
+{
+    couponOfItems(b, 998);
+}
+void coupon999Items(Bench& b)
+{
+    couponOfItems(b, 999);
+}
 // A coupon in payment, its payments entries all taken by cents.
 void paymentsFull(Bench& b)
 {
@@ -51,20 +65,55 @@ void tableCouponWithOneEntryLeft(Bench& b)
     b.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); });
     b.state.coupon->payments.assign(kMaxPayments - 1, Payment{0, 1});
 }
-void couponPaid(Bench& b) { couponTotalised(b); b.run([](Printer& p) { return p.pay("Dinheiro", 1000); }); }
-void lastCouponClosed(Bench& b) { b.programRates(); b.saleOf(1000); }
-void cardCouponClosed(Bench& b) { b.programRates(); b.openCoupon(); b.sell("FF", 1000, 10000); b.closeWith("Cartao", 1000); }
-void reducedToday(Bench& b) { lastCouponClosed(b); b.run([](Printer& p) { return p.reductionZ(); }); }
-void dayLeftOpen(Bench& b) { lastCouponClosed(b); b.clock.at += kDay; }
-void clockBehind(Bench& b) { lastCouponClosed(b); b.clock.at -= kDay; }
+void couponPaid(Bench& b)
+{
+    couponTotalised(b);
+    b.run([](Printer& p) { return p.pay("Dinheiro", 1000); });
+}
+void lastCouponClosed(Bench& b)
+{
+    b.programRates();
+    b.saleOf(1000);
+}
+void cardCouponClosed(Bench& b)
+{
+    b.programRates();
+    b.openCoupon();
+    b.sell("FF", 1000, 10000);
+    b.closeWith("Cartao", 1000);
+}
+void reducedToday(Bench& b)
+{
+    lastCouponClosed(b);
+    b.run([](Printer& p) { return p.reductionZ(); });
+}
+void dayLeftOpen(Bench& b)
+{
+    lastCouponClosed(b);
+    b.clock.at += kDay;
+}
+void clockBehind(Bench& b)
+{
+    lastCouponClosed(b);
+    b.clock.at -= kDay;
+}
 void rateTableFull(Bench& b)
 {
     for (int i = 1; i <= kMaxTaxRates; ++i)
         b.run([i](Printer& p) { return p.programTaxRate(100 * i, false); });
 }
-void ownerUnknown(Bench& b) { b.machine.identity.cnpj.clear(); }
-void memoryFull(Bench& b) { b.machine.fiscalMemoryCapacity = 0; }
-void thermalHead(Bench& b) { b.machine.thermalHead = true; }
+void ownerUnknown(Bench& b)
+{
+    b.machine.identity.cnpj.clear();
+}
+void memoryFull(Bench& b)
+{
+    b.machine.fiscalMemoryCapacity = 0;
+}
+void thermalHead(Bench& b)
+{
+    b.machine.thermalHead = true;
+}
 Cheque chequeOf(Cents amount)
 {
     Cheque c;
@@ -74,7 +123,10 @@ Cheque chequeOf(Cents amount)
     c.city = "Curitiba";
     return c;
 }
-void chequeInPrinter(Bench& b) { b.run([](Printer& p) { return p.printCheque(chequeOf(15000)); }); }
+void chequeInPrinter(Bench& b)
+{
+    b.run([](Printer& p) { return p.printCheque(chequeOf(15000)); });
+}
 ItemSale coke(Mills quantity = 1000)
 {
     ItemSale sale = itemSale("FF", quantity, 5000);
@@ -82,15 +134,24 @@ ItemSale coke(Mills quantity = 1000)
     sale.description = "Coca";
     return sale;
 }
-void tableServed(Bench& b) { b.run([](Printer& p) { return p.registerTableSale(1, coke(2000)); }); }
+void tableServed(Bench& b)
+{
+    b.run([](Printer& p) { return p.registerTableSale(1, coke(2000)); });
+}
 void tableCouponOpen(Bench& b)
 {
     tableServed(b);
     b.run([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
     b.run([](Printer& p) { return p.openTableCoupon(1, ""); });
 }
-void reportOpen(Bench& b) { b.run([](Printer& p) { return p.managementReport("Caixa 1"); }); }
-void totaliserNamed(Bench& b) { b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); }); }
+void reportOpen(Bench& b)
+{
+    b.run([](Printer& p) { return p.managementReport("Caixa 1"); });
+}
+void totaliserNamed(Bench& b)
+{
+    b.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta de luz"); });
+}
 void authenticatedFourTimes(Bench& b)
 {
     lastCouponClosed(b);
@@ -116,10 +177,12 @@ struct Case {
     uint8_t st2;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.situation; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.situation;
+}
 
-
-class StateOperation : public ::testing::TestWithParam<Case> {};
+class StateOperation : public ::testing::TestWithParam<Case> { };
 
 TEST_P(StateOperation, AnswersAsAPrinterWould)
 {
@@ -266,8 +329,7 @@ const Case kCases[] = {
     {"moving yesterday's last payment, its Z pending", dayLeftOpen, [](Printer& p) { return p.movePayment("Dinheiro", "Cartao", 100); }, 1, 0, kNo},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, StateOperation, ::testing::ValuesIn(kCases),
-                         ByCase());
+INSTANTIATE_TEST_SUITE_P(Table, StateOperation, ::testing::ValuesIn(kCases), ByCase());
 
 TEST(Model, RefusedCommandsLeaveTheStateAsItWas)
 {
@@ -323,7 +385,8 @@ TEST(Model, ReceiptsAndWithdrawalsMoveTheTillAndReachTheFiscalMemory)
     ASSERT_TRUE(bench.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cheque", 1550); }).executed());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.withdrawal(2000); }).executed());
     EXPECT_EQ(bench.ask(&Printer::nonFiscalTotals).substr(0, 37), "000200000000004550Conta de luz       ");
-    EXPECT_EQ(bench.ask(&Printer::paymentForms), padRight("Dinheiro", 16) + "00000000001000," + padRight("Cheque", 16) + "00000000001550");
+    EXPECT_EQ(bench.ask(&Printer::paymentForms),
+              padRight("Dinheiro", 16) + "00000000001000," + padRight("Cheque", 16) + "00000000001550");
     EXPECT_EQ(bench.ask(&Printer::grandTotal), "000000000000000000"); // not a sale
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
     const ZRecord& z = bench.memory.records.back();
@@ -341,17 +404,23 @@ TEST(Model, AChequeGoesThroughItsStepsAndPrintsWhenDone)
     chequeInPrinter(bench);
     std::vector<ChequeStatus> seen;
     for (int second = 0; second <= 3 * bench.machine.chequeStepSeconds; ++second, ++bench.clock.at) {
-        bench.run([&](Printer& p) { seen.push_back(p.chequeStatus()); return Result::ok(); });
+        bench.run([&](Printer& p) {
+            seen.push_back(p.chequeStatus());
+            return Result::ok();
+        });
         EXPECT_EQ(bench.paper.find("CHEQUE") != std::string::npos, seen.back() == ChequeStatus::Done) << second;
     }
-    EXPECT_EQ(seen, (std::vector<ChequeStatus>{ChequeStatus::Waiting, ChequeStatus::Waiting, ChequeStatus::Positioned, ChequeStatus::Positioned,
-                                                ChequeStatus::Printing, ChequeStatus::Printing, ChequeStatus::Done}));
+    EXPECT_EQ(seen,
+              (std::vector<ChequeStatus>{ChequeStatus::Waiting, ChequeStatus::Waiting, ChequeStatus::Positioned,
+                                         ChequeStatus::Positioned, ChequeStatus::Printing, ChequeStatus::Printing,
+                                         ChequeStatus::Done}));
     EXPECT_NE(bench.paper.find("(cento e cinquenta Reais) ****"), std::string::npos);
     chequeInPrinter(bench);
     ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelCheque(); }).executed());
     bench.clock.at += kDay;
     bench.run([](Printer&) { return Result::ok(); });
-    EXPECT_EQ(bench.paper.find("CHEQUE", bench.paper.find("CHEQUE") + 1), std::string::npos) << "a cancelled cheque is not printed";
+    EXPECT_EQ(bench.paper.find("CHEQUE", bench.paper.find("CHEQUE") + 1), std::string::npos)
+        << "a cancelled cheque is not printed";
 }
 
 TEST(Words, AmountsInPortuguese)
@@ -368,7 +437,8 @@ TEST(Words, AmountsInPortuguese)
         {200000000, "dois milhões de Reais"},
         {120000000, "um milhão e duzentos mil Reais"},
         {100000099, "um milhão de Reais e noventa e nove centavos"},
-        {99999999999, "novecentos e noventa e nove milhões novecentos e noventa e nove mil novecentos e noventa e nove Reais e noventa e nove centavos"},
+        {99999999999,
+         "novecentos e noventa e nove milhões novecentos e noventa e nove mil novecentos e noventa e nove Reais e noventa e nove centavos"},
         {100000000000, "um bilhão de Reais"},
     };
     for (const auto& [cents, words] : cases)
@@ -383,7 +453,8 @@ TEST(Model, TableItemsAreTakenWholeOrInPartAndTheCheckIsDroppedByAChange)
     ItemSale discounted = coke(3000);
     discounted.discount = 100;
     ASSERT_TRUE(bench.run([&](Printer& p) { return p.registerTableSale(1, discounted); }).executed());
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Discount, AmountKind::Value, 200); }).executed());
+    ASSERT_TRUE(
+        bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Discount, AmountKind::Value, 200); }).executed());
     EXPECT_EQ(bench.state.tables[0].adjustment, -200);
     ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // one of the two
     EXPECT_EQ(bench.state.tables[0].adjustment, 0);
@@ -391,7 +462,8 @@ TEST(Model, TableItemsAreTakenWholeOrInPartAndTheCheckIsDroppedByAChange)
     partOfDiscounted.quantity = 1000;
     EXPECT_FALSE(bench.run([&](Printer& p) { return p.moveTableItem(1, 2, partOfDiscounted); }).executed());
     ASSERT_TRUE(bench.run([&](Printer& p) { return p.moveTableItem(1, 2, discounted); }).executed());
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // table 1 is left empty
+    ASSERT_TRUE(
+        bench.run([](Printer& p) { return p.moveTableItem(1, 2, coke()); }).executed()); // table 1 is left empty
     ASSERT_EQ(bench.state.tables.size(), 1u);
     EXPECT_EQ(bench.state.tables[0].number, 2);
     EXPECT_EQ(bench.state.tables[0].items.size(), 3u);
@@ -410,8 +482,9 @@ TEST(Model, SplitAccountSharesTheRestInCashToTheCent)
     bench.run([](Printer& p) { return p.checkTable(1, Adjustment::Increase, AmountKind::Percent, 1000); });
     bench.run([](Printer& p) { return p.openTableCoupon(1, ""); });
     ASSERT_TRUE(bench.run([](Printer& p) { return p.splitAccount(3, {}, "123.456.789-09"); }).executed());
-    const std::string shares = spread("  CLIENTE 01", "3,67", kPaperColumns) + "\n" + spread("  CLIENTE 02", "3,67", kPaperColumns) +
-                               "\n" + spread("  CLIENTE 03", "3,66", kPaperColumns) + "\nCPF/CNPJ: 123.456.789-09\n";
+    const std::string shares = spread("  CLIENTE 01", "3,67", kPaperColumns) + "\n" +
+        spread("  CLIENTE 02", "3,67", kPaperColumns) + "\n" + spread("  CLIENTE 03", "3,66", kPaperColumns) +
+        "\nCPF/CNPJ: 123.456.789-09\n";
     EXPECT_NE(bench.paper.find(shares), std::string::npos);
     EXPECT_EQ(bench.state.paymentForms[0].total, 1100);
     EXPECT_EQ(bench.state.day.increases(), 100);
@@ -467,7 +540,8 @@ TEST(Model, PercentDiscountsAreExactCents)
     sale.discount = 1000; // 10,00% of 9,99 = 0,999 -> 1,00
     ASSERT_TRUE(bench.run([&](Printer& p) { return p.sellItem(sale); }).executed());
     EXPECT_EQ(bench.ask(&Printer::subtotal), "00000000000899");
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.startClosing(Adjustment::Increase, AmountKind::Percent, 1050); }).executed());
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.startClosing(Adjustment::Increase, AmountKind::Percent, 1050); })
+                    .executed());
     EXPECT_EQ(bench.ask(&Printer::subtotal), "00000000000993"); // + 10,50% of 8,99 = 0,94395 -> 0,94
     EXPECT_EQ(bench.ask(&Printer::discounts), "00000000000100");
 }
@@ -615,9 +689,9 @@ TEST(Model, FullTablesFitTheQueryBuffers)
     EXPECT_EQ(bench.state.paymentForms.size(), static_cast<size_t>(kMaxPaymentForms));
     bench.run([](Printer& p) { return p.reductionZ(); });
     const std::pair<std::string (Printer::*)() const, size_t> queries[] = {
-        {&Printer::issRateIndexes, 49}, {&Printer::lastReduction, 632}, {&Printer::departments, 1020},
+        {&Printer::issRateIndexes, 49}, {&Printer::lastReduction, 632},    {&Printer::departments, 1020},
         {&Printer::paymentForms, 3016}, {&Printer::nonFiscalTotals, 2201}, {&Printer::partialTotals, 446},
-        {&Printer::grandTotal, 19}, {&Printer::couponNumber, 7}, {&Printer::cancellations, 15}};
+        {&Printer::grandTotal, 19},     {&Printer::couponNumber, 7},       {&Printer::cancellations, 15}};
     for (const auto& [query, capacity] : queries)
         EXPECT_LT(bench.ask(query).size(), capacity);
     Printer printer(bench.state, bench.memory, bench.clock, bench.machine);
@@ -659,9 +733,11 @@ TEST(Model, StateFileRefusesDamageAndUnknownVersions)
     } cases[] = {
         {"a changed digit", damaged, "a soma de verificação não confere"},
         {"cut short", text.substr(0, text.size() / 2), "a soma de verificação não confere"},
-        {"a newer version", edited(text, "ONDRIXAL-STATE 2", "ONDRIXAL-STATE 4"), "versão desconhecida do arquivo de estado"},
+        {"a newer version", edited(text, "ONDRIXAL-STATE 2", "ONDRIXAL-STATE 4"),
+         "versão desconhecida do arquivo de estado"},
         {"empty", "", "não é um arquivo de estado"},
-        {"a payment of a form it does not have", edited(text, "payments 1\nform 1", "payments 1\nform 9"), "a forma de um pagamento"},
+        {"a payment of a form it does not have", edited(text, "payments 1\nform 1", "payments 1\nform 9"),
+         "a forma de um pagamento"},
         {"a line of no field", edited(text, "nextUnit ~\n", "nextUnit ~\nnoSuchField 1\n"), "linhas inesperadas"},
         {"a coupon of 1000 items", edited(text, "items 2", "items 1000"), "contagem inválida para items"},
         {"a phase no coupon has", edited(text, "phase 2", "phase 7"), "valor inválido para phase"},

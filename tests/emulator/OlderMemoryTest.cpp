@@ -29,7 +29,10 @@ void printSupplies(int count)
 constexpr const char* kOlder = "está danificada (mais antiga que a bobina";
 
 // One byte through a pipe: one program tells another it may go on.
-void tell(int pipeEnd) { ASSERT_EQ(::write(pipeEnd, "x", 1), 1); }
+void tell(int pipeEnd)
+{
+    ASSERT_EQ(::write(pipeEnd, "x", 1), 1);
+}
 void awaitWord(int pipeEnd)
 {
     char byte = 0;
@@ -138,9 +141,10 @@ TEST_F(OlderMemory, CutToNothingIsRefusedNotMadeANewPrinter)
     const std::string roll = read("state/Bobina.txt");
 
     EXPECT_EQ(Tarvonix_FI_LeituraX(), -1);
-    EXPECT_NE(read("state/Retorno.txt").find("está danificada (o arquivo está vazio)"), std::string::npos) << read("state/Retorno.txt");
+    EXPECT_NE(read("state/Retorno.txt").find("está danificada (o arquivo está vazio)"), std::string::npos)
+        << read("state/Retorno.txt");
     EXPECT_EQ(read("state/Bobina.txt"), roll);
-    struct stat memory {};
+    struct stat memory { };
     ASSERT_EQ(stat(path("state/memoria.db").c_str(), &memory), 0);
     EXPECT_EQ(memory.st_size, 0) << "left as it is";
 }

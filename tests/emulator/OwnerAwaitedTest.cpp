@@ -21,7 +21,8 @@ TEST_F(OwnerAwaited, AfterTheDaysReductionUntilTheNextDaysOpening)
     EXPECT_NE(read("state/Retorno.txt").find("próximo dia"), std::string::npos) << read("state/Retorno.txt");
     closeThePrintersMemory();
     ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
-    EXPECT_EQ(read("state/Retorno.txt").find("Motivo:"), std::string::npos) << "said once: " << read("state/Retorno.txt");
+    EXPECT_EQ(read("state/Retorno.txt").find("Motivo:"), std::string::npos)
+        << "said once: " << read("state/Retorno.txt");
     EXPECT_EQ(read("state/Bobina.txt").find("NOVO DONO SA"), std::string::npos);
     write("Ondrixal.ini", changed + "ClockOffsetDays=1\n");
     sellCoupon("1,00");

@@ -45,7 +45,10 @@ void killWithin(pid_t child, useconds_t most, std::mt19937& random)
     waitpid(child, nullptr, 0);
 }
 
-int32_t supplyOneReal() { return Tarvonix_FI_Suprimento("1,00", "Dinheiro"); }
+int32_t supplyOneReal()
+{
+    return Tarvonix_FI_Suprimento("1,00", "Dinheiro");
+}
 
 TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
 {
@@ -117,11 +120,12 @@ std::string answerFilesFault(const std::string& dir)
     if (status.empty() || status.back() != '\n' || reply.rfind("Funcao: Tarvonix_", 0) != 0 || reply.back() != '\n')
         return "not whole: [" + status + "] [" + reply + "]";
     const size_t at = reply.find("\nStatus: ");
-    const std::string told = at == std::string::npos ? "0,0,0\n" : reply.substr(at + 9, reply.find('\n', at + 1) - at - 8);
+    const std::string told =
+        at == std::string::npos ? "0,0,0\n" : reply.substr(at + 9, reply.find('\n', at + 1) - at - 8);
     return told == status ? std::string() : "two calls: [" + status + "] [" + reply + "]";
 }
 
-class Selling : public DriverTest, public ::testing::WithParamInterface<int> {};
+class Selling : public DriverTest, public ::testing::WithParamInterface<int> { };
 
 TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
 {
@@ -164,8 +168,9 @@ TEST_P(Selling, EveryAnsweredSaleIsCountedAndTheAnswerFilesTellOfOneCall)
     EXPECT_EQ(state.ccf, closed + (state.coupon ? 1 : 0)); // a coupon left open has its number too
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_programs"; });
+INSTANTIATE_TEST_SUITE_P(Programs, Selling, ::testing::Values(2, 8), [](const ::testing::TestParamInfo<int>& info) {
+    return std::to_string(info.param) + "_programs";
+});
 
 // A program whose every call the driver refuses alone, outside the printer's
 // lock: a CPF of 40 characters (-2) and a bank with no cheque layout (-7),
@@ -377,7 +382,8 @@ TEST_F(Processes, KilledDuringAnImportOrALongReadingLosesNothing)
         EXPECT_EQ(read("state/estado.dat.importado"), file) << "round " << round;
         const std::string roll = read("state/Bobina.txt");
         EXPECT_EQ(occurrences(roll, "LEITURA DA MEMÓRIA FISCAL"), std::stoll(imported) - firstCoo) << "round " << round;
-        EXPECT_EQ(occurrences(roll, "REDUÇÕES NO PERÍODO                         0400"), std::stoll(imported) - firstCoo)
+        EXPECT_EQ(occurrences(roll, "REDUÇÕES NO PERÍODO                         0400"),
+                  std::stoll(imported) - firstCoo)
             << "round " << round << ": every reading whole";
     }
 }

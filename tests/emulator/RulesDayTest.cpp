@@ -16,7 +16,10 @@ using DayCommand = std::function<Result(Printer&)>;
 constexpr uint8_t kRefused = st2::kNotExecuted;
 constexpr int64_t kHour = 3600;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // The command is refused with nothing changed and nothing printed.
 void expectRefusedUnchanged(Bench& bench, const DayCommand& command, const char* what)
@@ -86,8 +89,10 @@ TEST(FrozenDay, ACouponLeftOpenPastMidnightCanOnlyBeCancelledBeforeTheZ)
     bench.openCoupon();
     bench.sell("01", 1000, 10000);
     bench.clock.at += kDay;
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.sellItem(itemSale("01", 1000, 1000)); }, "an item");
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }, "its closing");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.sellItem(itemSale("01", 1000, 1000)); }, "an item");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }, "its closing");
     EXPECT_FALSE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelCoupon(); }).executed());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
@@ -100,12 +105,14 @@ TEST(RefusedCommand, ASupplyOfNothingOpensNoDay)
 {
     Bench bench;
     bench.programRates();
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.supply(0, "Dinheiro"); }, "a supply of 0,00");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.supply(0, "Dinheiro"); }, "a supply of 0,00");
     EXPECT_EQ(bench.ask(&Printer::movementDate), "000000");
     // The day's opening whose supply the payment forms cannot take prints no X.
     for (int i = 1; i < kMaxPaymentForms; ++i)
         bench.state.paymentForms.push_back(Named{"Forma " + std::to_string(i), 0, 0});
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.openDay(1000, "Vale"); }, "an opening with a supply in a 51st form");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.openDay(1000, "Vale"); }, "an opening with a supply in a 51st form");
     EXPECT_EQ(bench.ask(&Printer::movementDate), "000000");
 }
 
@@ -179,7 +186,8 @@ TEST(OwnerChange, InTheMiddleOfADayItWaitsForTheNextDaysOpening)
     EXPECT_TRUE(contains(bench.paper.substr(nextDay), "PADARIA NOVA LTDA"));
     ASSERT_EQ(bench.state.ownerChanges.size(), 2u);
     const OwnerRecord& recorded = bench.state.ownerChanges.back();
-    EXPECT_EQ((std::vector<std::string>{recorded.owner, recorded.cnpj}), (std::vector<std::string>{"PADARIA NOVA LTDA", "98.765.432/0001-10"}));
+    EXPECT_EQ((std::vector<std::string>{recorded.owner, recorded.cnpj}),
+              (std::vector<std::string>{"PADARIA NOVA LTDA", "98.765.432/0001-10"}));
     EXPECT_EQ(recorded.crz, 1) << "recorded for the day after the first Z";
 }
 
@@ -203,8 +211,10 @@ TEST(Voucher, LinksToTheLastReceiptPaidByItsFormWithTheSameAmountRules)
     Bench bench;
     bench.run([](Printer& p) { return p.nameNonFiscalTotaliser(1, "Conta"); });
     ASSERT_TRUE(bench.run([](Printer& p) { return p.nonFiscalReceipt(1, "Cartao", 8000); }).executed());
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.openLinkedVoucher("Cheque", std::nullopt, std::nullopt); }, "another form");
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.openLinkedVoucher("Cartao", 8001, std::nullopt); }, "more than it paid");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.openLinkedVoucher("Cheque", std::nullopt, std::nullopt); }, "another form");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.openLinkedVoucher("Cartao", 8001, std::nullopt); }, "more than it paid");
     ASSERT_TRUE(bench.run([](Printer& p) { return p.openLinkedVoucher("Cartao", 5000, 1); }).executed());
     EXPECT_TRUE(contains(bench.paper, "COO do recebimento vinculado: 000001"));
     ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
@@ -212,7 +222,8 @@ TEST(Voucher, LinksToTheLastReceiptPaidByItsFormWithTheSameAmountRules)
     ASSERT_TRUE(rest.executed()) << rest.reason;
     EXPECT_EQ(totalOf(bench.state.lastReceipt->linked, 1), 8000); // Cartao, the second form
     ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
-    expectRefusedUnchanged(bench, [](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); }, "all of it taken");
+    expectRefusedUnchanged(
+        bench, [](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); }, "all of it taken");
 }
 
 // ---- estorno -------------------------------------------------------------------

@@ -19,14 +19,27 @@ struct TextCase {
 TEST_F(DriverRules, APrintedTextWithAControlCharacterIsRefused)
 {
     const TextCase cases[] = {
-        {"an item's unit", [] { return Tarvonix_FI_VendeItemDepartamento("1", "Queijo", "FF", "2,99", "1,000", "0,00", "0,00", "01", "\r\n"); }},
-        {"an item's description", [] { return Tarvonix_FI_VendeItem("1", "Arroz\r\ntipo 1", "FF", "I", "1", 2, "1,00", "$", "0,00"); }},
-        {"an item's code", [] { return Tarvonix_FI_VendeItem("1\t2", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"); }},
+        {"an item's unit",
+         [] {
+             return Tarvonix_FI_VendeItemDepartamento("1", "Queijo", "FF", "2,99", "1,000", "0,00", "0,00", "01",
+                                                      "\r\n");
+         }},
+        {"an item's description",
+         [] { return Tarvonix_FI_VendeItem("1", "Arroz\r\ntipo 1", "FF", "I", "1", 2, "1,00", "$", "0,00"); }},
+        {"an item's code",
+         [] { return Tarvonix_FI_VendeItem("1\t2", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"); }},
         {"a longer description", [] { return Tarvonix_FI_AumentaDescricaoItem("linha\ndois"); }},
-        {"a boarding place", [] { return Tarvonix_FI_AbreBilhetePassagem("0", "0", "Curitiba\n", "Sao Paulo", "", "", "", "", "", "", "", ""); }},
-        {"a cheque's city", [] { return Tarvonix_FI_ImprimeCheque("001", "1,00", "Tarvonix", "Curitiba\r\n", "", ""); }},
-        {"a cheque's message", [] { return Tarvonix_FI_ImprimeCheque("001", "1,00", "Tarvonix", "Curitiba", "", "a\nb"); }},
-        {"a table item's description", [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca\n", "FF", "1,000", "5,00", "A", "0,00"); }},
+        {"a boarding place",
+         [] {
+             return Tarvonix_FI_AbreBilhetePassagem("0", "0", "Curitiba\n", "Sao Paulo", "", "", "", "", "", "", "",
+                                                    "");
+         }},
+        {"a cheque's city",
+         [] { return Tarvonix_FI_ImprimeCheque("001", "1,00", "Tarvonix", "Curitiba\r\n", "", ""); }},
+        {"a cheque's message",
+         [] { return Tarvonix_FI_ImprimeCheque("001", "1,00", "Tarvonix", "Curitiba", "", "a\nb"); }},
+        {"a table item's description",
+         [] { return Tarvonix_FIR_RegistraVenda("1", "1", "Coca\n", "FF", "1,000", "5,00", "A", "0,00"); }},
         {"a report's text", [] { return Tarvonix_FI_RelatorioGerencial("Caixa\t1"); }},
         {"a voucher's text", [] { return Tarvonix_FI_UsaComprovanteNaoFiscalVinculado("Autorizacao\x1B"); }},
         {"a coupon's message", [] { return Tarvonix_FI_TerminaFechamentoCupom("Obrigado\x07"); }},
@@ -93,10 +106,12 @@ TEST_F(DriverRules, ARefusedSupplyOpensNoDay)
 TEST_F(DriverRules, AnOwnerChangedMidDayWaitsForTheNextDay)
 {
     sellCoupon("10,00");
-    write("Ondrixal.ini", read("Ondrixal.ini").replace(read("Ondrixal.ini").find("MERCADO EXEMPLO"), 15, "PADARIA NOVA"));
+    write("Ondrixal.ini",
+          read("Ondrixal.ini").replace(read("Ondrixal.ini").find("MERCADO EXEMPLO"), 15, "PADARIA NOVA"));
     ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
     EXPECT_EQ(status(), (Triple{6, 0, 0}));
-    EXPECT_NE(read("state/Retorno.txt").find("Motivo: o novo proprietário (PADARIA NOVA LTDA"), std::string::npos) << read("state/Retorno.txt");
+    EXPECT_NE(read("state/Retorno.txt").find("Motivo: o novo proprietário (PADARIA NOVA LTDA"), std::string::npos)
+        << read("state/Retorno.txt");
     ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
     EXPECT_EQ(read("state/Retorno.txt").find("Motivo:"), std::string::npos);
     EXPECT_EQ(read("state/Bobina.txt").find("PADARIA"), std::string::npos);

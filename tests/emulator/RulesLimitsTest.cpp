@@ -11,7 +11,10 @@ namespace {
 
 using LimitCommand = std::function<Result(Printer&)>;
 
-bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool holds(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 void rateAndTotaliser(Bench& b)
 {
@@ -32,16 +35,18 @@ struct WrapCase {
 TEST(CounterWidth, TheDocumentCountersWrapAfterTheirLastNumber)
 {
     const WrapCase cases[] = {
-        {"COO", [](PrinterState& s) { s.coo = kMaxDocumentCounter; }, [](Printer& p) { return p.openCoupon(""); }, "COO: 000001",
-         [](const PrinterState& s) { return s.coo; }},
-        {"CCF", [](PrinterState& s) { s.ccf = kMaxDocumentCounter; }, [](Printer& p) { return p.openCoupon(""); }, "CCF: 000001",
-         [](const PrinterState& s) { return s.ccf; }},
-        {"GNF", [](PrinterState& s) { s.gnf = kMaxDocumentCounter; }, [](Printer& p) { return p.supply(100, ""); }, "GNF: 000001",
-         [](const PrinterState& s) { return s.gnf; }},
-        {"GRG", [](PrinterState& s) { s.grg = kMaxDocumentCounter; }, [](Printer& p) { return p.managementReport("x"); }, "GRG: 000001",
+        {"COO", [](PrinterState& s) { s.coo = kMaxDocumentCounter; }, [](Printer& p) { return p.openCoupon(""); },
+         "COO: 000001", [](const PrinterState& s) { return s.coo; }},
+        {"CCF", [](PrinterState& s) { s.ccf = kMaxDocumentCounter; }, [](Printer& p) { return p.openCoupon(""); },
+         "CCF: 000001", [](const PrinterState& s) { return s.ccf; }},
+        {"GNF", [](PrinterState& s) { s.gnf = kMaxDocumentCounter; }, [](Printer& p) { return p.supply(100, ""); },
+         "GNF: 000001", [](const PrinterState& s) { return s.gnf; }},
+        {"GRG", [](PrinterState& s) { s.grg = kMaxDocumentCounter; },
+         [](Printer& p) { return p.managementReport("x"); }, "GRG: 000001",
          [](const PrinterState& s) { return s.grg; }},
-        {"CDC", [](PrinterState& s) { s.cdc = kMaxVoucherCounter; }, [](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); },
-         "CDC: 0001", [](const PrinterState& s) { return s.cdc; }},
+        {"CDC", [](PrinterState& s) { s.cdc = kMaxVoucherCounter; },
+         [](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); }, "CDC: 0001",
+         [](const PrinterState& s) { return s.cdc; }},
     };
     for (const WrapCase& c : cases) {
         Bench bench;
@@ -63,7 +68,8 @@ TEST(CounterWidth, TheXAndZPrintTheWrappedCountersWithinTheirColumns)
     bench.openCoupon();
     bench.sell("FF", 1000, 10000);
     bench.closeWith("Cartao", 1000);
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); }).executed());
+    ASSERT_TRUE(
+        bench.run([](Printer& p) { return p.openLinkedVoucher("Cartao", std::nullopt, std::nullopt); }).executed());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.reductionZ(); }).executed());
     EXPECT_TRUE(holds(bench.paper, "  GRG: 000000  CDC: 0001\n"));
     for (const std::string& line : paperLines(bench.paper))
@@ -95,17 +101,28 @@ struct StopCase {
 TEST(CounterWidth, TheCountersThatDoNotWrapRefuseWhatWouldPassThem)
 {
     const StopCase cases[] = {
-        {"CRZ 9999: no room for another Z", [](Bench& b) { b.state.crz = kMaxReductions; }, [](Printer& p) { return p.reductionZ(); },
-         st2::kFiscalMemoryFull},
+        {"CRZ 9999: no room for another Z", [](Bench& b) { b.state.crz = kMaxReductions; },
+         [](Printer& p) { return p.reductionZ(); }, st2::kFiscalMemoryFull},
         {"CRO 999", [](Bench& b) { b.state.cro = kMaxRestarts; }, [](Printer& p) { return p.reset(); }, 0},
         {"the day's 9999th cancelled coupon",
-         [](Bench& b) { b.saleOf(1000); b.state.day.cancelledCoupons = kMaxDayCount; }, [](Printer& p) { return p.cancelCoupon(); },
-         st2::kCancelNotAllowed},
+         [](Bench& b) {
+             b.saleOf(1000);
+             b.state.day.cancelledCoupons = kMaxDayCount;
+         },
+         [](Printer& p) { return p.cancelCoupon(); }, st2::kCancelNotAllowed},
         {"a totaliser's 9999th receipt", [](Bench& b) { b.state.nonFiscal[0].count = kMaxDayCount; },
          [](Printer& p) { return p.nonFiscalReceipt(1, "Dinheiro", 100); }, 0},
         {"a department's 9999th item",
-         [](Bench& b) { b.openCoupon(); b.state.departments[0].count = kMaxDayCount; },
-         [](Printer& p) { ItemSale s = itemSale("FF", 1000, 1000); s.department = 1; return p.sellItem(s); }, 0},
+         [](Bench& b) {
+             b.openCoupon();
+             b.state.departments[0].count = kMaxDayCount;
+         },
+         [](Printer& p) {
+             ItemSale s = itemSale("FF", 1000, 1000);
+             s.department = 1;
+             return p.sellItem(s);
+         },
+         0},
     };
     for (const StopCase& c : cases) {
         Bench bench;
@@ -151,7 +168,8 @@ TEST(TablePart, APartOrItsRemainderOfNoValueIsRefused)
     EXPECT_FALSE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, candy(1000)); }).executed());
     EXPECT_FALSE(bench.run([](Printer& p) { return p.moveTableItem(1, 2, candy(2000)); }).executed());
     EXPECT_TRUE(imageOf(bench.state) == before);
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(1, ""); }).executed()) << "the table stays billable";
+    ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(1, ""); }).executed())
+        << "the table stays billable";
 }
 
 // A table of 10,00 and 5,00 checked with a service charge; the 10,00 item
@@ -168,7 +186,11 @@ TEST(TableCheck, ItsChargeFollowsTheItemsThatRemain)
         dish.code = "2";
         bench.run([](Printer& p) { return p.registerTableSale(1, itemSale("FF", 1000, 5000)); });
         bench.run([&](Printer& p) { return p.registerTableSale(1, dish); });
-        ASSERT_TRUE(bench.run([&, kind = kind, value = value](Printer& p) { return p.checkTable(1, Adjustment::Increase, kind, value); }).executed());
+        ASSERT_TRUE(bench
+                        .run([&, kind = kind, value = value](Printer& p) {
+                            return p.checkTable(1, Adjustment::Increase, kind, value);
+                        })
+                        .executed());
         ASSERT_TRUE(bench.run([](Printer& p) { return p.openTableCoupon(1, ""); }).executed());
         ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelItem(2); }).executed());
         ASSERT_TRUE(bench.run([](Printer& p) { return p.closeInSummary("Dinheiro", ""); }).executed());
@@ -181,7 +203,10 @@ TEST(TableCheck, ItsChargeFollowsTheItemsThatRemain)
 TEST(SplitBill, NoShareOfNothingAndOneBuyerACoupon)
 {
     const std::pair<const char*, LimitCommand> refused[] = {
-        {"a share of 0,00", [](Printer& p) { return p.splitAccount(2, {0, 500}, ""); }},
+        {"a share of 0,00",
+         [](Printer& p) {
+             return p.splitAccount(2, {0, 500}, "");
+         }},
         {"0,05 in ten equal shares", [](Printer& p) { return p.splitAccount(10, {}, ""); }},
         {"another buyer", [](Printer& p) { return p.splitAccount(1, {}, "987.654.321-00"); }},
     };
@@ -199,7 +224,8 @@ TEST(SplitBill, NoShareOfNothingAndOneBuyerACoupon)
     bench.run([](Printer& p) { return p.openTableCoupon(1, "123.456.789-09"); });
     ASSERT_TRUE(bench.run([](Printer& p) { return p.splitAccount(5, {}, "123.456.789-09"); }).executed());
     const size_t first = bench.paper.find("123.456.789-09");
-    EXPECT_EQ(bench.paper.find("123.456.789-09", first + 1), std::string::npos) << "the buyer printed once:\n" << bench.paper;
+    EXPECT_EQ(bench.paper.find("123.456.789-09", first + 1), std::string::npos) << "the buyer printed once:\n"
+                                                                                << bench.paper;
 }
 
 // ---- the pending description and unit ------------------------------------------------------
@@ -207,7 +233,8 @@ TEST(SplitBill, NoShareOfNothingAndOneBuyerACoupon)
 TEST(PendingDescription, BelongsToTheNextItemOfItsCouponOnly)
 {
     Bench bench;
-    EXPECT_FALSE(bench.run([](Printer& p) { return p.extendNextDescription("Arroz agulhinha"); }).executed()) << "no coupon open";
+    EXPECT_FALSE(bench.run([](Printer& p) { return p.extendNextDescription("Arroz agulhinha"); }).executed())
+        << "no coupon open";
     EXPECT_FALSE(bench.run([](Printer& p) { return p.useUnitForNextItem("KG"); }).executed());
     bench.openCoupon();
     ASSERT_TRUE(bench.run([](Printer& p) { return p.extendNextDescription("Arroz agulhinha"); }).executed());

@@ -19,7 +19,10 @@ Command zSettingClock(int32_t date, int32_t time)
     return [=](Printer& p) { return p.reductionZ(LocalTime{date, time}); };
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // ---- the clock ---------------------------------------------------------------
 
@@ -30,9 +33,12 @@ struct ClockCase {
     bool executed;
 };
 
-void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.situation; }
+void PrintTo(const ClockCase& c, std::ostream* out)
+{
+    *out << c.situation;
+}
 
-class ClockAfterZ : public ::testing::TestWithParam<ClockCase> {};
+class ClockAfterZ : public ::testing::TestWithParam<ClockCase> { };
 
 // The bench's clock reads 21/12/2026 10:00:00; the day has a coupon.
 TEST_P(ClockAfterZ, MovesOnlyForwardFromTheReduction)
@@ -60,12 +66,13 @@ TEST_P(ClockAfterZ, MovesOnlyForwardFromTheReduction)
               (std::vector<int64_t>{1, 20261221, 100000, c.date, c.time}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, ClockAfterZ, ::testing::Values(
-    ClockCase{"to the moment of the Z", 20261221, 100000, true},
-    ClockCase{"a minute on", 20261221, 100100, true},
-    ClockCase{"to the next morning", 20261222, 80000, true},
-    ClockCase{"a second before the Z", 20261221, 95959, false},
-    ClockCase{"years back", 20200101, 100000, false}), ByCase());
+INSTANTIATE_TEST_SUITE_P(Clock, ClockAfterZ,
+                         ::testing::Values(ClockCase{"to the moment of the Z", 20261221, 100000, true},
+                                           ClockCase{"a minute on", 20261221, 100100, true},
+                                           ClockCase{"to the next morning", 20261222, 80000, true},
+                                           ClockCase{"a second before the Z", 20261221, 95959, false},
+                                           ClockCase{"years back", 20200101, 100000, false}),
+                         ByCase());
 
 TEST(Rules, FiscalMemoryDatesNeverGoBackwards)
 {
@@ -108,10 +115,16 @@ struct ServedTable : ::testing::Test {
     void SetUp() override
     {
         bench.programRates();
-        ASSERT_TRUE(bench.run([](Printer& p) { return p.registerTableSale(7, tableItem("1", "Queijo", 333, 2990, 99)); }).executed());
-        ASSERT_TRUE(bench.run([](Printer& p) { return p.registerTableSale(7, tableItem("2", "Pao", 2000, 500, 0)); }).executed());
+        ASSERT_TRUE(
+            bench.run([](Printer& p) { return p.registerTableSale(7, tableItem("1", "Queijo", 333, 2990, 99)); })
+                .executed());
+        ASSERT_TRUE(bench.run([](Printer& p) { return p.registerTableSale(7, tableItem("2", "Pao", 2000, 500, 0)); })
+                        .executed());
     }
-    Result openTable() { return bench.run([](Printer& p) { return p.openTableCoupon(7, ""); }); }
+    Result openTable()
+    {
+        return bench.run([](Printer& p) { return p.openTableCoupon(7, ""); });
+    }
     Bench bench;
 };
 
@@ -133,15 +146,24 @@ TEST_F(ServedTable, AnItemTheCouponWouldRefuseKeepsTheWholeTable)
     EXPECT_TRUE(has(r.reason, "item 1 da mesa 0007")) << r.reason;
     EXPECT_TRUE(imageOf(bench.state) == before) << "no coupon, no COO, the table as it was";
     EXPECT_TRUE(bench.paper.empty());
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.cancelTableSale(7, tableItem("1", "Queijo", 333, 2990, 99)); }).executed());
+    ASSERT_TRUE(
+        bench.run([](Printer& p) { return p.cancelTableSale(7, tableItem("1", "Queijo", 333, 2990, 99)); }).executed());
     ASSERT_TRUE(openTable().executed()) << "the rest of the table still sells";
     EXPECT_EQ(bench.state.coupon->liveItems(), 1);
 }
 
 // ---- the day's rules for every printed document ------------------------------------
 
-void reducedAfterASale(Bench& b) { b.saleOf(1000); b.run([](Printer& p) { return p.reductionZ(); }); }
-void leftOpenAfterASale(Bench& b) { b.saleOf(1000); b.clock.at += kDay; }
+void reducedAfterASale(Bench& b)
+{
+    b.saleOf(1000);
+    b.run([](Printer& p) { return p.reductionZ(); });
+}
+void leftOpenAfterASale(Bench& b)
+{
+    b.saleOf(1000);
+    b.clock.at += kDay;
+}
 
 struct DayCase {
     const char* situation;
@@ -150,9 +172,12 @@ struct DayCase {
     Command command;
 };
 
-void PrintTo(const DayCase& c, std::ostream* out) { *out << c.document << " " << c.situation; }
+void PrintTo(const DayCase& c, std::ostream* out)
+{
+    *out << c.document << " " << c.situation;
+}
 
-class DayRules : public ::testing::TestWithParam<DayCase> {};
+class DayRules : public ::testing::TestWithParam<DayCase> { };
 
 TEST_P(DayRules, TableDocumentsAreRefusedWhenACouponWouldBe)
 {
@@ -172,13 +197,15 @@ const Command kCheck = [](Printer& p) { return p.checkTable(1, Adjustment::Incre
 const Command kOpenTables = [](Printer& p) { return p.openTablesReport(true, false); };
 const Command kMenu = [](Printer& p) { return p.printMenu(false); };
 
-INSTANTIATE_TEST_SUITE_P(Day, DayRules, ::testing::Values(
-    DayCase{"after today's Z", reducedAfterASale, "the table check", kCheck},
-    DayCase{"after today's Z", reducedAfterASale, "the open tables report", kOpenTables},
-    DayCase{"after today's Z", reducedAfterASale, "the menu", kMenu},
-    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the table check", kCheck},
-    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the open tables report", kOpenTables},
-    DayCase{"with yesterday's Z due", leftOpenAfterASale, "the menu", kMenu}), ByCase());
+INSTANTIATE_TEST_SUITE_P(
+    Day, DayRules,
+    ::testing::Values(DayCase{"after today's Z", reducedAfterASale, "the table check", kCheck},
+                      DayCase{"after today's Z", reducedAfterASale, "the open tables report", kOpenTables},
+                      DayCase{"after today's Z", reducedAfterASale, "the menu", kMenu},
+                      DayCase{"with yesterday's Z due", leftOpenAfterASale, "the table check", kCheck},
+                      DayCase{"with yesterday's Z due", leftOpenAfterASale, "the open tables report", kOpenTables},
+                      DayCase{"with yesterday's Z due", leftOpenAfterASale, "the menu", kMenu}),
+    ByCase());
 
 TEST(Rules, TableReportsByTheSerialLineTakeNoDocumentAndAPrintedOneOpensTheDay)
 {
@@ -200,9 +227,12 @@ struct BankCase {
     ChequeLayout layout;
 };
 
-void PrintTo(const BankCase& c, std::ostream* out) { *out << "bank " << c.bank; }
+void PrintTo(const BankCase& c, std::ostream* out)
+{
+    *out << "bank " << c.bank;
+}
 
-class ChequeAtBank : public ::testing::TestWithParam<BankCase> {};
+class ChequeAtBank : public ::testing::TestWithParam<BankCase> { };
 
 // The longest city a cheque takes (27), in the month with the longest name.
 TEST_P(ChequeAtBank, EachFieldIsOnOneLineAtItsColumn)
@@ -224,7 +254,9 @@ TEST_P(ChequeAtBank, EachFieldIsOnOneLineAtItsColumn)
         if (!line.empty() && line.front() == '|')
             face.push_back(line.substr(1, line.size() - 2));
     ASSERT_EQ(face.size(), 5u) << bench.paper;
-    const auto at = [](int column, const std::string& text) { return std::string(static_cast<size_t>(column - 1), ' ') + text; };
+    const auto at = [](int column, const std::string& text) {
+        return std::string(static_cast<size_t>(column - 1), ' ') + text;
+    };
     EXPECT_EQ(face[0].rfind(at(c.layout.amountColumn, "R$ 1.000.000,00 "), 0), 0u) << face[0];
     EXPECT_EQ(face[1].rfind(at(c.layout.wordsColumn, "(um milhão de Reais) ***"), 0), 0u) << face[1];
     EXPECT_EQ(face[2], std::string(80, '*'));
@@ -235,9 +267,10 @@ TEST_P(ChequeAtBank, EachFieldIsOnOneLineAtItsColumn)
 }
 
 // The layouts of the banks Ondrixal.ini ships.
-INSTANTIATE_TEST_SUITE_P(Banks, ChequeAtBank, ::testing::Values(
-    BankCase{"001", {36, 1, 5, 20}}, BankCase{"104", {34, 3, 3, 18}},
-    BankCase{"237", {36, 2, 4, 22}}, BankCase{"341", {35, 1, 3, 20}}), ByCase());
+INSTANTIATE_TEST_SUITE_P(Banks, ChequeAtBank,
+                         ::testing::Values(BankCase{"001", {36, 1, 5, 20}}, BankCase{"104", {34, 3, 3, 18}},
+                                           BankCase{"237", {36, 2, 4, 22}}, BankCase{"341", {35, 1, 3, 20}}),
+                         ByCase());
 
 TEST(Rules, AChequeFieldBeyondTheChequesEdgeIsRefused)
 {
@@ -308,7 +341,8 @@ TEST(Rules, CountersArePrintedOnTheirDocumentsAndKeptByTheZ)
     bench.openCoupon();
     bench.sell("FF", 1000, 10000);
     bench.closeWith("Cartao", 1000);
-    EXPECT_TRUE(has(bench.paper, padLeft("CCF: 000001", kPaperColumns) + "\n                  CUPOM FISCAL\n")) << bench.paper;
+    EXPECT_TRUE(has(bench.paper, padLeft("CCF: 000001", kPaperColumns) + "\n                  CUPOM FISCAL\n"))
+        << bench.paper;
     bench.paper.clear();
     ASSERT_TRUE(bench.run([](Printer& p) { return p.openLinkedVoucher("Cartao", 500, std::nullopt); }).executed());
     ASSERT_TRUE(bench.run([](Printer& p) { return p.closeLinkedVoucher(); }).executed());
@@ -346,7 +380,8 @@ TEST(Rules, TheCompleteReadingHoldsTheOwnerAndClockChangesOfItsPeriod)
     EXPECT_TRUE(has(bench.serial, "ALTERAÇÕES DO RELÓGIO\n------")) << "the clock moved after Z 1, in the day of Z 2";
     bench.serial.clear();
     bench.run([](Printer& p) { return p.fiscalMemoryByReduction(2, 2, true); });
-    EXPECT_TRUE(has(bench.serial, "ALTERAÇÕES DO RELÓGIO\n  21/12/2026 10:00:00 -> 22/12/2026 08:00:00\n")) << bench.serial;
+    EXPECT_TRUE(has(bench.serial, "ALTERAÇÕES DO RELÓGIO\n  21/12/2026 10:00:00 -> 22/12/2026 08:00:00\n"))
+        << bench.serial;
 }
 
 TEST(Rules, TheSimplifiedReadingHasOneLineAReduction)
@@ -367,7 +402,8 @@ TEST(Rules, APaymentFormIsOneNameWhateverItsCaseAndAccents)
     Bench bench;
     bench.openCoupon();
     bench.sell("FF", 1000, 30000);
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }).executed());
+    ASSERT_TRUE(
+        bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }).executed());
     for (const char* form : {"Cartão", "CARTAO", "cartao"})
         ASSERT_TRUE(bench.run([=](Printer& p) { return p.pay(form, 1000); }).executed());
     ASSERT_EQ(bench.state.paymentForms.size(), 2u);
@@ -381,7 +417,8 @@ TEST(Rules, ThePaymentFormTableIsBounded)
     Bench bench;
     bench.openCoupon();
     bench.sell("FF", 1000, 1000000);
-    ASSERT_TRUE(bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }).executed());
+    ASSERT_TRUE(
+        bench.run([](Printer& p) { return p.startClosing(Adjustment::Discount, AmountKind::Value, 0); }).executed());
     for (int i = 1; i < kMaxPaymentForms; ++i)
         ASSERT_TRUE(bench.run([=](Printer& p) { return p.pay("Forma " + std::to_string(i), 1); }).executed());
     const StateImage full = imageOf(bench.state);

@@ -124,7 +124,8 @@ TEST_F(ShopDay, EveryReportBalancesTheBooksOfBothTaxesAcrossReloads)
     EXPECT_GT(issDiscounts, 0) << record;
     EXPECT_GT(r[34], 0) << "the ISS increases " << record;
     // The partial totals before the Z told the same figures.
-    EXPECT_EQ((std::vector<Cents>{day[0], day[1], day[16], day[17], day[18], day[19], day[20], day[21], day[22], day[23], day[24]}),
+    EXPECT_EQ((std::vector<Cents>{day[0], day[1], day[16], day[17], day[18], day[19], day[20], day[21], day[22],
+                                  day[23], day[24]}),
               (std::vector<Cents>{r[12], r[13], r[28], r[29], r[30], icmsCancelled, icmsDiscounts, r[10], issCancelled,
                                   issDiscounts, r[34]}));
 

@@ -41,7 +41,7 @@ QAbstractButton* operationButton(QWidget* form)
 bool isReportMessage(const QString& text)
 {
     return ReportTexts::FailureMessages().contains(text) || text == ReportTexts::kRefusal ||
-           text.startsWith("Status da Impressora: ") || text.startsWith("\n");
+        text.startsWith("Status da Impressora: ") || text.startsWith("\n");
 }
 
 } // namespace

@@ -64,17 +64,67 @@ const std::map<std::string, std::vector<size_t>> kBufferSizes = {
 // Values the driver accepts somewhere, so that inputs reach past the
 // argument checks into the printer's states.
 const char* const kWords[] = {
-    "", "0", "1", "2", "001", "01", "02", "20", "30", "0001", "0002", "FF", "II", "NN", "1800", "0500",
-    "I", "F", "$", "%", "A", "D", "1,00", "10,00", "0,50", "12,34", "99999999,99", "1,000", "2,5", "33,33",
-    "99,99", "100,00", "Dinheiro", "Cartao", "Cheque", "UN", "KG", "Teste", "Arroz tipo 1", "211226",
-    "21122026", "311299", "010100", "120000", "235959", "000000", "1;2", "30,00;25,50", "Curitiba", "Santos",
-    "12.345.678/0001-95", "R", "Real", "Reais", "7891000100103",
+    "",
+    "0",
+    "1",
+    "2",
+    "001",
+    "01",
+    "02",
+    "20",
+    "30",
+    "0001",
+    "0002",
+    "FF",
+    "II",
+    "NN",
+    "1800",
+    "0500",
+    "I",
+    "F",
+    "$",
+    "%",
+    "A",
+    "D",
+    "1,00",
+    "10,00",
+    "0,50",
+    "12,34",
+    "99999999,99",
+    "1,000",
+    "2,5",
+    "33,33",
+    "99,99",
+    "100,00",
+    "Dinheiro",
+    "Cartao",
+    "Cheque",
+    "UN",
+    "KG",
+    "Teste",
+    "Arroz tipo 1",
+    "211226",
+    "21122026",
+    "311299",
+    "010100",
+    "120000",
+    "235959",
+    "000000",
+    "1;2",
+    "30,00;25,50",
+    "Curitiba",
+    "Santos",
+    "12.345.678/0001-95",
+    "R",
+    "Real",
+    "Reais",
+    "7891000100103",
 };
 
 // The fuzzer's bytes, read front to back; past the end everything is zero.
 class Input {
 public:
-    Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    Input(const uint8_t* data, size_t size) : data_(data), size_(size) { }
 
     bool done() const { return at_ >= size_; }
     uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
@@ -82,25 +132,38 @@ public:
     std::string text()
     {
         switch (byte() % 8) {
-        case 0: return {};
-        case 1: return word();
-        case 2: return raw(byte() % 48);
-        case 3: return std::string(200 + 40 * size_t(byte()), char(byte() | 1)); // long: 200 to 10400
-        case 4: return spread(byte() % 64, 0x80, 0x80);                         // Windows-1252 upper half
-        case 5: return spread(byte() % 16, 0x01, 0x1F);                         // control characters
-        case 6: return std::to_string(int(byte()) * 257 + byte()) + "," + std::to_string(byte() % 100);
-        default: return word() + raw(byte() % 8);
+        case 0:
+            return {};
+        case 1:
+            return word();
+        case 2:
+            return raw(byte() % 48);
+        case 3:
+            return std::string(200 + 40 * size_t(byte()), char(byte() | 1)); // long: 200 to 10400
+        case 4:
+            return spread(byte() % 64, 0x80, 0x80); // Windows-1252 upper half
+        case 5:
+            return spread(byte() % 16, 0x01, 0x1F); // control characters
+        case 6:
+            return std::to_string(int(byte()) * 257 + byte()) + "," + std::to_string(byte() % 100);
+        default:
+            return word() + raw(byte() % 8);
         }
     }
 
     int32_t int32()
     {
         switch (byte() % 6) {
-        case 0: return 0;
-        case 1: return INT32_MIN;
-        case 2: return INT32_MAX;
-        case 3: return -1;
-        case 4: return int32_t(byte()) - 8;
+        case 0:
+            return 0;
+        case 1:
+            return INT32_MIN;
+        case 2:
+            return INT32_MAX;
+        case 3:
+            return -1;
+        case 4:
+            return int32_t(byte()) - 8;
         default: {
             uint32_t v = 0;
             for (int i = 0; i < 4; ++i)
@@ -113,11 +176,16 @@ public:
     int16_t int16()
     {
         switch (byte() % 5) {
-        case 0: return 0;
-        case 1: return INT16_MIN;
-        case 2: return INT16_MAX;
-        case 3: return -1;
-        default: return int16_t(int(byte()) - 8);
+        case 0:
+            return 0;
+        case 1:
+            return INT16_MIN;
+        case 2:
+            return INT16_MAX;
+        case 3:
+            return -1;
+        default:
+            return int16_t(int(byte()) - 8);
         }
     }
 
@@ -154,7 +222,7 @@ private:
 // the answer places for the call's length.
 class Arguments {
 public:
-    Arguments(const char* function, Input& input) : function_(function), input_(input) {}
+    Arguments(const char* function, Input& input) : function_(function), input_(input) { }
 
     const char* take(const char*)
     {
@@ -214,8 +282,7 @@ struct Function {
     int32_t (*call)(const char* name, Input& input);
 };
 
-#define FUZZ_FUNCTION(name, params, args) \
-    {#name, [](const char* n, Input& in) { return callWith(n, &::name, in); }},
+#define FUZZ_FUNCTION(name, params, args) {#name, [](const char* n, Input& in) { return callWith(n, &::name, in); }},
 const Function kFunctions[] = {ONDRIXAL_FUNCTIONS(FUZZ_FUNCTION)};
 #undef FUZZ_FUNCTION
 constexpr size_t kFunctionCount = sizeof kFunctions / sizeof *kFunctions;
@@ -245,7 +312,11 @@ public:
                 lineStart = ++i;
                 continue;
             }
-            const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+            const size_t length = lead < 0x80 ? 1
+                : (lead >> 5) == 0x6          ? 2
+                : (lead >> 4) == 0xE          ? 3
+                : (lead >> 3) == 0x1E         ? 4
+                                              : 0;
             if (length == 0 || i + length > roll.size())
                 finding(function, "the paper roll is not valid UTF-8 at byte " + std::to_string(i));
             uint32_t c = length == 1 ? lead : lead & (0x7F >> length);
@@ -259,7 +330,9 @@ public:
                 finding(function, "a control character on the paper roll at byte " + std::to_string(i));
             const bool chequeFace = roll[lineStart] == '|' || roll[lineStart] == '+';
             if (++columns > (chequeFace ? kChequeFaceColumns : kPaperColumns))
-                finding(function, "a line of the paper roll wider than its paper: " + roll.substr(lineStart, i + length - lineStart));
+                finding(function,
+                        "a line of the paper roll wider than its paper: " +
+                            roll.substr(lineStart, i + length - lineStart));
             i += length;
         }
         checked_ = lineStart;

@@ -49,9 +49,9 @@ QRect textArea(QWidget* control)
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QStyle::SubElement contents = qobject_cast<QRadioButton*>(button)  ? QStyle::SE_RadioButtonContents
-                                            : qobject_cast<QCheckBox*>(button) ? QStyle::SE_CheckBoxContents
-                                                                               : QStyle::SE_PushButtonContents;
+        const QStyle::SubElement contents = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+            : qobject_cast<QCheckBox*>(button)                                  ? QStyle::SE_CheckBoxContents
+                                                                                : QStyle::SE_PushButtonContents;
         return style->subElementRect(contents, &option, button);
     }
     auto* label = static_cast<QLabel*>(control);
@@ -101,10 +101,10 @@ private slots:
             // A word-wrapped label may take more lines, all within its width.
             auto* label = qobject_cast<QLabel*>(control);
             const bool wraps = label && label->wordWrap();
-            const QSize needed = QFontMetrics(control->font())
-                                     .boundingRect(QRect(0, 0, wraps ? area.width() : 10000, 10000),
-                                                   wraps ? Qt::TextWordWrap : 0, text)
-                                     .size();
+            const QSize needed =
+                QFontMetrics(control->font())
+                    .boundingRect(QRect(0, 0, wraps ? area.width() : 10000, 10000), wraps ? Qt::TextWordWrap : 0, text)
+                    .size();
             if (needed.width() > area.width() || needed.height() > area.height())
                 cut << QString("%1 \"%2\": needs %3x%4, has %5x%6")
                            .arg(control->objectName(), text)

@@ -45,7 +45,10 @@ private slots:
         QTest::addColumn<QByteArray>("buffer"); // the whole buffer, its size included
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("up to the terminator") << QByteArray("12\0" "34", 5) << "12";
+        QTest::newRow("up to the terminator") << QByteArray("12\0"
+                                                            "34",
+                                                            5)
+                                              << "12";
         QTest::newRow("code page letters") << QByteArray("\xE7\x80\x93\x9F", 4) << "ç€“Ÿ";
         QTest::newRow("unassigned bytes") << QByteArray("\x81\x8D\x8F\x90\x9D", 5) << "?????";
         QTest::newRow("full buffer without terminator") << QByteArray("ABC", 3) << "ABC";

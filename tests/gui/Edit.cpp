@@ -22,11 +22,13 @@ namespace {
 
 // Code cannot reach around a field's limit or mask: the Qt calls that would
 // do it do not compile on our controls, while Qt's own widgets keep them.
-#define CALL_COMPILES(Name, call)                                                                  \
-    template <typename Control, typename = void>                                                   \
-    struct Name : std::false_type {};                                                              \
-    template <typename Control>                                                                    \
-    struct Name<Control, std::void_t<decltype(std::declval<Control&>().call)>> : std::true_type {};
+#define CALL_COMPILES(Name, call)                                                                                      \
+    template <typename Control, typename = void>                                                                       \
+    struct Name : std::false_type {                                                                                    \
+    };                                                                                                                 \
+    template <typename Control>                                                                                        \
+    struct Name<Control, std::void_t<decltype(std::declval<Control&>().call)>> : std::true_type {                      \
+    };
 
 CALL_COMPILES(SetsQtMaxLength, setMaxLength(1))
 CALL_COMPILES(SetsQtValidator, setValidator(nullptr))
@@ -72,19 +74,26 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("typing stops at the limit") << 3 << "" << Way::Type << "1234" << "123";
-        QTest::newRow("no limit") << 0 << "" << Way::Type << "1234567890" << "1234567890";
-        QTest::newRow("paste keeps what fits") << 3 << "1" << Way::Paste << "2345" << "123";
-        QTest::newRow("paste into a full field") << 3 << "123" << Way::Paste << "4" << "123";
-        QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "12345" << "123";
-        QTest::newRow("drop keeps what fits") << 4 << "ab" << Way::Drop << "cdef" << "abcd";
-        QTest::newRow("typing into a longer text set by code") << 4 << "1,000" << Way::Type << "5" << "1,000";
-        QTest::newRow("paste into a longer text set by code") << 4 << "1,000" << Way::Paste << "5" << "1,000";
+        QTest::newRow("typing stops at the limit") << 3 << "" << Way::Type << "1234"
+                                                   << "123";
+        QTest::newRow("no limit") << 0 << "" << Way::Type << "1234567890"
+                                  << "1234567890";
+        QTest::newRow("paste keeps what fits") << 3 << "1" << Way::Paste << "2345"
+                                               << "123";
+        QTest::newRow("paste into a full field") << 3 << "123" << Way::Paste << "4"
+                                                 << "123";
+        QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "12345"
+                                                             << "123";
+        QTest::newRow("drop keeps what fits") << 4 << "ab" << Way::Drop << "cdef"
+                                              << "abcd";
+        QTest::newRow("typing into a longer text set by code") << 4 << "1,000" << Way::Type << "5"
+                                                               << "1,000";
+        QTest::newRow("paste into a longer text set by code") << 4 << "1,000" << Way::Paste << "5"
+                                                              << "1,000";
         EmojiRows();
         const QString emoji = Emoji();
         QTest::newRow("emoji fill the limit") << 2 << "" << Way::Paste << emoji + emoji + emoji << emoji + emoji;
-        QTest::newRow("an emoji does not fit a full field") << 2 << emoji + "a" << Way::Paste << emoji
-                                                            << emoji + "a";
+        QTest::newRow("an emoji does not fit a full field") << 2 << emoji + "a" << Way::Paste << emoji << emoji + "a";
     }
 
     void operatorEdits()
@@ -108,8 +117,10 @@ private slots:
         QTest::addColumn<bool>("cleared"); // by code, undoably
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("paste keeps what fits") << "1" << false << "Paste" << "123";
-        QTest::newRow("undo brings back nothing too long") << "1,000" << true << "Undo" << "";
+        QTest::newRow("paste keeps what fits") << "1" << false << "Paste"
+                                               << "123";
+        QTest::newRow("undo brings back nothing too long") << "1,000" << true << "Undo"
+                                                           << "";
     }
 
     void contextMenu()

@@ -73,9 +73,12 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("drawnAs");
-        QTest::newRow("accelerator") << "&Nome:" << "Nome:";
-        QTest::newRow("accelerator inside") << "Val&or" << "Valor";
-        QTest::newRow("double ampersand") << "A && B" << "A & B";
+        QTest::newRow("accelerator") << "&Nome:"
+                                     << "Nome:";
+        QTest::newRow("accelerator inside") << "Val&or"
+                                            << "Valor";
+        QTest::newRow("double ampersand") << "A && B"
+                                          << "A & B";
     }
 
     void labelAccelerator()

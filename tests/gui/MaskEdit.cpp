@@ -42,18 +42,46 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("date untouched") << kDate << "" << "__/__/____" << "";
-        QTest::newRow("full date") << kDate << "01012000" << "01/01/2000" << "01012000";
-        QTest::newRow("digits only") << kDate << "0a1-b2" << "01/2_/____" << "012     ";
-        QTest::newRow("inner blank") << kDate << "1>122000" << "1_/12/2000" << "1 122000";
-        QTest::newRow("leading blanks trimmed") << kDate << ">>122000" << "__/12/2000" << "122000";
-        QTest::newRow("full time") << kTime << "123456" << "12:34:56" << "123456";
-        QTest::newRow("rate") << kRate << "1700" << "17,00" << "1700";
-        QTest::newRow("rate untouched") << kRate << "" << "__,__" << "";
-        QTest::newRow("literals saved") << "!99/99/0000;1;_" << "0101" << "01/01/____" << "01/01/    ";
-        QTest::newRow("no '!': trailing blanks trimmed") << "99/99;0;_" << ">1" << "_1/__" << " 1";
-        QTest::newRow("other blank") << "!99/99;0;*" << "12" << "12/**" << "12  ";
-        QTest::newRow("escaped literal") << "!9\\9-99;0;_" << "123" << "19-23" << "123";
+        QTest::newRow("date untouched") << kDate << ""
+                                        << "__/__/____"
+                                        << "";
+        QTest::newRow("full date") << kDate << "01012000"
+                                   << "01/01/2000"
+                                   << "01012000";
+        QTest::newRow("digits only") << kDate << "0a1-b2"
+                                     << "01/2_/____"
+                                     << "012     ";
+        QTest::newRow("inner blank") << kDate << "1>122000"
+                                     << "1_/12/2000"
+                                     << "1 122000";
+        QTest::newRow("leading blanks trimmed") << kDate << ">>122000"
+                                                << "__/12/2000"
+                                                << "122000";
+        QTest::newRow("full time") << kTime << "123456"
+                                   << "12:34:56"
+                                   << "123456";
+        QTest::newRow("rate") << kRate << "1700"
+                              << "17,00"
+                              << "1700";
+        QTest::newRow("rate untouched") << kRate << ""
+                                        << "__,__"
+                                        << "";
+        QTest::newRow("literals saved") << "!99/99/0000;1;_"
+                                        << "0101"
+                                        << "01/01/____"
+                                        << "01/01/    ";
+        QTest::newRow("no '!': trailing blanks trimmed") << "99/99;0;_"
+                                                         << ">1"
+                                                         << "_1/__"
+                                                         << " 1";
+        QTest::newRow("other blank") << "!99/99;0;*"
+                                     << "12"
+                                     << "12/**"
+                                     << "12  ";
+        QTest::newRow("escaped literal") << "!9\\9-99;0;_"
+                                         << "123"
+                                         << "19-23"
+                                         << "123";
     }
 
     void typing()
@@ -76,13 +104,27 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("saved form") << "01012000" << "01/01/2000" << "01012000";
-        QTest::newRow("as shown") << "12/12/2000" << "12/12/2000" << "12122000";
-        QTest::newRow("empty") << "" << "__/__/____" << "";
-        QTest::newRow("trimmed saved form aligns to the end") << "122000" << "__/12/2000" << "122000";
-        QTest::newRow("inner blank") << "1 122000" << "1_/12/2000" << "1 122000";
-        QTest::newRow("blank in a required place") << "01012 00" << "01/01/2_00" << "01012 00";
-        QTest::newRow("letters leave blanks") << "01ab2000" << "01/__/2000" << "01  2000";
+        QTest::newRow("saved form") << "01012000"
+                                    << "01/01/2000"
+                                    << "01012000";
+        QTest::newRow("as shown") << "12/12/2000"
+                                  << "12/12/2000"
+                                  << "12122000";
+        QTest::newRow("empty") << ""
+                               << "__/__/____"
+                               << "";
+        QTest::newRow("trimmed saved form aligns to the end") << "122000"
+                                                              << "__/12/2000"
+                                                              << "122000";
+        QTest::newRow("inner blank") << "1 122000"
+                                     << "1_/12/2000"
+                                     << "1 122000";
+        QTest::newRow("blank in a required place") << "01012 00"
+                                                   << "01/01/2_00"
+                                                   << "01012 00";
+        QTest::newRow("letters leave blanks") << "01ab2000"
+                                              << "01/__/2000"
+                                              << "01  2000";
     }
 
     void setText()

@@ -30,21 +30,29 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString nbsp = QString("a") + kNoBreakSpace + "b";
-        QTest::newRow("lines joined by CR LF") << 0 << "" << Way::Type << "ab\ncd\n" << "ab\r\ncd\r\n";
+        QTest::newRow("lines joined by CR LF") << 0 << "" << Way::Type << "ab\ncd\n"
+                                               << "ab\r\ncd\r\n";
         QTest::newRow("non-breaking space typed") << 0 << "" << Way::Type << nbsp << nbsp;
-        QTest::newRow("typing stops at the limit") << 5 << "" << Way::Type << "abcdef" << "abcde";
-        QTest::newRow("a break counts two") << 5 << "" << Way::Type << "ab\ncde" << "ab\r\nc";
-        QTest::newRow("Enter needs room for two") << 4 << "" << Way::Type << "abc\nd" << "abcd";
-        QTest::newRow("paste keeps what fits") << 6 << "a" << Way::Paste << "bc\r\ndef" << "abc\r\nd";
+        QTest::newRow("typing stops at the limit") << 5 << "" << Way::Type << "abcdef"
+                                                   << "abcde";
+        QTest::newRow("a break counts two") << 5 << "" << Way::Type << "ab\ncde"
+                                            << "ab\r\nc";
+        QTest::newRow("Enter needs room for two") << 4 << "" << Way::Type << "abc\nd"
+                                                  << "abcd";
+        QTest::newRow("paste keeps what fits") << 6 << "a" << Way::Paste << "bc\r\ndef"
+                                               << "abc\r\nd";
         QTest::newRow("paste stops before a break that does not fit") << 4 << "a" << Way::Paste << "bc\nd"
                                                                       << "abc";
-        QTest::newRow("drop keeps what fits") << 3 << "a" << Way::Drop << "bcd" << "abc";
-        QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "abcd" << "abc";
-        QTest::newRow("longer text set by code stays whole") << 3 << "abcd" << Way::Type << "e" << "abcd";
+        QTest::newRow("drop keeps what fits") << 3 << "a" << Way::Drop << "bcd"
+                                              << "abc";
+        QTest::newRow("input method commit keeps what fits") << 3 << "" << Way::Commit << "abcd"
+                                                             << "abc";
+        QTest::newRow("longer text set by code stays whole") << 3 << "abcd" << Way::Type << "e"
+                                                             << "abcd";
         EmojiRows();
         const QString emoji = Emoji();
-        QTest::newRow("emoji and a break fill the limit") << 4 << "" << Way::Paste << emoji + "\n" + emoji + "x"
-                                                         << emoji + "\r\n" + emoji;
+        QTest::newRow("emoji and a break fill the limit")
+            << 4 << "" << Way::Paste << emoji + "\n" + emoji + "x" << emoji + "\r\n" + emoji;
     }
 
     void operatorInput()

@@ -57,7 +57,10 @@ Q_DECLARE_METATYPE(OperatorInput::Way)
 namespace OperatorInput {
 
 // An emoji: two UTF-16 units, one character, which the driver receives as one '?'.
-inline QString Emoji() { return QString::fromUtf8("\xF0\x9F\x98\x80"); }
+inline QString Emoji()
+{
+    return QString::fromUtf8("\xF0\x9F\x98\x80");
+}
 
 // The rows every field with a MaxLength shares, for a table of columns
 // (limit, initial text, way, input, text kept): characters are counted as
@@ -66,7 +69,8 @@ inline void EmojiRows()
 {
     const QString emoji = Emoji();
     QTest::newRow("an emoji counts one") << 3 << "ab" << Way::Paste << emoji << "ab" + emoji;
-    QTest::newRow("room after an emoji") << 3 << "a" + emoji << Way::Type << "cd" << "a" + emoji + "c";
+    QTest::newRow("room after an emoji") << 3 << "a" + emoji << Way::Type << "cd"
+                                         << "a" + emoji + "c";
     QTest::newRow("an emoji that does not fit is not split") << 3 << "ab" << Way::Commit << "c" + emoji << "abc";
 }
 

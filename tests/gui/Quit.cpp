@@ -16,7 +16,8 @@ private slots:
     void postQuitMessageIsQueued()
     {
         bool queuedBefore = false;
-        QMetaObject::invokeMethod(qApp, [&] { queuedBefore = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&] { queuedBefore = true; }, Qt::QueuedConnection);
         PostQuitMessage(3);
         QVERIFY(!queuedBefore); // nothing ended or ran yet
         QCOMPARE(QApplication::exec(), 3);

@@ -25,11 +25,11 @@ int main()
     std::printf("library: %s\n", library.dli_fname);
     int32_t ack = 0, st1 = 0, st2 = 0;
     const bool sold = called("AbreCupom", Tarvonix_FI_AbreCupom("")) &&
-                      called("VendeItem", Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00")) &&
-                      called("IniciaFechamentoCupom", Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00")) &&
-                      called("EfetuaFormaPagamento", Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00")) &&
-                      called("TerminaFechamentoCupom", Tarvonix_FI_TerminaFechamentoCupom("Obrigado")) &&
-                      called("RetornoImpressora", Tarvonix_FI_RetornoImpressora(&ack, &st1, &st2));
+        called("VendeItem", Tarvonix_FI_VendeItem("001", "Teste", "FF", "I", "1", 2, "1,00", "$", "0,00")) &&
+        called("IniciaFechamentoCupom", Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00")) &&
+        called("EfetuaFormaPagamento", Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00")) &&
+        called("TerminaFechamentoCupom", Tarvonix_FI_TerminaFechamentoCupom("Obrigado")) &&
+        called("RetornoImpressora", Tarvonix_FI_RetornoImpressora(&ack, &st1, &st2));
     std::printf("status: %d,%d,%d\n", ack, st1, st2);
     return sold && ack == 6 ? 0 : 1;
 }

@@ -58,7 +58,9 @@ private slots:
             const char* title;
             int64_t coo;
             bool finished;
-        } expected[] = {{"CUPOM FISCAL", 1, true}, {"LEITURA X", 2, true}, {"CHEQUE - BANCO 001", 0, true},
+        } expected[] = {{"CUPOM FISCAL", 1, true},
+                        {"LEITURA X", 2, true},
+                        {"CHEQUE - BANCO 001", 0, true},
                         {"RELATÓRIO GERENCIAL", 3, false}};
         for (size_t i = 0; i < documents.size(); ++i) {
             const PaperDocument& d = documents[i];

@@ -69,7 +69,10 @@ QStringList linesBesides(const QString& text, const QString& key)
     return lines;
 }
 
-QString label(const PrinterWindow& window, const char* name) { return window.findChild<QLabel*>(name)->text(); }
+QString label(const PrinterWindow& window, const char* name)
+{
+    return window.findChild<QLabel*>(name)->text();
+}
 
 struct Triple {
     int32_t ack = -1, st1 = -1, st2 = -1;
@@ -99,7 +102,10 @@ void choose(QComboBox* combo, int index)
     QTRY_VERIFY(!list->isVisible());
 }
 
-QString cell(const QTableView* calls, int row, int column) { return calls->model()->index(row, column).data().toString(); }
+QString cell(const QTableView* calls, int row, int column)
+{
+    return calls->model()->index(row, column).data().toString();
+}
 
 } // namespace
 
@@ -126,7 +132,8 @@ private slots:
 
         const int closed = inAnotherProcess([] {
             return failures({Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
-                             Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "30,00"), Tarvonix_FI_TerminaFechamentoCupom("")});
+                             Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "30,00"),
+                             Tarvonix_FI_TerminaFechamentoCupom("")});
         });
         QCOMPARE(closed, 0);
         QTRY_COMPARE(label(window, "documentValue"), QStringLiteral("Nenhum"));
@@ -271,7 +278,8 @@ private slots:
         window.findChild<QPushButton*>("nextDay")->click();
         QTRY_VERIFY2(label(window, "dayValue").startsWith("Redução Z pendente"), qPrintable(label(window, "dayValue")));
         QCOMPARE(window.findChild<QSpinBox*>("clockOffsetDays")->value(), 1);
-        QCOMPARE(QDate::fromString(label(window, "clockValue").left(10), QStringLiteral("dd/MM/yyyy")), today.addDays(1));
+        QCOMPARE(QDate::fromString(label(window, "clockValue").left(10), QStringLiteral("dd/MM/yyyy")),
+                 today.addDays(1));
     }
 
     // A table sale shows in the programming tab, beside the rates and forms.
@@ -287,7 +295,8 @@ private slots:
                     return tree->topLevelItem(i);
             return nullptr;
         };
-        QTRY_VERIFY(group(QStringLiteral("Mesas abertas")) && group(QStringLiteral("Mesas abertas"))->childCount() == 1);
+        QTRY_VERIFY(group(QStringLiteral("Mesas abertas")) &&
+                    group(QStringLiteral("Mesas abertas"))->childCount() == 1);
         const QTreeWidgetItem* table = group(QStringLiteral("Mesas abertas"))->child(0);
         QCOMPARE(table->text(0), QStringLiteral("Mesa 12"));
         QCOMPARE(table->text(2), QStringLiteral("R$ 9,00"));
@@ -304,12 +313,12 @@ private slots:
         PrinterWindow window;
         writeIniValue("Ondrixal.ini", "Conditions", "Power", "off");
         writeIniValue("Ondrixal.ini", "Conditions", "Drawer", "open");
-        struct stat edited {};
+        struct stat edited { };
         QCOMPARE(stat("Ondrixal.ini", &edited), 0);
         QTRY_VERIFY(!window.findChild<QCheckBox*>("power")->isChecked());
         QCOMPARE(window.findChild<QComboBox*>("drawerChoice")->currentIndex(), 1);
         QCOMPARE(label(window, "powerValue"), QStringLiteral("Desligada"));
-        struct stat after {};
+        struct stat after { };
         QCOMPARE(stat("Ondrixal.ini", &after), 0);
         QCOMPARE(after.st_ino, edited.st_ino);
     }
@@ -359,9 +368,11 @@ private slots:
         if (seller == 0) {
             int failed = 0;
             for (int i = 0; i < 40; ++i)
-                failed += failures({Tarvonix_FI_AbreCupom(""), Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"),
+                failed += failures({Tarvonix_FI_AbreCupom(""),
+                                    Tarvonix_FI_VendeItem("001", "Arroz", "FF", "I", "1", 2, "1,00", "$", "0,00"),
                                     Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
-                                    Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00"), Tarvonix_FI_TerminaFechamentoCupom("")});
+                                    Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", "1,00"),
+                                    Tarvonix_FI_TerminaFechamentoCupom("")});
             _exit(failed);
         }
         int status = 0;
@@ -391,7 +402,10 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
         // No coupon is open: the printer refuses, and says why.
-        QCOMPARE(inAnotherProcess([] { return Tarvonix_FI_TerminaFechamentoCupom("At\xe9 logo") == 1 && status().st2 == 1 ? 0 : 1; }), 0);
+        QCOMPARE(inAnotherProcess([] {
+                     return Tarvonix_FI_TerminaFechamentoCupom("At\xe9 logo") == 1 && status().st2 == 1 ? 0 : 1;
+                 }),
+                 0);
         const QString refusal = reply();
         QTRY_COMPARE(calls->model()->rowCount(), 1);
         QCOMPARE(cell(calls, 0, CallLogTab::Function), QStringLiteral("TerminaFechamentoCupom"));
@@ -401,7 +415,8 @@ private slots:
         QVERIFY2(refusal.contains("Motivo: " + cell(calls, 0, CallLogTab::Reason) + "\n"), qPrintable(refusal));
         QVERIFY(cell(calls, 0, CallLogTab::Process) != QString::number(getpid()));
         calls->selectRow(0);
-        QCOMPARE(label(window, "callArguments").section('\n', 0, 0), QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom(\"Até logo\")"));
+        QCOMPARE(label(window, "callArguments").section('\n', 0, 0),
+                 QStringLiteral("Tarvonix_FI_TerminaFechamentoCupom(\"Até logo\")"));
         QCOMPARE(window.findChild<QPlainTextEdit*>("answerText")->toPlainText(), refusal);
 
         QCOMPARE(inAnotherProcess([] { return failures({Tarvonix_FI_LeituraXSerial()}); }), 0);
@@ -421,7 +436,8 @@ private slots:
         QCOMPARE(Tarvonix_FI_LeituraX(), 1);
         window.findChild<QCheckBox*>("power")->click();
         QCOMPARE(Tarvonix_FI_LeituraX(), -6);
-        QTRY_COMPARE(label(window, "lastCallValue"), QStringLiteral("Tarvonix_FI_LeituraX: retorno -6\na impressora está desligada"));
+        QTRY_COMPARE(label(window, "lastCallValue"),
+                     QStringLiteral("Tarvonix_FI_LeituraX: retorno -6\na impressora está desligada"));
         QVERIFY(label(window, "statusValue").startsWith(QStringLiteral("Nenhum: a chamada retornou -6")));
         QCOMPARE(label(window, "st1Bit7"), QStringLiteral("-"));
         const QTableView* calls = window.findChild<QTableView*>("calls");
@@ -467,7 +483,7 @@ private slots:
         EmulatedPrinter printer;
         PrinterWindow window;
         const QString before = iniText();
-        rlimit limit {};
+        rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlim_t soft = limit.rlim_cur;
         signal(SIGXFSZ, SIG_IGN);
@@ -673,7 +689,9 @@ private slots:
         QCOMPARE(visibleRows(), QList<int>{2});
 
         calls->selectRow(0);
-        QVERIFY(window.findChild<QPlainTextEdit*>("answerText")->toPlainText().endsWith("Resposta:\n" + QString::fromStdString(reading)));
+        QVERIFY(window.findChild<QPlainTextEdit*>("answerText")
+                    ->toPlainText()
+                    .endsWith("Resposta:\n" + QString::fromStdString(reading)));
         QVERIFY(window.findChild<QPushButton*>("saveAnswer")->isEnabled());
         QTemporaryDir saved;
         QVERIFY(window.findChild<CallLogTab*>()->saveAnswerTo(saved.filePath("leitura.txt")));

@@ -37,10 +37,10 @@ inline char* toString(const Box& box)
 }
 
 struct Outcome {
-    bool shown = false;  // the command showed the dialog
-    bool open = false;   // the dialog is still open afterwards
-    QStringList calls;   // the driver calls, the status query left out
-    QList<Box> boxes;    // the message boxes shown
+    bool shown = false; // the command showed the dialog
+    bool open = false; // the dialog is still open afterwards
+    QStringList calls; // the driver calls, the status query left out
+    QList<Box> boxes; // the message boxes shown
     QStringList changed; // the fields and choices OK changed, as it left them
 };
 
@@ -167,7 +167,7 @@ struct DriverOutcome {
     QString row;
     int returnCode;
     QList<int> status; // ack, st1, st2
-    QString message;   // empty: the report shows nothing
+    QString message; // empty: the report shows nothing
 };
 
 // The driver outcomes every dialog's OK is tried with; `more` adds the return
@@ -176,7 +176,10 @@ inline QList<DriverOutcome> DriverOutcomes(const QList<Failure>& more = {})
 {
     QList<DriverOutcome> outcomes{
         {"executed, clean status", 1, {6, 0, 0}, QString()},
-        {"executed, printer refused", 1, {21, 0, 0}, QStringLiteral("Status da impressora: 21 \n Comando não executado")},
+        {"executed, printer refused",
+         1,
+         {21, 0, 0},
+         QStringLiteral("Status da impressora: 21 \n Comando não executado")},
         {"executed, printer warns", 1, {6, 64, 0}, QStringLiteral("Status da Impressora: 6,64,0\nPouco Papel\n")},
         {"communication error", 0, {6, 0, 0}, QStringLiteral("Erro de comunicação com a impressora")},
         {"negative code", -2, {6, 0, 0}, QStringLiteral("Parâmetro inválido na função")},
@@ -207,8 +210,8 @@ inline void OutcomeRows(const QList<Failure>& more = {})
 // call that makes.
 inline void OkColumns()
 {
-    QTest::addColumn<QString>("field");      // emptied and typed into; empty: none
-    QTest::addColumn<QString>("typed");      // "\n" presses Enter, "\t" Tab
+    QTest::addColumn<QString>("field"); // emptied and typed into; empty: none
+    QTest::addColumn<QString>("typed"); // "\n" presses Enter, "\t" Tab
     QTest::addColumn<QStringList>("clicks"); // radio buttons or check boxes clicked
     QTest::addColumn<QString>("call");
 }
@@ -266,8 +269,13 @@ public:
     }
 
     Dialog(TForm* form, QAbstractButton* ok, QAbstractButton* close, OnSuccess onSuccess, QList<Command> commands)
-        : form_(form), ok_(ok), close_(close), onSuccess_(onSuccess), commands_(std::move(commands)),
-          command_(commands_.first()), designed_(form)
+        : form_(form),
+          ok_(ok),
+          close_(close),
+          onSuccess_(onSuccess),
+          commands_(std::move(commands)),
+          command_(commands_.first()),
+          designed_(form)
     {
     }
 
@@ -552,14 +560,14 @@ private:
 // by one table (tests/dialogs/Contracts.cpp); each dialog's test file adds its
 // own with AddContract.
 struct Contract {
-    const char* name;                // the dialog's test file
-    std::function<Dialog()> dialog;  // the dialog as its tests see it
-    QString call;                    // OK's one call where the outcomes are tried
-    QString field = {};              // typed into before that OK; empty: the designed fields
+    const char* name; // the dialog's test file
+    std::function<Dialog()> dialog; // the dialog as its tests see it
+    QString call; // OK's one call where the outcomes are tried
+    QString field = {}; // typed into before that OK; empty: the designed fields
     QString typed = {};
-    QList<Failure> failures = {};    // return codes the dialog's function has of its own
-    QString repeatedCall = {};       // a second OK repeats it, the dialog open; empty: not so
-    QString outcomeVia = {};         // the menu item the outcomes are tried through; empty: the first
+    QList<Failure> failures = {}; // return codes the dialog's function has of its own
+    QString repeatedCall = {}; // a second OK repeats it, the dialog open; empty: not so
+    QString outcomeVia = {}; // the menu item the outcomes are tried through; empty: the first
 };
 
 inline std::vector<Contract>& Contracts()

@@ -41,9 +41,9 @@ QLabel* textLabel(const QMessageBox& box)
 bool holdsWholeText(const QMessageBox& box, const QLabel& label)
 {
     const QRect area(label.mapTo(&box, QPoint(0, 0)), label.size());
-    const QRect needed = QFontMetrics(label.font())
-                             .boundingRect(QRect(0, 0, label.width(), 1 << 20),
-                                           Qt::TextWordWrap | Qt::TextWrapAnywhere, label.text());
+    const QRect needed =
+        QFontMetrics(label.font())
+            .boundingRect(QRect(0, 0, label.width(), 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, label.text());
     return box.rect().contains(area) && needed.width() <= label.width() && needed.height() <= label.height();
 }
 

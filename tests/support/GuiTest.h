@@ -103,8 +103,9 @@ private:
 // Sangria.cpp). A folder's test files are linked into one program, whose
 // first argument names the test object to run, in a process of its own:
 // `dialogs_tests Sangria [QtTest options]`.
-#define GUI_TEST_MAIN(TestObject)                                                                  \
-    [[maybe_unused]] static const bool registered##TestObject = GuiTest::Register(__FILE__, [] { return new GuiTest::Guarded<TestObject>; });
+#define GUI_TEST_MAIN(TestObject)                                                                                      \
+    [[maybe_unused]] static const bool registered##TestObject =                                                        \
+        GuiTest::Register(__FILE__, [] { return new GuiTest::Guarded<TestObject>; });
 
 namespace GuiTest {
 bool Register(const char* sourceFile, const std::function<QObject*()>& makeTest);

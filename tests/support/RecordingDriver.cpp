@@ -31,10 +31,18 @@ QString quoted(const char* text)
     for (const char* p = text; *p; ++p) {
         const auto byte = static_cast<unsigned char>(*p);
         switch (byte) {
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
         default:
             if (byte < 0x20 || byte >= 0x7F)
                 out += QString::asprintf("\\x%02X", byte);
@@ -48,14 +56,13 @@ QString quoted(const char* text)
 // Decodes and answers the arguments of one call, in order.
 class Call {
 public:
-    explicit Call(const char* name) : name_(name) {}
+    explicit Call(const char* name) : name_(name) { }
 
     template <typename... Args>
     int32_t operator()(Args... args)
     {
         (take(args), ...);
-        script().calls.append(QString::fromLatin1(name_) + QLatin1Char('(') + args_.join(", ") +
-                              QLatin1Char(')'));
+        script().calls.append(QString::fromLatin1(name_) + QLatin1Char('(') + args_.join(", ") + QLatin1Char(')'));
         return script().returns.value(name_, 1);
     }
 
@@ -158,6 +165,9 @@ QStringList CommandCalls()
 
 } // namespace RecordingDriver
 
-#define RECORDING_DRIVER_DEFINE(name, params, args) \
-    extern "C" int32_t name params { return RecordingDriver::Call(#name) args; }
+#define RECORDING_DRIVER_DEFINE(name, params, args)                                                                    \
+    extern "C" int32_t name params                                                                                     \
+    {                                                                                                                  \
+        return RecordingDriver::Call(#name) args;                                                                      \
+    }
 ONDRIXAL_FUNCTIONS(RECORDING_DRIVER_DEFINE)

@@ -47,9 +47,9 @@ Function bound(HMODULE dll, const char* name)
 std::vector<std::string> bind(HMODULE dll, Driver& d)
 {
     std::vector<std::string> missing;
-#define DRIVER_BIND(name, params, args)                  \
-    d.name = bound<name##_t>(dll, #name);                \
-    if (!d.name)                                         \
+#define DRIVER_BIND(name, params, args)                                                                                \
+    d.name = bound<name##_t>(dll, #name);                                                                              \
+    if (!d.name)                                                                                                       \
         missing.push_back(#name);
     ONDRIXAL_FUNCTIONS(DRIVER_BIND)
 #undef DRIVER_BIND
@@ -95,20 +95,28 @@ std::wstring wide(const std::string& utf8)
 
 std::string utf8(const std::wstring& text)
 {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(length), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
     return bytes;
 }
 
 // A path past MAX_PATH needs the long form.
-std::wstring longForm(const std::string& path) { return path.size() > 200 ? L"\\\\?\\" + wide(path) : wide(path); }
+std::wstring longForm(const std::string& path)
+{
+    return path.size() > 200 ? L"\\\\?\\" + wide(path) : wide(path);
+}
 
-void makeFolder(const std::string& path) { CreateDirectoryW(longForm(path).c_str(), nullptr); }
+void makeFolder(const std::string& path)
+{
+    CreateDirectoryW(longForm(path).c_str(), nullptr);
+}
 
 void writeFile(const std::string& path, const std::string& bytes)
 {
-    const HANDLE file = CreateFileW(longForm(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(longForm(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
@@ -116,8 +124,9 @@ void writeFile(const std::string& path, const std::string& bytes)
 
 std::string readFile(const std::string& path)
 {
-    const HANDLE file = CreateFileW(longForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(longForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return {};
     std::string text;
@@ -129,16 +138,26 @@ std::string readFile(const std::string& path)
     return text;
 }
 
-bool exists(const std::string& path) { return GetFileAttributesW(longForm(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::string& path)
+{
+    return GetFileAttributesW(longForm(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
-void enter(const std::string& folder) { SetCurrentDirectoryW(wide(folder).c_str()); }
+void enter(const std::string& folder)
+{
+    SetCurrentDirectoryW(wide(folder).c_str());
+}
 
-void setVariable(const char* name, const std::string& value) { SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str()); }
+void setVariable(const char* name, const std::string& value)
+{
+    SetEnvironmentVariableW(wide(name).c_str(), wide(value).c_str());
+}
 
 std::string cp1252(const std::string& utf8Text)
 {
     const std::wstring text = wide(utf8Text);
-    const int length = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(length), '\0');
     WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
     return bytes;
@@ -152,7 +171,10 @@ std::string crlf(const std::string& text)
     return out;
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // Every line ends with CRLF, and some line is there.
 bool allCrlf(const std::string& text)
@@ -176,7 +198,8 @@ std::string iniText(const std::string& paths, const std::string& conditions = {}
                 "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
                 "[Printer]\nLockTimeoutMs=20000\n"
                 "[Setup]\nRate1=18,00 ICMS\nNonFiscal1=Recebimentos\n"
-                "[Conditions]\n" + conditions + "\n");
+                "[Conditions]\n" +
+                conditions + "\n");
 }
 
 // ---- the printer's counters -------------------------------------------------------
@@ -194,8 +217,8 @@ struct Counters {
 Counters counters()
 {
     const Driver& d = driver();
-    return {answer(d.Tarvonix_FI_NumeroCupom), answer(d.Tarvonix_FI_NumeroReducoes), answer(d.Tarvonix_FI_NumeroCuponsCancelados),
-            answer(d.Tarvonix_FI_GrandeTotal)};
+    return {answer(d.Tarvonix_FI_NumeroCupom), answer(d.Tarvonix_FI_NumeroReducoes),
+            answer(d.Tarvonix_FI_NumeroCuponsCancelados), answer(d.Tarvonix_FI_GrandeTotal)};
 }
 
 void printCounters()
@@ -220,11 +243,11 @@ Status status()
 int32_t sellCoupon(const char* item, const char* price)
 {
     const Driver& d = driver();
-    for (const int32_t code : {d.Tarvonix_FI_AbreCupom(""),
-                               d.Tarvonix_FI_VendeItem("7891000100103", item, "1800", "I", "1", 2, price, "$", "0,00"),
-                               d.Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"),
-                               d.Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", price),
-                               d.Tarvonix_FI_TerminaFechamentoCupom("Obrigado")})
+    for (const int32_t code :
+         {d.Tarvonix_FI_AbreCupom(""),
+          d.Tarvonix_FI_VendeItem("7891000100103", item, "1800", "I", "1", 2, price, "$", "0,00"),
+          d.Tarvonix_FI_IniciaFechamentoCupom("D", "$", "0,00"), d.Tarvonix_FI_EfetuaFormaPagamento("Dinheiro", price),
+          d.Tarvonix_FI_TerminaFechamentoCupom("Obrigado")})
         if (code != 1)
             return code;
     return 1;
@@ -259,7 +282,10 @@ Sold sellAmongOthers(int rounds, const char* item)
 }
 
 // The grand total in cents.
-long long cents(const std::string& amount) { return std::atoll(amount.c_str()); }
+long long cents(const std::string& amount)
+{
+    return std::atoll(amount.c_str());
+}
 
 // ---- the cases --------------------------------------------------------------------
 
@@ -293,7 +319,8 @@ void aShopDay(const std::string& root)
     check(clean.ack == 6 && clean.st1 == 0 && clean.st2 == 0, "o status depois do cupom: 6,0,0");
 
     checkCode(d.Tarvonix_FI_AbreCupom(""), 1, "o cupom a cancelar, aberto");
-    checkCode(d.Tarvonix_FI_VendeItem("2", "P\xE3o franc\xEAs", "1800", "I", "3", 2, "0,50", "$", "0,00"), 1, "um item no cupom a cancelar");
+    checkCode(d.Tarvonix_FI_VendeItem("2", "P\xE3o franc\xEAs", "1800", "I", "3", 2, "0,50", "$", "0,00"), 1,
+              "um item no cupom a cancelar");
     checkCode(d.Tarvonix_FI_CancelaCupom(), 1, "o cupom cancelado");
     check(answer(d.Tarvonix_FI_NumeroCuponsCancelados) == "0001", "um cupom cancelado");
     checkCode(d.Tarvonix_FI_RecebimentoNaoFiscal("01", "Dinheiro", "10,00"), 1, "um recebimento não fiscal");
@@ -336,7 +363,13 @@ void badArgumentsAreRefused(const std::string& root)
     checkCode(d.Tarvonix_FI_VendeItem("", "Arroz", "1800", "I", "1", 2, "5,00", "$", "0,00"), -2, "um item sem código");
     const std::string reply = readFile(shop + "\\estado\\Retorno.txt");
     check(contains(reply, "Retorno: -2\r\n"), "a recusa em Retorno.txt");
-    check(contains(reply, "c\xF3" "digo") && !contains(reply, "c\xC3\xB3" "digo"), "o motivo em Windows-1252: " + reply);
+    check(contains(reply,
+                   "c\xF3"
+                   "digo") &&
+              !contains(reply,
+                        "c\xC3\xB3"
+                        "digo"),
+          "o motivo em Windows-1252: " + reply);
     check(answer(d.Tarvonix_FI_SubTotal) == subtotal, "o subtotal como antes da recusa: " + subtotal);
     checkCode(d.Tarvonix_FI_CancelaCupom(), 1, "o cupom aberto, cancelado");
 }
@@ -383,8 +416,8 @@ void theIniIsLookedForAsAWindowsDriverDoes(const std::string& root)
     const std::string reply = readFile(local + "\\Ondrixal\\Retorno.txt");
     check(allCrlf(reply), "Retorno.txt sem ini, com CRLF");
     const std::string program = ownPath().substr(0, ownPath().rfind('\\'));
-    for (const std::string& place : {root + "\\sem ini\\Ondrixal.ini", program + "\\Ondrixal.ini", roaming + "\\Ondrixal\\Ondrixal.ini",
-                                     machine + "\\Ondrixal\\Ondrixal.ini"})
+    for (const std::string& place : {root + "\\sem ini\\Ondrixal.ini", program + "\\Ondrixal.ini",
+                                     roaming + "\\Ondrixal\\Ondrixal.ini", machine + "\\Ondrixal\\Ondrixal.ini"})
         check(contains(reply, cp1252(place)), "o lugar procurado: " + place + "\n" + reply);
     const size_t working = reply.find("sem ini\\Ondrixal.ini"), roamingAt = reply.find("Roaming\\Ondrixal"),
                  machineAt = reply.find("ProgramData\\Ondrixal");
@@ -419,7 +452,8 @@ void severalProgramsOnOnePrinter(const std::string& root)
     const HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
     std::vector<PROCESS_INFORMATION> children;
     for (int i = 0; i < kPrograms; ++i) {
-        std::wstring command = L"\"" + wide(ownPath()) + L"\" vende \"" + wide(shop) + L"\" " + std::to_wstring(kCoupons) + L" Leite";
+        std::wstring command =
+            L"\"" + wide(ownPath()) + L"\" vende \"" + wide(shop) + L"\" " + std::to_wstring(kCoupons) + L" Leite";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
@@ -441,9 +475,10 @@ void severalProgramsOnOnePrinter(const std::string& root)
         CloseHandle(child.hThread);
     }
     const int after = std::atoi(answer(d.Tarvonix_FI_NumeroCupom).c_str());
-    check(sold.opened > 0 && after == before + sold.opened, "cada cupom aberto contado: " + std::to_string(after - before) +
-                                                               " de " + std::to_string(sold.opened));
-    check(cents(answer(d.Tarvonix_FI_GrandeTotal)) == totalBefore + 100 * sold.items, "cada item vendido no grande total");
+    check(sold.opened > 0 && after == before + sold.opened,
+          "cada cupom aberto contado: " + std::to_string(after - before) + " de " + std::to_string(sold.opened));
+    check(cents(answer(d.Tarvonix_FI_GrandeTotal)) == totalBefore + 100 * sold.items,
+          "cada item vendido no grande total");
 }
 
 // A state folder named with its drive letter and backslashes, past MAX_PATH.
@@ -487,8 +522,9 @@ int wmain(int argc, wchar_t** argv)
     }
     if (mode == "trava" && argc == 4) {
         // The DLL's lock: the first byte of estado.lock, with LockFileEx.
-        const HANDLE lock = CreateFileW((wide(utf8(argv[2])) + L"\\estado\\estado.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, 0, nullptr);
+        const HANDLE lock =
+            CreateFileW((wide(utf8(argv[2])) + L"\\estado\\estado.lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS, 0, nullptr);
         OVERLAPPED start{};
         const bool locked = LockFileEx(lock, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &start);
         std::printf(locked ? "travado\n" : "sem trava\n");
@@ -507,7 +543,8 @@ int wmain(int argc, wchar_t** argv)
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
     // Wine gives the ids of ended processes again: the time makes the folder new.
-    const std::string root = utf8(temp) + "Ondrixal testes " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64());
+    const std::string root = utf8(temp) + "Ondrixal testes " + std::to_string(GetCurrentProcessId()) + "-" +
+        std::to_string(GetTickCount64());
     makeFolder(root);
     theFunctionsAreExportedByTheirPlainNames(dll);
     if (failed)

@@ -57,7 +57,7 @@ std::string failure(const char* what, const std::string& path)
 // Owns a file descriptor.
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd) : fd_(fd) { }
     ~Fd()
     {
         if (fd_ >= 0)
@@ -120,7 +120,7 @@ FileError openFailure(const std::string& path, const char* what)
 
 void requireRegular(int fd, const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (fstat(fd, &info) != 0)
         throw FileError(failure("não foi possível examinar", path));
     if (!S_ISREG(info.st_mode))
@@ -143,33 +143,37 @@ int openRegularForWriting(const std::string& path, int flags)
     return fd;
 }
 
-std::string parentOf(const std::string& path) { return directoryOf(path); }
+std::string parentOf(const std::string& path)
+{
+    return directoryOf(path);
+}
 
 } // namespace
 
-
-
 bool isDirectory(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool exists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return lstat(path.c_str(), &info) == 0;
 }
 
 std::optional<int64_t> regularFileSize(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return static_cast<int64_t>(info.st_size);
 }
 
-bool makeDirectory(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+bool makeDirectory(const std::string& path)
+{
+    return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
+}
 
 namespace {
 
@@ -216,13 +220,14 @@ std::string readFrom(const std::string& path, int64_t offset)
 
 std::string identityOf(const std::string& path)
 {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) : std::string();
+    struct stat info { };
+    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
+                                           : std::string();
 }
 
 void commitFile(const std::string& path, const std::string& text)
 {
-    struct stat target {};
+    struct stat target { };
     const bool exists = lstat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode))
         throw notRegular(path, target.st_mode);
@@ -255,24 +260,24 @@ void commitFile(const std::string& path, const std::string& text)
 
 int64_t sizeOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
 }
 
 std::optional<FileStamp> stampOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (stat(path.c_str(), &info) != 0)
         return std::nullopt;
-    return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino), static_cast<int64_t>(info.st_size),
+    return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                     static_cast<int64_t>(info.st_size),
                      static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
-
 
 void appendDurably(const std::string& path, const std::string& text)
 {
     Fd fd(openRegularForWriting(path, O_APPEND));
-    struct stat before {};
+    struct stat before { };
     if (fstat(fd.get(), &before) != 0)
         throw FileError(failure("não foi possível examinar", path));
     try {
@@ -331,7 +336,10 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
     }
 }
 
-bool createOnce(const std::string& path, const std::string& text) { return placeOnce(writeTemporaryBeside(path, text), path); }
+bool createOnce(const std::string& path, const std::string& text)
+{
+    return placeOnce(writeTemporaryBeside(path, text), path);
+}
 
 bool placeOnce(const std::string& temporary, const std::string& path)
 {
@@ -354,7 +362,10 @@ namespace {
 
 // Whether the process of `pid` has ended: a process of another user still
 // runs (EPERM).
-bool processEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+bool processEnded(pid_t pid)
+{
+    return kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 // The process that wrote the temporary named `name` (after its prefix:
 // `<pid>-<n>`), 0 when the name is not one writeTemporaryBeside gives.
@@ -403,7 +414,7 @@ bool writable(const std::string& path)
 
 void requireRegularOrMissing(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         throw notRegular(path, info.st_mode);
 }
@@ -420,7 +431,7 @@ bool tryLock(int fd, FileLock::On on)
         return false;
     if (on == FileLock::On::Folder)
         return true;
-    struct flock whole {};
+    struct flock whole { };
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     if (fcntl(fd, F_OFD_SETLK, &whole) == 0)
@@ -463,8 +474,9 @@ int openLockFile(const std::string& path)
 } // namespace
 
 FileLock::FileLock(const std::string& path, int64_t timeoutMs, On on)
-    : handle_(lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(path), on,
-                           timeoutMs)),
+    : handle_(
+          lockedWithin(on == On::Folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : openLockFile(path),
+                       on, timeoutMs)),
       on_(on)
 {
 }

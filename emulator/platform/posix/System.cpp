@@ -12,14 +12,18 @@
 // library's and to the installed programs', set by the build from the
 // install layout.
 #if !defined(ONDRIXAL_INI_FROM_LIBDIR) || !defined(ONDRIXAL_INI_FROM_BINDIR)
-#error "ONDRIXAL_INI_FROM_LIBDIR and ONDRIXAL_INI_FROM_BINDIR must name the installed ini's directory relative to the library's and the programs'"
+#error                                                                                                                 \
+    "ONDRIXAL_INI_FROM_LIBDIR and ONDRIXAL_INI_FROM_BINDIR must name the installed ini's directory relative to the library's and the programs'"
 #endif
 
 namespace ondrixal {
 
 namespace {
 
-std::string home() { return environment("HOME"); }
+std::string home()
+{
+    return environment("HOME");
+}
 
 std::string xdgDataHome()
 {
@@ -77,7 +81,10 @@ std::string installedIniDirOfThisCode()
 
 } // namespace
 
-int64_t processId() { return getpid(); }
+int64_t processId()
+{
+    return getpid();
+}
 
 std::string environment(const char* name)
 {
@@ -97,9 +104,15 @@ const std::string& programDirectory()
     return dir;
 }
 
-std::string userSettingsDirectory() { return xdgConfigHome() + "/ondrixal"; }
+std::string userSettingsDirectory()
+{
+    return xdgConfigHome() + "/ondrixal";
+}
 
-bool userHasSettingsDirectory() { return !home().empty() || !environment("XDG_CONFIG_HOME").empty(); }
+bool userHasSettingsDirectory()
+{
+    return !home().empty() || !environment("XDG_CONFIG_HOME").empty();
+}
 
 std::vector<std::string> sharedSettingsDirectories()
 {
@@ -112,9 +125,15 @@ std::vector<std::string> sharedSettingsDirectories()
     return dirs;
 }
 
-std::string defaultStateDirectory() { return xdgDataHome() + "/ondrixal"; }
+std::string defaultStateDirectory()
+{
+    return xdgDataHome() + "/ondrixal";
+}
 
-bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolutePath(const std::string& path)
+{
+    return !path.empty() && path[0] == '/';
+}
 
 std::string joinPath(const std::string& directory, const std::string& name)
 {
@@ -137,7 +156,10 @@ std::optional<std::string> canonicalPath(const std::string& path)
     return std::string(target);
 }
 
-bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+bool readable(const std::string& path)
+{
+    return access(path.c_str(), R_OK) == 0;
+}
 
 std::tm localTimeParts(std::time_t seconds)
 {
@@ -148,10 +170,19 @@ std::tm localTimeParts(std::time_t seconds)
 
 const TextFileHabit kSystemTextFiles{false, false};
 
-bool meansDiskFull(int systemError) { return systemError == ENOSPC || systemError == EDQUOT; }
+bool meansDiskFull(int systemError)
+{
+    return systemError == ENOSPC || systemError == EDQUOT;
+}
 
-const char* sqliteVfs() { return nullptr; }
+const char* sqliteVfs()
+{
+    return nullptr;
+}
 
-std::string sqliteFileName(const std::string& path) { return path; }
+std::string sqliteFileName(const std::string& path)
+{
+    return path;
+}
 
 } // namespace ondrixal

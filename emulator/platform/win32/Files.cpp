@@ -29,9 +29,15 @@ std::string failure(const char* what, const std::string& path, DWORD error = Get
     return std::string(what) + " " + path + ": " + messageOf(error);
 }
 
-FileError notRegular(const std::string& path) { return FileError(path + " não é um arquivo comum: recusado"); }
+FileError notRegular(const std::string& path)
+{
+    return FileError(path + " não é um arquivo comum: recusado");
+}
 
-bool missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+bool missing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 // The attributes of what is at `path` itself; none when nothing is.
 std::optional<DWORD> attributesOf(const std::string& path)
@@ -42,7 +48,10 @@ std::optional<DWORD> attributesOf(const std::string& path)
     return attributes;
 }
 
-bool isRegular(DWORD attributes) { return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)); }
+bool isRegular(DWORD attributes)
+{
+    return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+}
 
 HANDLE openFile(const std::string& path, DWORD access, DWORD disposition, Links links = Links::Refuse)
 {
@@ -121,13 +130,17 @@ std::string nameOf(const std::string& path)
 // Not the Linux side's `.tmp-`: a folder shared with Linux programs (Wine)
 // holds temporaries of processes this side cannot see, and each side judges
 // only its own as left behind.
-std::string temporaryPrefix(const std::string& path) { return "." + nameOf(path) + ".wtmp-"; }
+std::string temporaryPrefix(const std::string& path)
+{
+    return "." + nameOf(path) + ".wtmp-";
+}
 
 // A new file of a name no one else uses: the process and a serial of its own.
 std::string createdTemporary(const std::string& path, const std::string& prefix, Handle& file)
 {
     static std::atomic<unsigned> serial{0};
-    const std::string name = joinPath(directoryOf(path), prefix + std::to_string(processId()) + "-" + std::to_string(++serial));
+    const std::string name =
+        joinPath(directoryOf(path), prefix + std::to_string(processId()) + "-" + std::to_string(++serial));
     HANDLE created = openFile(name, GENERIC_WRITE, CREATE_NEW);
     if (created == INVALID_HANDLE_VALUE)
         throw FileError(failure("não foi possível criar", name));
@@ -142,8 +155,9 @@ std::string createdTemporary(const std::string& path, const std::string& prefix,
 // volume anyway.
 std::optional<FileStamp> stampAt(const std::string& path, Links links)
 {
-    const Handle file(CreateFileW(longPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | (links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
+    const Handle file(
+        CreateFileW(longPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | (links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
     FILE_INTERNAL_INFORMATION id{};
     IO_STATUS_BLOCK io{};
     FILE_BASIC_INFO basic{};
@@ -152,7 +166,8 @@ std::optional<FileStamp> stampAt(const std::string& path, Links links)
         !GetFileInformationByHandleEx(file.get(), FileBasicInfo, &basic, sizeof basic) ||
         !GetFileInformationByHandleEx(file.get(), FileStandardInfo, &standard, sizeof standard))
         return std::nullopt;
-    return FileStamp{0, static_cast<uint64_t>(id.IndexNumber.QuadPart), static_cast<int64_t>(standard.EndOfFile.QuadPart),
+    return FileStamp{0, static_cast<uint64_t>(id.IndexNumber.QuadPart),
+                     static_cast<int64_t>(standard.EndOfFile.QuadPart),
                      static_cast<int64_t>(basic.LastWriteTime.QuadPart) * 100};
 }
 
@@ -164,12 +179,16 @@ bool isDirectory(const std::string& path)
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool exists(const std::string& path) { return attributesOf(path).has_value(); }
+bool exists(const std::string& path)
+{
+    return attributesOf(path).has_value();
+}
 
 std::optional<int64_t> regularFileSize(const std::string& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA info{};
-    if (!GetFileAttributesExW(longPath(path).c_str(), GetFileExInfoStandard, &info) || !isRegular(info.dwFileAttributes))
+    if (!GetFileAttributesExW(longPath(path).c_str(), GetFileExInfoStandard, &info) ||
+        !isRegular(info.dwFileAttributes))
         return std::nullopt;
     return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
 }
@@ -257,7 +276,10 @@ int64_t sizeOf(const std::string& path)
     return static_cast<int64_t>((static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
 }
 
-std::optional<FileStamp> stampOf(const std::string& path) { return stampAt(path, Links::Follow); }
+std::optional<FileStamp> stampOf(const std::string& path)
+{
+    return stampAt(path, Links::Follow);
+}
 
 void appendDurably(const std::string& path, const std::string& text)
 {
@@ -299,7 +321,10 @@ std::string writeTemporaryBeside(const std::string& path, const std::string& tex
     return name;
 }
 
-bool createOnce(const std::string& path, const std::string& text) { return placeOnce(writeTemporaryBeside(path, text), path); }
+bool createOnce(const std::string& path, const std::string& text)
+{
+    return placeOnce(writeTemporaryBeside(path, text), path);
+}
 
 bool placeOnce(const std::string& temporary, const std::string& path)
 {
@@ -387,7 +412,10 @@ void requireRegularOrMissing(const std::string& path)
 // A file mapped by Windows has its blocks from the mapping's making
 // (CreateFileMapping extends the file to the size mapped), so no write to
 // its pages can fault for a full disk later: nothing to do.
-bool reserveMappedPages(void*, size_t) { return true; }
+bool reserveMappedPages(void*, size_t)
+{
+    return true;
+}
 
 namespace {
 

@@ -33,14 +33,20 @@ std::string utf8(const std::wstring& text)
     return bytes;
 }
 
-std::string utf8(const wchar_t* text) { return text ? utf8(std::wstring(text)) : std::string(); }
+std::string utf8(const wchar_t* text)
+{
+    return text ? utf8(std::wstring(text)) : std::string();
+}
 
 namespace {
 
 const wchar_t kLongPrefix[] = L"\\\\?\\";
 const wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
 
-bool startsWith(const std::wstring& text, const wchar_t* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::wstring& text, const wchar_t* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
 
 } // namespace
 
@@ -75,11 +81,13 @@ std::string shownPath(const std::wstring& path)
 std::string messageOf(DWORD error)
 {
     wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string message = length ? utf8(std::wstring(text, length)) : "erro " + std::to_string(error);
     LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ' || message.back() == '.'))
+    while (!message.empty() &&
+           (message.back() == '\n' || message.back() == '\r' || message.back() == ' ' || message.back() == '.'))
         message.pop_back();
     return message;
 }
@@ -121,11 +129,17 @@ std::string knownFolder(const char* variable, REFKNOWNFOLDERID id)
     return folder;
 }
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
 
 } // namespace
 
-int64_t processId() { return static_cast<int64_t>(GetCurrentProcessId()); }
+int64_t processId()
+{
+    return static_cast<int64_t>(GetCurrentProcessId());
+}
 
 std::string environment(const char* name)
 {
@@ -152,9 +166,15 @@ const std::string& programDirectory()
     return dir;
 }
 
-std::string userSettingsDirectory() { return joinPath(knownFolder("APPDATA", FOLDERID_RoamingAppData), "Ondrixal"); }
+std::string userSettingsDirectory()
+{
+    return joinPath(knownFolder("APPDATA", FOLDERID_RoamingAppData), "Ondrixal");
+}
 
-bool userHasSettingsDirectory() { return !knownFolder("APPDATA", FOLDERID_RoamingAppData).empty(); }
+bool userHasSettingsDirectory()
+{
+    return !knownFolder("APPDATA", FOLDERID_RoamingAppData).empty();
+}
 
 std::vector<std::string> sharedSettingsDirectories()
 {
@@ -172,7 +192,8 @@ bool isAbsolutePath(const std::string& path)
 {
     if (!path.empty() && isSeparator(path[0]))
         return true; // \\server\share, or the working drive's root
-    return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && isSeparator(path[2]);
+    return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+        isSeparator(path[2]);
 }
 
 std::string joinPath(const std::string& directory, const std::string& name)
@@ -194,15 +215,17 @@ std::string directoryOf(const std::string& path)
 
 std::optional<std::string> canonicalPath(const std::string& path)
 {
-    const Handle file(CreateFileW(longPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle file(CreateFileW(longPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid())
         return std::nullopt;
     std::wstring target(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()), FILE_NAME_NORMALIZED);
+    DWORD length =
+        GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()), FILE_NAME_NORMALIZED);
     if (length >= target.size()) {
         target.resize(length + 1);
-        length = GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()), FILE_NAME_NORMALIZED);
+        length = GetFinalPathNameByHandleW(file.get(), target.data(), static_cast<DWORD>(target.size()),
+                                           FILE_NAME_NORMALIZED);
     }
     if (length == 0)
         return std::nullopt;
@@ -212,8 +235,9 @@ std::optional<std::string> canonicalPath(const std::string& path)
 
 bool readable(const std::string& path)
 {
-    const Handle file(CreateFileW(longPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const Handle file(CreateFileW(longPath(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.valid();
 }
 
@@ -226,10 +250,19 @@ std::tm localTimeParts(std::time_t seconds)
 
 const TextFileHabit kSystemTextFiles{true, true};
 
-bool meansDiskFull(int systemError) { return systemError == ERROR_DISK_FULL || systemError == ERROR_HANDLE_DISK_FULL; }
+bool meansDiskFull(int systemError)
+{
+    return systemError == ERROR_DISK_FULL || systemError == ERROR_HANDLE_DISK_FULL;
+}
 
-const char* sqliteVfs() { return "win32-longpath"; }
+const char* sqliteVfs()
+{
+    return "win32-longpath";
+}
 
-std::string sqliteFileName(const std::string& path) { return utf8(longPath(path)); }
+std::string sqliteFileName(const std::string& path)
+{
+    return utf8(longPath(path));
+}
 
 } // namespace ondrixal

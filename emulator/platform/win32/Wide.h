@@ -29,7 +29,7 @@ std::string messageOf(DWORD error);
 // Owns a handle.
 class Handle {
 public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) { }
     ~Handle()
     {
         if (valid())
