@@ -115,12 +115,13 @@ PrinterWindow::PrinterWindow(const CallLog* log, QWidget* parent)
     // The panel and its state scroll up and down only: never narrower than
     // what they hold, and the window no narrower than the paper or the panel.
     const auto holdsItsWidth = [](QScrollArea* area) {
-        area->setMinimumWidth(area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width() +
-                              2 * area->frameWidth());
+        area->setMinimumWidth(area->widget()->minimumSizeHint().width() +
+                              area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
     };
     holdsItsWidth(ui_->stateScroll);
     holdsItsWidth(ui_->tabsScroll);
-    ui_->splitter->setMinimumWidth(std::max(ui_->paperPane->minimumSizeHint().width(), ui_->tabsScroll->minimumWidth()));
+    ui_->splitter->setMinimumWidth(
+        std::max(ui_->paperPane->minimumSizeHint().width(), ui_->tabsScroll->minimumWidth()));
     ui_->splitter->installEventFilter(this);
     connect(ui_->searchEdit, &QLineEdit::returnPressed, this, [this] { findOnPaper(false); });
     connect(ui_->findNext, &QPushButton::clicked, this, [this] { findOnPaper(false); });
@@ -150,7 +151,8 @@ bool PrinterWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QSplitter* splitter = ui_->splitter;
     if (watched == splitter && event->type() == QEvent::Resize) {
-        const int sideBySide = ui_->paperPane->minimumSizeHint().width() + splitter->handleWidth() + ui_->tabsScroll->minimumWidth();
+        const int sideBySide =
+            ui_->paperPane->minimumSizeHint().width() + splitter->handleWidth() + ui_->tabsScroll->minimumWidth();
         const Qt::Orientation orientation = splitter->width() >= sideBySide ? Qt::Horizontal : Qt::Vertical;
         if (orientation != splitter->orientation())
             splitter->setOrientation(orientation);

@@ -58,8 +58,11 @@ private slots:
                     QVERIFY2(!area->horizontalScrollBar()->isVisible(), w.name);
                 }
             QVERIFY2(last->visibleRegion() == QRegion(last->rect()),
-                     qPrintable(QStringLiteral("%1: %2 of %3 px at the window's %4").arg(w.name).arg(last->visibleRegion().boundingRect().width())
-                                    .arg(last->width()).arg(window.width())));
+                     qPrintable(QStringLiteral("%1: %2 of %3 px at the window's %4")
+                                    .arg(w.name)
+                                    .arg(last->visibleRegion().boundingRect().width())
+                                    .arg(last->width())
+                                    .arg(window.width())));
             QVERIFY2(last->height() >= last->heightForWidth(last->width()), w.name);
             QVERIFY2(!paper->horizontalScrollBar()->isVisible(), w.name);
             const QPoint paperAt = paper->mapTo(&window, QPoint());
