@@ -9,6 +9,7 @@
 //   SubTotal and LeituraX after 1825 Z reductions against a new printer; a
 //   fiscal memory reading against the records it reports and the memory's
 //   size.
+#include "bench/ScratchPrinter.h"
 #include "driver/Ondrixal.h"
 #include "emulator/model/StateFile.h"
 
@@ -38,40 +39,8 @@ void writeFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A printer of its own: a scratch directory with its Ondrixal.ini, made the
-// working directory, where the library finds it.
-class ScratchPrinter {
-public:
-    explicit ScratchPrinter(const std::string& extraIni = {})
-    {
-        char pattern[] = "/tmp/ondrixal-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("no scratch directory");
-        dir_ = pattern;
-        setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (dir_ + "/config-dirs").c_str(), 1);
-        mkdir(path("state").c_str(), 0755);
-        writeFile(path("Ondrixal.ini"),
-                  "[Paths]\nStateDir=state\n"
-                  "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
-                  "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
-                  "[Printer]\nFiscalMemoryCapacity=5000\n" +
-                      extraIni);
-        if (chdir(dir_.c_str()) != 0)
-            throw std::runtime_error("cannot enter " + dir_);
-    }
-    ~ScratchPrinter()
-    {
-        if (chdir("/tmp") == 0)
-            std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    ScratchPrinter(const ScratchPrinter&) = delete;
-    ScratchPrinter& operator=(const ScratchPrinter&) = delete;
-    std::string path(const std::string& relative) const { return dir_ + "/" + relative; }
-
-private:
-    std::string dir_;
-};
+// The benchmarks' printers: a fiscal memory large enough for a shop's years.
+const char* const kSettings = "[Printer]\nFiscalMemoryCapacity=5000\n";
 
 void expectDone(int32_t code, const char* what)
 {
@@ -182,7 +151,7 @@ int64_t bytesWritten()
 // start again after each checkpoint, so a commit seldom makes it longer).
 void DurableFloor(benchmark::State& state, const CallBytes* bytes, bool printing)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     const std::string rollBytes(static_cast<size_t>(bytes->roll), 'r'),
         otherBytes(static_cast<size_t>(bytes->other), 'm');
     constexpr off_t kJournal = 4 << 20;
@@ -250,7 +219,7 @@ std::string stateOfCoupon(int items)
 // coupon's opening, or the item before these.
 void VendeItem(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     const int first = static_cast<int>(state.range(0));
     writeFile(printer.path("state/estado.dat"), stateOfCoupon(first - 2));
     importState();
@@ -270,7 +239,7 @@ BENCHMARK(VendeItem)
 // SubTotal with a coupon of one item open, on a memory of `range(0)` Z records.
 void SubTotal(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     holdReductions(printer, static_cast<int>(state.range(0)));
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
     expectDone(sellItem(), "VendeItem");
@@ -282,7 +251,7 @@ BENCHMARK(SubTotal)->Arg(0)->Arg(1825)->UseRealTime()->Repetitions(kRepetitions)
 
 void LeituraX(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     holdReductions(printer, static_cast<int>(state.range(0)));
     for (auto _ : state)
         expectDone(Tarvonix_FI_LeituraX(), "LeituraX");
@@ -293,7 +262,7 @@ BENCHMARK(LeituraX)->Arg(0)->Arg(1825)->UseRealTime()->Repetitions(kRepetitions)
 // out of a memory of `range(0)`.
 void FiscalMemoryReading(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     holdReductions(printer, static_cast<int>(state.range(0)));
     const std::string first = ddmmyyyy(dayAfterStart(0));
     const std::string last = ddmmyyyy(dayAfterStart(static_cast<int>(state.range(1)) - 1));
@@ -375,7 +344,7 @@ void timedAfter(benchmark::State& state, Before before, Timed timed)
 // each of this process's calls reads what the other changed.
 void VendeItemBesideAnother(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     OtherProcess other(sellItem);
     const int first = static_cast<int>(state.range(0));
     writeFile(printer.path("state/estado.dat"), stateOfCoupon(first - 2));
@@ -396,7 +365,7 @@ BENCHMARK(VendeItemBesideAnother)
 // SubTotal after a VendeItem of another process, and after one of its own.
 void SubTotalAfterAnothersCall(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     OtherProcess other(sellItem);
     importState();
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
@@ -413,7 +382,7 @@ BENCHMARK(SubTotalAfterAnothersCall)
 
 void SubTotalAfterItsOwnCall(benchmark::State& state)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     importState();
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
     sync();
@@ -438,7 +407,7 @@ int64_t sizeOf(const std::string& file)
 // What one of `call` writes, on a printer `setUp` prepared: the mean of 20.
 CallBytes bytesOfCall(const std::function<void()>& setUp, const std::function<void()>& call)
 {
-    ScratchPrinter printer;
+    ScratchPrinter printer(kSettings);
     importState();
     setUp();
     call(); // the answer files as every later call finds them

@@ -13,6 +13,7 @@
 // The ratios are printed at the end; docs/performance.md keeps them.
 #include "printer-window/PrinterWindow.h"
 
+#include "bench/ScratchPrinter.h"
 #include "driver/Ondrixal.h"
 #include "emulator/driver/Memory.h"
 #include "emulator/driver/Settings.h"
@@ -69,40 +70,8 @@ void check(int32_t code, const char* what)
         throw std::runtime_error(std::string(what) + " answered " + std::to_string(code));
 }
 
-// The printer both windows follow: its folder made the working directory,
-// where the driver and the windows find its Ondrixal.ini.
-class Printer {
-public:
-    Printer()
-    {
-        char pattern[] = "/tmp/ondrixal-window-bench-XXXXXX";
-        if (!mkdtemp(pattern))
-            throw std::runtime_error("no scratch directory");
-        dir_ = pattern;
-        setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (dir_ + "/config-dirs").c_str(), 1);
-        mkdir((dir_ + "/state").c_str(), 0755);
-        std::ofstream(dir_ + "/Ondrixal.ini")
-            << "[Paths]\nStateDir=state\n"
-               "[Identity]\nSerialNumber=OX0000000000042\nOwner=MERCADO EXEMPLO LTDA\n"
-               "CNPJ=12.345.678/0001-95\nIE=111.222.333.444\n"
-               "[Printer]\nCallLogSize=10000\n"
-               "[Setup]\nRate1=18,00 ICMS\n";
-        if (chdir(dir_.c_str()) != 0)
-            throw std::runtime_error("cannot enter " + dir_);
-    }
-    ~Printer()
-    {
-        if (chdir("/tmp") == 0)
-            std::system(("rm -rf '" + dir_ + "'").c_str());
-    }
-    Printer(const Printer&) = delete;
-    Printer& operator=(const Printer&) = delete;
-    const std::string& dir() const { return dir_; }
-
-private:
-    std::string dir_;
-};
+// The printer both windows follow.
+const char* const kSettings = "[Printer]\nCallLogSize=10000\n[Setup]\nRate1=18,00 ICMS\n";
 
 std::string readAll(const std::string& path)
 {
@@ -130,7 +99,7 @@ void sellADay()
 // A day's roll as a printer of its own prints it.
 std::string sampleDay()
 {
-    Printer sample;
+    ScratchPrinter sample(kSettings);
     sellADay();
     return readAll(sample.dir() + "/state/Bobina.txt");
 }
@@ -461,7 +430,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, arguments.data());
     QApplication application(gArgc, gArgv);
     const std::string day = sampleDay();
-    Printer printer;
+    ScratchPrinter printer(kSettings);
     fillPrinter(day);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
