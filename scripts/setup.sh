@@ -18,9 +18,9 @@ ONDRIXAL_PACKAGES=(
 # Only for building and checking the Debian package (scripts/package.sh).
 ONDRIXAL_PACKAGING_PACKAGES=(lintian)
 # scripts/windows.sh's: the mingw-w64 cross compilers of both widths, Wine
-# with its 32-bit half (i386 multiarch) and zip; and npm, where the machine
-# has none of its own, for SQLite's amalgamation.
-ONDRIXAL_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 zip)
+# with its 32-bit half (i386 multiarch), zip, and unzip for the zip's test;
+# and npm, where the machine has none of its own, for SQLite's amalgamation.
+ONDRIXAL_WINDOWS_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine wine32:i386 wine64 zip unzip)
 
 missing_packages() {
     local package

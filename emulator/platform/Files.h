@@ -36,9 +36,6 @@ enum class Links { Refuse, Follow };
 // cannot be read or is not a regular file.
 std::optional<std::string> readWhole(const std::string& path, Links links = Links::Refuse);
 
-// The first `bytes` bytes of a regular file (all of a shorter one), read
-// without following a link or waiting on a FIFO; none when it cannot be.
-std::optional<std::string> readStart(const std::string& path, size_t bytes);
 // Which file is at `path` itself, a link not followed: the same text for the
 // same file, another once a file was renamed over it; empty when none.
 std::string identityOf(const std::string& path);
@@ -78,8 +75,8 @@ void appendDurably(const std::string& path, const std::string& text);
 // Cuts the regular file to `length` bytes and flushes it.
 void truncateTo(const std::string& path, int64_t length);
 // Writes `text` to a new file beside `path`, named for this call alone
-// (`.<name>.tmp-<pid>-<n>`, created only where no file or link had that
-// name), and answers its name; FileError when it cannot.
+// (`.<name>.tmp-<pid>-<n>`, on Windows `.wtmp-`, created only where no file
+// or link had that name), and answers its name; FileError when it cannot.
 std::string writeTemporaryBeside(const std::string& path, const std::string& text);
 // Creates `path` holding `text` when nothing is at it, as one step: a
 // temporary beside it is written and then linked to the name, so a reader

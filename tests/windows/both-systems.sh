@@ -67,6 +67,17 @@ check "o COO da janela é o do cupom do Windows" grep -q "^COO=$(printf '%06d' "
 check "o cupom do Windows na bobina da janela" grep -q "Cafe do Wine" <<<"$window"
 check "o dono do ini em Windows-1252 na bobina" grep -q "PADARIA SÃO JOÃO" <<<"$window"
 
+# A call of one system leaves the other's temporaries alone: a Linux
+# program's, whose process Wine cannot see, is not taken for a leftover.
+sleep 60 &
+writer=$!
+planted="$dir/estado/.Retorno.txt.tmp-$writer-1"
+printf 'Funcao: ...\n' >"$planted"
+wine "$shopday" leitura "$windows" >/dev/null
+check "a chamada do Windows deixa a temporária de um programa Linux" test -e "$planted"
+kill "$writer"
+rm -f "$planted"
+
 # The printer's lock seen from both systems: while a program of one holds
 # it, a call of the other waits its LockTimeoutMs and answers -5.
 sed -i 's/LockTimeoutMs=30000/LockTimeoutMs=300/' "$dir/Ondrixal.ini"

@@ -214,20 +214,6 @@ std::string readFrom(const std::string& path, int64_t offset)
     return readRest(fd, path, offset);
 }
 
-std::optional<std::string> readStart(const std::string& path, size_t bytes)
-{
-    Fd fd(open(path.c_str(), O_RDONLY | kSafeOpen));
-    struct stat info {};
-    if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    std::string start(bytes, '\0');
-    const ssize_t got = pread(fd.get(), start.data(), bytes, 0);
-    if (got < 0)
-        return std::nullopt;
-    start.resize(static_cast<size_t>(got));
-    return start;
-}
-
 std::string identityOf(const std::string& path)
 {
     struct stat info {};

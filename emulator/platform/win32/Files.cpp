@@ -118,7 +118,10 @@ std::string nameOf(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-std::string temporaryPrefix(const std::string& path) { return "." + nameOf(path) + ".tmp-"; }
+// Not the Linux side's `.tmp-`: a folder shared with Linux programs (Wine)
+// holds temporaries of processes this side cannot see, and each side judges
+// only its own as left behind.
+std::string temporaryPrefix(const std::string& path) { return "." + nameOf(path) + ".wtmp-"; }
 
 // A new file of a name no one else uses: the process and a serial of its own.
 std::string createdTemporary(const std::string& path, const std::string& prefix, Handle& file)
@@ -218,24 +221,6 @@ std::string readFrom(const std::string& path, int64_t offset)
     if (!file.valid())
         throw FileError(failure("não foi possível ler", path));
     return readRest(file.get(), path, Links::Refuse, offset);
-}
-
-std::optional<std::string> readStart(const std::string& path, size_t bytes)
-{
-    Handle file(openFile(path, GENERIC_READ, OPEN_EXISTING));
-    if (!file.valid())
-        return std::nullopt;
-    try {
-        requireRegular(file.get(), path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-    std::string start(bytes, '\0');
-    DWORD got = 0;
-    if (!ReadFile(file.get(), start.data(), static_cast<DWORD>(bytes), &got, nullptr))
-        return std::nullopt;
-    start.resize(got);
-    return start;
 }
 
 std::string identityOf(const std::string& path)
