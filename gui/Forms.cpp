@@ -149,6 +149,14 @@ void TApplication::registerForm(TForm* form)
 {
     forms_.push_back(form);
     form->Loaded();
+    // Qt polishes every new widget at the event loop's next turn, shown or
+    // not, and any window not yet polished, with its widgets, as it is first
+    // shown. A form is made hidden and most are never shown: its polish, the
+    // style's fonts for each of its controls, is left to its first show. The
+    // requests dropped are those posted since the form before it was made:
+    // its own widgets', and those of any widget made in between, which is
+    // polished likewise if it is ever shown.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     if (!mainForm_)
         mainForm_ = form;
 }

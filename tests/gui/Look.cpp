@@ -3,11 +3,13 @@
 #include "GuiTest.h"
 
 #include "dialogs/InicializacaoImpressora.h"
+#include "gui/Forms.h"
 #include "gui/Look.h"
 #include "gui/StdCtrls.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QProxyStyle>
@@ -137,6 +139,31 @@ private slots:
                  QFontMetrics(QApplication::font()).horizontalAdvance("Nome:"));
         QVERIFY(QFontMetrics(box.font()).horizontalAdvance("Dados") >
                 QFontMetrics(QApplication::font()).horizontalAdvance("Dados"));
+    }
+
+    // Most forms are first shown long after start-up, and their controls are
+    // polished then: each bold control has the overstrike's pixel of letter
+    // spacing and each plain one none, a plain control in a bold group box
+    // included, as on a form shown at once.
+    void formShownLaterHasTheOverstrikeSpacing_data() { GuiTest::FormRows(); }
+
+    void formShownLaterHasTheOverstrikeSpacing()
+    {
+        QFETCH(TForm*, form);
+        QApplication::processEvents(); // start-up's first turn of the event loop is over
+        const bool wasUp = form->isVisible();
+        if (!wasUp)
+            form->Show();
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            const QFont font = widget->font();
+            const bool bitmap =
+                !QFontDatabase::isSmoothlyScalable(font.family()) && !QFontDatabase::isBitmapScalable(font.family());
+            const bool spaced = font.bold() && bitmap;
+            QVERIFY2(font.letterSpacing() == (spaced ? 1 : 0), qPrintable(widget->objectName()));
+            QVERIFY(!spaced || font.letterSpacingType() == QFont::AbsoluteSpacing);
+        }
+        if (!wasUp)
+            form->Close();
     }
 
     void labelShowsPlainText()
