@@ -9,6 +9,7 @@
 //   SubTotal and LeituraX after 1825 Z reductions against a new printer; a
 //   fiscal memory reading against the records it reports and the memory's
 //   size.
+#include "bench/Ratios.h"
 #include "bench/ScratchPrinter.h"
 #include "driver/Ondrixal.h"
 #include "emulator/model/StateFile.h"
@@ -422,39 +423,11 @@ CallBytes bytesOfCall(const std::function<void()>& setUp, const std::function<vo
 
 // ---- the goals, as ratios -------------------------------------------------------
 
-// The console's report, and each benchmark's median time kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-    }
-    void ratio(const char* goal, const std::string& of, const std::string& against, double most) const
-    {
-        const auto a = medians_.find(of), b = medians_.find(against);
-        if (a == medians_.end() || b == medians_.end() || b->second <= 0)
-            return;
-        const double r = a->second / b->second;
-        std::printf("%-58s %6.2f  (goal: at most %.1f) %s\n", goal, r, most, r <= most ? "met" : "NOT MET");
-    }
-
-private:
-    std::map<std::string, double> medians_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Random interleaving unless the command line says otherwise (a later flag wins).
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInterleaved(argc, argv);
     benchmark::AddCustomContext("fsync of", "/tmp (the scratch printers' disk)");
     char subtotal[15] = {};
     const CallBytes itemBytes = bytesOfCall([] { expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom"); },

@@ -12,6 +12,7 @@
 #include "gui/Forms.h"
 #include "gui/Look.h"
 
+#include "bench/Ratios.h"
 #include "driver/Ondrixal.h"
 
 #include <benchmark/benchmark.h>
@@ -345,39 +346,18 @@ BENCHMARK(BM_StartupBareQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 BENCHMARK(BM_CommandProgram)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5);
 BENCHMARK(BM_CommandBare)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5);
 
-// Keeps each benchmark's median time, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                median[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> median;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Qt's notes about the headless platform would drown the figures.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving); // options given on the command line come after, and win
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInterleaved(argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [&](const char* what, const char* program, const char* floor) {
-        if (reporter.median.count(program) && reporter.median.count(floor))
-            std::printf("%s: %.3f (%s / %s, medians)\n", what, reporter.median[program] / reporter.median[floor],
-                        program, floor);
-    };
-    ratio("start-up", "BM_StartupProgram", "BM_StartupBareQt");
-    ratio("one command", "BM_CommandProgram", "BM_CommandBare");
+    std::printf("\nRatios of medians measured in this run, the program / its floor:\n");
+    reporter.ratio("start-up to first paint", "BM_StartupProgram/", "BM_StartupBareQt/", 1.05);
+    reporter.ratio("one command", "BM_CommandProgram/", "BM_CommandBare/", 1.05);
     benchmark::Shutdown();
     return 0;
 }

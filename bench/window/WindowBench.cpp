@@ -13,6 +13,7 @@
 // The ratios are printed at the end; docs/performance.md keeps them.
 #include "printer-window/PrinterWindow.h"
 
+#include "bench/Ratios.h"
 #include "bench/ScratchPrinter.h"
 #include "driver/Ondrixal.h"
 #include "emulator/driver/Memory.h"
@@ -395,39 +396,13 @@ ON_BOTH_SIDES(Idle);
 ON_BOTH_SIDES(Selling);
 ON_BOTH_SIDES(Delay);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name][run.run_name.args == "0" ? 0 : 1] = run.GetAdjustedRealTime();
-    }
-    void ratio(const char* goal, const std::string& bench, double most) const
-    {
-        const auto found = medians_.find(bench);
-        if (found == medians_.end() || found->second[1] <= 0)
-            return;
-        const double r = found->second[0] / found->second[1];
-        std::printf("%-50s %6.2f  (goal: at most %.1f) %s\n", goal, r, most, r <= most ? "met" : "NOT MET");
-    }
-
-private:
-    std::map<std::string, double[2]> medians_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 5 && std::string(argv[1]) == "--seller")
         return sell(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInterleaved(argc, argv);
     QApplication application(gArgc, gArgv);
     const std::string day = sampleDay();
     ScratchPrinter printer(kSettings);
@@ -435,9 +410,9 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians measured in this run, the window / the least follower:\n");
-    reporter.ratio("CPU while another process sells", "Selling", 1.5);
-    reporter.ratio("delay from a call's return to its showing", "Delay", 1.2);
-    reporter.ratio("start-up to first paint", "Startup", 1.2);
-    reporter.ratio("CPU while idle", "Idle", 1.2);
+    reporter.ratio("CPU while another process sells", "Selling/0", "Selling/1", 1.5);
+    reporter.ratio("delay from a call's return to its showing", "Delay/0", "Delay/1", 1.2);
+    reporter.ratio("start-up to first paint", "Startup/0", "Startup/1", 1.2);
+    reporter.ratio("CPU while idle", "Idle/0", "Idle/1", 1.2);
     benchmark::Shutdown();
 }
