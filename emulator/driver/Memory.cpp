@@ -358,11 +358,13 @@ FiscalMemory& PrinterMemory::fiscalMemory()
 
 namespace {
 
-// Whether both are there and one file, whatever its size and time (another
-// process's commit grows the -wal it shares).
-bool sameFile(const std::optional<FileStamp>& a, const std::optional<FileStamp>& b)
+// The -wal and -shm are known by their identity alone, whatever their size
+// and time (another process's commit grows the -wal they share); their
+// times are never read (see identityOf). Nothing when the file is missing.
+std::optional<std::string> sideFileIdentity(const std::string& path)
 {
-    return a && b && a->device == b->device && a->inode == b->inode;
+    std::string identity = identityOf(path);
+    return identity.empty() ? std::nullopt : std::optional<std::string>(std::move(identity));
 }
 
 } // namespace
@@ -372,7 +374,7 @@ bool PrinterMemory::fileUnchanged() const
     if (dataVersion_ < 0)
         return true;
     return stampOf(path_) == committedFile_ &&
-        (!walFile_ || (sameFile(stampOf(path_ + "-wal"), walFile_) && sameFile(stampOf(path_ + "-shm"), shmFile_)));
+        (!walFile_ || (sideFileIdentity(path_ + "-wal") == walFile_ && sideFileIdentity(path_ + "-shm") == shmFile_));
 }
 
 bool PrinterMemory::begin()
@@ -429,8 +431,8 @@ void PrinterMemory::commit()
         committedFile_ = stampOf(path_);
     checkpointed_ = false;
     if (!walFile_) { // they stay for the connection's life
-        walFile_ = stampOf(path_ + "-wal");
-        shmFile_ = stampOf(path_ + "-shm");
+        walFile_ = sideFileIdentity(path_ + "-wal");
+        shmFile_ = sideFileIdentity(path_ + "-shm");
     }
 }
 

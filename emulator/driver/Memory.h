@@ -99,7 +99,8 @@ private:
     std::unique_ptr<DatabaseFiscalMemory> fiscalMemory_;
     bool inTransaction_ = false;
     int64_t dataVersion_ = -1;
-    std::optional<FileStamp> committedFile_, walFile_, shmFile_;
+    std::optional<FileStamp> committedFile_;
+    std::optional<std::string> walFile_, shmFile_;
     // The state as the memory holds it as of its change number change_,
     // lent by load() to the command (a load() with nothing lent reads the
     // memory whole, one after another connection's change reads what

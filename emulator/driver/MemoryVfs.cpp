@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace ondrixal {
 
@@ -59,12 +60,13 @@ sqlite3_vfs* systemVfs(sqlite3_vfs* vfs)
     return static_cast<sqlite3_vfs*>(vfs->pAppData);
 }
 
-// A database file: the system VFS's file behind it, and the name it was
-// opened with (SQLite keeps it valid until the file is closed).
+// A database file or its -wal: the system VFS's file behind it, and the
+// name it was opened with (SQLite keeps it valid until the file is closed).
 struct DatabaseFile {
     sqlite3_file base;
     sqlite3_file* system;
     const char* name;
+    sqlite3_int64 length; // the -wal's, as last seen: zeros past its last frame
 };
 
 sqlite3_file* systemFile(sqlite3_file* file)
@@ -92,6 +94,55 @@ int mapShared(sqlite3_file* file, int region, int regionSize, int extend, void v
         return SQLITE_FULL;
     }
     return SQLITE_OK;
+}
+
+// The -wal grows ahead of its frames by this many bytes of zeros at a time.
+// A commit whose frames make the file longer has its flush write the
+// file's new length and blocks as well, which on ext4 costs about twice
+// the flush of the frames alone; a step's zeros are flushed once for the
+// many commits that then write into it. SQLite reads a -wal's frames up to
+// the first one that is not valid, and zeros never are one.
+constexpr sqlite3_int64 kJournalStep = 1 << 20;
+// SQLite's own write writes at most 128 KiB at once.
+constexpr size_t kZerosAtOnce = 64 << 10;
+
+// Grows the -wal with zeros from its end to the step past `end`. Only the
+// connection that holds the -wal's write lock writes to it, so no other
+// one's frames lie past the end it reads. A disk without room for the
+// zeros gives back what they took: the frames may still fit.
+void growJournal(sqlite3_file* f, sqlite3_int64 end)
+{
+    auto* file = reinterpret_cast<DatabaseFile*>(f);
+    sqlite3_int64 size = 0;
+    if (systemMethods(f).xFileSize(systemFile(f), &size) != SQLITE_OK)
+        return;
+    file->length = size;
+    if (size >= end)
+        return;
+    const sqlite3_int64 grown = (end + kJournalStep - 1) / kJournalStep * kJournalStep;
+    static const std::vector<char> zeros(kZerosAtOnce);
+    for (sqlite3_int64 at = size; at < grown;) {
+        const int n = static_cast<int>(std::min<sqlite3_int64>(grown - at, kZerosAtOnce));
+        if (systemMethods(f).xWrite(systemFile(f), zeros.data(), n, at) != SQLITE_OK) {
+            systemMethods(f).xTruncate(systemFile(f), size);
+            return;
+        }
+        at += n;
+    }
+    file->length = grown;
+}
+
+int writeJournal(sqlite3_file* f, const void* from, int n, sqlite3_int64 at)
+{
+    if (at + n > reinterpret_cast<DatabaseFile*>(f)->length)
+        growJournal(f, at + n);
+    return systemMethods(f).xWrite(systemFile(f), from, n, at);
+}
+
+int truncateJournal(sqlite3_file* f, sqlite3_int64 size)
+{
+    reinterpret_cast<DatabaseFile*>(f)->length = std::min(reinterpret_cast<DatabaseFile*>(f)->length, size);
+    return systemMethods(f).xTruncate(systemFile(f), size);
 }
 
 const sqlite3_io_methods& databaseMethods()
@@ -145,6 +196,25 @@ const sqlite3_io_methods& databaseMethods()
     return methods;
 }
 
+// The -wal's: the database's, but for its growth.
+const sqlite3_io_methods& journalMethods()
+{
+    static const sqlite3_io_methods methods = [] {
+        sqlite3_io_methods m = databaseMethods();
+        m.iVersion = 1; // SQLite maps only the database and its -shm
+        m.xWrite = writeJournal;
+        m.xTruncate = truncateJournal;
+        m.xShmMap = nullptr;
+        m.xShmLock = nullptr;
+        m.xShmBarrier = nullptr;
+        m.xShmUnmap = nullptr;
+        m.xFetch = nullptr;
+        m.xUnfetch = nullptr;
+        return m;
+    }();
+    return methods;
+}
+
 // Where the system VFS's own file object lies in one of `vfs`'s.
 constexpr size_t kSystemFileAt =
     (sizeof(DatabaseFile) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
@@ -155,11 +225,13 @@ int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int fl
     if (const int refusal = name ? refusedUnlessRegular(name, SQLITE_CANTOPEN) : SQLITE_OK)
         return refusal;
     sqlite3_vfs* system = systemVfs(vfs);
-    if (!(flags & SQLITE_OPEN_MAIN_DB) || !name)
+    const bool journal = flags & SQLITE_OPEN_WAL;
+    if (!(flags & SQLITE_OPEN_MAIN_DB || journal) || !name)
         return system->xOpen(system, name, file, flags, outFlags); // nothing of it is guarded past its opening
     auto* database = reinterpret_cast<DatabaseFile*>(file);
     database->system = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kSystemFileAt);
     database->name = name;
+    database->length = 0; // read at the first write past it
     const int result = system->xOpen(system, name, database->system, flags, outFlags);
     if (result != SQLITE_OK || !database->system->pMethods)
         return result;
@@ -167,7 +239,7 @@ int openFile(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int fl
         database->system->pMethods->xClose(database->system);
         return SQLITE_CANTOPEN;
     }
-    database->base.pMethods = &databaseMethods();
+    database->base.pMethods = journal ? &journalMethods() : &databaseMethods();
     return SQLITE_OK;
 }
 

@@ -1,5 +1,5 @@
 // The way every connection to the printer's memory reaches its files:
-// SQLite's default VFS, with two guards in front of it.
+// SQLite's default VFS, with two guards in front of it and one change.
 //  - A file SQLite opens (the database, its -wal and -journal) or maps (its
 //    -shm) that is there but is not a regular file (a FIFO, socket, device,
 //    directory or link) is refused before SQLite opens it, so that no call
@@ -8,6 +8,8 @@
 //    disk that cannot give the region's blocks answers SQLITE_FULL there,
 //    where a write to the unbacked page later would kill the calling
 //    program with SIGBUS.
+//  - The -wal grows by a step of zeros at a time, not by each commit's
+//    frames, so that a commit's flush seldom has the file's length to write.
 #pragma once
 
 #include <optional>

@@ -52,12 +52,14 @@ TEST_F(SmallDisk, FullItAnswersMinusOneAndTheProgramLivesUntilThereIsRoomAgain)
     useTheDisk();
     ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1); // the memory made, and kept open
     fillDisk();
-    for (int i = 0; i < 40; ++i) {
-        char coo[7] = {};
-        EXPECT_EQ(i % 2 ? Tarvonix_FI_NumeroCupom(coo) : Tarvonix_FI_Suprimento("1,00", "Dinheiro"), -1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), -1);
         EXPECT_NE(read("out/Retorno.txt").find("está cheio"), std::string::npos) << read("out/Retorno.txt");
+        // A query's log entry goes into room the memory's journal already has.
+        EXPECT_EQ(couponNumber(), "000001");
     }
     closeThePrintersMemory(); // a program that starts while the disk is full
+    fillDisk(); // again: the journal gave back its room
     useTheDisk();
     const pid_t fresh = fork();
     ASSERT_GE(fresh, 0);

@@ -8,6 +8,7 @@
 #include "emulator/driver/Memory.h"
 #include "emulator/model/StateFile.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -491,6 +492,32 @@ TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
     EXPECT_FALSE(exists(path("state/.Status.txt.tmp-" + ended + "-1")));
     EXPECT_FALSE(exists(path("state/.Retorno.txt.tmp-" + ended + "-2")));
     EXPECT_TRUE(exists(path("state/.Retorno.txt.tmp-1-3")));
+}
+
+// The memory's journal grows by steps of zeros ahead of its frames, so that
+// a commit seldom makes it longer. A program that ends without closing the
+// memory (killed, say) leaves those zeros after its last frame, and the next
+// program reads every call it answered.
+TEST_F(Memory, TheJournalGrowsByStepsAndKeepsEveryCallOfAProgramThatNeverClosedIt)
+{
+    const pid_t seller = fork();
+    ASSERT_GE(seller, 0);
+    if (seller == 0) {
+        bool done = true;
+        for (int i = 0; i < 3; ++i)
+            done = Tarvonix_FI_Suprimento("1,00", "Dinheiro") == 1 && done;
+        std::_Exit(done ? 0 : 1); // nothing closed, nothing checkpointed
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(seller, &status, 0), seller);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto journalLength = [&] { return std::filesystem::file_size(path("state/memoria.db-wal")); };
+    const uintmax_t step = 1 << 20, length = journalLength();
+    EXPECT_TRUE(length > 0 && length % step == 0) << length << " bytes: the frames' length, not a step's";
+    EXPECT_EQ(couponNumber(), "000003");
+    ASSERT_EQ(Tarvonix_FI_Suprimento("1,00", "Dinheiro"), 1);
+    EXPECT_EQ(couponNumber(), "000004");
+    EXPECT_EQ(journalLength(), length) << "a commit within the step";
 }
 
 TEST_F(Memory, ARollLeftLongerByACrashIsCutBackAndOneChangedByHandIsKept)

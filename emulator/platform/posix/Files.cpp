@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -118,13 +119,46 @@ FileError openFailure(const std::string& path, const char* what)
     return FileError(failure(errno == ELOOP ? "é um link simbólico, recusado:" : what, path));
 }
 
+// What the printer asks of a file: its type, identity and size, never its
+// times. A file whose times were read gets a new, finer time at its next
+// write (Linux's fine-grained timestamps), and its inode then goes to the
+// disk with the data at every flush: a stat of the memory's -wal at each
+// call made each commit write twice.
+struct Examined {
+    mode_t mode = 0;
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0;
+};
+
+std::optional<Examined> examine(int dirFd, const char* path, int flags)
+{
+    struct statx info { };
+    if (statx(dirFd, path, flags, STATX_TYPE | STATX_INO | STATX_SIZE, &info) == 0)
+        return Examined{info.stx_mode, makedev(info.stx_dev_major, info.stx_dev_minor), info.stx_ino,
+                        static_cast<int64_t>(info.stx_size)};
+    if (errno != ENOSYS)
+        return std::nullopt;
+    struct stat old { }; // a kernel before statx
+    const int done = flags & AT_EMPTY_PATH ? fstat(dirFd, &old) : fstatat(dirFd, path, &old, flags);
+    if (done != 0)
+        return std::nullopt;
+    return Examined{old.st_mode, static_cast<uint64_t>(old.st_dev), static_cast<uint64_t>(old.st_ino),
+                    static_cast<int64_t>(old.st_size)};
+}
+
+// The file at `path` itself (`Links::Refuse`) or where its link leads.
+std::optional<Examined> examine(const std::string& path, Links links)
+{
+    return examine(AT_FDCWD, path.c_str(), links == Links::Refuse ? AT_SYMLINK_NOFOLLOW : 0);
+}
+
 void requireRegular(int fd, const std::string& path)
 {
-    struct stat info { };
-    if (fstat(fd, &info) != 0)
+    const std::optional<Examined> file = examine(fd, "", AT_EMPTY_PATH);
+    if (!file)
         throw FileError(failure("não foi possível examinar", path));
-    if (!S_ISREG(info.st_mode))
-        throw notRegular(path, info.st_mode);
+    if (!S_ISREG(file->mode))
+        throw notRegular(path, file->mode);
 }
 
 // A regular file opened for writing, created when missing, never truncated
@@ -152,22 +186,21 @@ std::string parentOf(const std::string& path)
 
 bool isDirectory(const std::string& path)
 {
-    struct stat info { };
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const std::optional<Examined> file = examine(path, Links::Follow);
+    return file && S_ISDIR(file->mode);
 }
 
 bool exists(const std::string& path)
 {
-    struct stat info { };
-    return lstat(path.c_str(), &info) == 0;
+    return examine(path, Links::Refuse).has_value();
 }
 
 std::optional<int64_t> regularFileSize(const std::string& path)
 {
-    struct stat info { };
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    const std::optional<Examined> file = examine(path, Links::Refuse);
+    if (!file || !S_ISREG(file->mode))
         return std::nullopt;
-    return static_cast<int64_t>(info.st_size);
+    return file->size;
 }
 
 bool makeDirectory(const std::string& path)
@@ -220,9 +253,8 @@ std::string readFrom(const std::string& path, int64_t offset)
 
 std::string identityOf(const std::string& path)
 {
-    struct stat info { };
-    return lstat(path.c_str(), &info) == 0 ? std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino)
-                                           : std::string();
+    const std::optional<Examined> file = examine(path, Links::Refuse);
+    return file ? std::to_string(file->device) + ":" + std::to_string(file->inode) : std::string();
 }
 
 void commitFile(const std::string& path, const std::string& text)
@@ -260,8 +292,8 @@ void commitFile(const std::string& path, const std::string& text)
 
 int64_t sizeOf(const std::string& path)
 {
-    struct stat info { };
-    return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : 0;
+    const std::optional<Examined> file = examine(path, Links::Follow);
+    return file ? file->size : 0;
 }
 
 std::optional<FileStamp> stampOf(const std::string& path)
@@ -414,9 +446,9 @@ bool writable(const std::string& path)
 
 void requireRegularOrMissing(const std::string& path)
 {
-    struct stat info { };
-    if (lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw notRegular(path, info.st_mode);
+    const std::optional<Examined> file = examine(path, Links::Refuse);
+    if (file && !S_ISREG(file->mode))
+        throw notRegular(path, file->mode);
 }
 
 namespace {
