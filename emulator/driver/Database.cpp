@@ -6,7 +6,9 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace ondrixal {
@@ -71,12 +73,14 @@ Statement::~Statement()
 
 Statement& Statement::bind(int index, int64_t value)
 {
+    clean_ = false;
     check(db_, sqlite3_bind_int64(statement_, index, value), "binding a value");
     return *this;
 }
 
 Statement& Statement::bind(int index, const std::string& value)
 {
+    clean_ = false;
     check(db_, sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT),
           "binding a text");
     return *this;
@@ -85,6 +89,7 @@ Statement& Statement::bind(int index, const std::string& value)
 bool Statement::step()
 {
     clearMemoryVfsRefusal();
+    clean_ = false;
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW)
         return true;
@@ -97,13 +102,19 @@ void Statement::run()
 {
     while (step()) {
     }
-    sqlite3_clear_bindings(statement_);
+    reset();
 }
 
 void Statement::reset()
 {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
+    clean_ = true;
+}
+
+const char* Statement::sql() const
+{
+    return sqlite3_sql(statement_);
 }
 
 int64_t Statement::integer(int column) const
@@ -148,12 +159,16 @@ Database::~Database()
 
 Statement& Database::statement(const char* sql)
 {
-    auto kept = statements_.find(std::string_view(sql));
-    if (kept == statements_.end())
-        kept = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
-    else
-        kept->second->reset();
-    return *kept->second;
+    ByAddress& slot = byAddress_[(reinterpret_cast<uintptr_t>(sql) >> 3) % byAddress_.size()];
+    if (slot.sql != sql || std::strcmp(slot.statement->sql(), sql) != 0) {
+        auto kept = statements_.find(std::string_view(sql));
+        if (kept == statements_.end())
+            kept = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+        slot = {sql, kept->second.get()};
+    }
+    if (!slot.statement->clean())
+        slot.statement->reset();
+    return *slot.statement;
 }
 
 void Database::execute(const char* sql)

@@ -2,6 +2,7 @@
 // sorted by what the caller does about them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,11 @@ public:
     void reset();
     // Runs a statement that answers no rows, and makes it ready again.
     void run();
+    // Whether the statement is as prepared: run to its end or reset, with
+    // nothing bound since.
+    bool clean() const { return clean_; }
+    // The SQL text it was prepared from.
+    const char* sql() const;
     // A column's integer; DatabaseError of kind Damaged when the memory holds
     // anything else there (a text, a real, nothing).
     int64_t integer(int column) const;
@@ -48,6 +54,7 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    bool clean_ = true;
 };
 
 class Database {
@@ -72,6 +79,15 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements_;
+    // The statements last found by the address of their text, each slot
+    // checked against the text before use: a caller passes the same literal
+    // call after call, and finding it by its text costs a comparison of
+    // texts at every level of the map.
+    struct ByAddress {
+        const char* sql = nullptr;
+        Statement* statement = nullptr;
+    };
+    std::array<ByAddress, 64> byAddress_{};
 };
 
 // Throws DatabaseError for an SQLite result code other than success.

@@ -74,6 +74,23 @@ std::string doubleWidth(std::string_view utf8)
 
 void Sheet::line(std::string_view text)
 {
+    if (fitsOneLine(text, kPaperColumns))
+        lines_.emplace_back(text);
+    else
+        wrap(text);
+}
+
+// Most lines a printout makes are short: taken as they are, not wrapped.
+void Sheet::line(std::string&& text)
+{
+    if (fitsOneLine(text, kPaperColumns))
+        lines_.push_back(std::move(text));
+    else
+        wrap(text);
+}
+
+void Sheet::wrap(std::string_view text)
+{
     for (std::string& part : wrapped(text, kPaperColumns))
         lines_.push_back(std::move(part));
 }
@@ -96,9 +113,15 @@ void Sheet::blank(int64_t count)
 
 std::string Sheet::text() const
 {
-    std::string out;
+    size_t size = 0;
     for (const std::string& l : lines_)
-        out += l + '\n';
+        size += l.size() + 1;
+    std::string out;
+    out.reserve(size);
+    for (const std::string& l : lines_) {
+        out += l;
+        out += '\n';
+    }
     return out;
 }
 

@@ -34,6 +34,8 @@ class Sheet {
 public:
     // Long lines are broken at 48 columns.
     void line(std::string_view text);
+    void line(std::string&& text);
+    void line(const char* text) { line(std::string_view(text)); }
     // A line as it is, however wide: the picture of a paper wider than the roll.
     void picture(std::string_view text) { lines_.emplace_back(text); }
     void rule() { line(std::string(48, '-')); }
@@ -44,6 +46,8 @@ public:
     std::string text() const;
 
 private:
+    void wrap(std::string_view text);
+
     std::vector<std::string> lines_;
 };
 

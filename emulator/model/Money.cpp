@@ -1,6 +1,7 @@
 #include "Money.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <numeric>
 #include <utility>
@@ -33,23 +34,34 @@ int64_t powerOfTen(int exponent)
     return value;
 }
 
-// "1234567" -> "1.234.567"
-std::string groupThousands(std::string whole)
+// A number's decimal digits, into `out` (room for 20); their count.
+size_t decimalDigits(uint64_t value, char* out)
 {
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-        whole.insert(static_cast<size_t>(at), ".");
-    return whole;
+    return static_cast<size_t>(std::to_chars(out, out + 20, value).ptr - out);
 }
 
+// "-1.234.567,89": built in place, a report prints dozens of them.
 std::string fixedPoint(int64_t value, int decimals, bool grouped)
 {
     const bool negative = value < 0;
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     const auto scale = static_cast<uint64_t>(powerOfTen(decimals));
-    std::string whole = std::to_string(magnitude / scale);
-    std::string fraction = std::to_string(magnitude % scale);
-    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-    return (negative ? "-" : "") + (grouped ? groupThousands(whole) : whole) + "," + fraction;
+    char whole[20];
+    const size_t wholeDigits = decimalDigits(magnitude / scale, whole);
+    std::string text;
+    text.reserve(1 + wholeDigits + wholeDigits / 3 + 1 + static_cast<size_t>(decimals));
+    if (negative)
+        text += '-';
+    for (size_t i = 0; i < wholeDigits; ++i) {
+        if (grouped && i > 0 && (wholeDigits - i) % 3 == 0)
+            text += '.'; // "1234567" -> "1.234.567"
+        text += whole[i];
+    }
+    text += ',';
+    text.append(static_cast<size_t>(decimals), '0');
+    for (uint64_t fraction = magnitude % scale, at = text.size(); fraction > 0; fraction /= 10)
+        text[--at] = static_cast<char>('0' + fraction % 10);
+    return text;
 }
 
 } // namespace
@@ -185,11 +197,18 @@ std::string formatPercent(int64_t hundredths)
 std::string digits(int64_t value, int width)
 {
     const bool negative = value < 0;
-    std::string text = std::to_string(negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
-    const int room = width - (negative ? 1 : 0);
-    if (static_cast<int>(text.size()) < room)
-        text.insert(0, static_cast<size_t>(room) - text.size(), '0');
-    return (negative ? "-" : "") + text;
+    char number[20];
+    const size_t count =
+        decimalDigits(negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value), number);
+    const size_t room = static_cast<size_t>(std::max(width - (negative ? 1 : 0), 0));
+    std::string text;
+    text.reserve(1 + std::max(room, count));
+    if (negative)
+        text += '-';
+    if (count < room)
+        text.append(room - count, '0');
+    text.append(number, count);
+    return text;
 }
 
 } // namespace ondrixal

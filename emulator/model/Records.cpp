@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <sstream>
 
 namespace ondrixal {
@@ -64,15 +65,25 @@ void RecordWriter::field(const char* key, const std::string& value)
     text_ += '\n';
 }
 
-// A number's digits and sign are never escaped.
+// A number's digits and sign are never escaped. Most of a record's fields
+// are numbers: each line is made whole and appended once.
 void RecordWriter::field(const char* key, int64_t value)
 {
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text_ += key;
-    text_ += ' ';
-    text_.append(digits, static_cast<size_t>(end - digits));
-    text_ += '\n';
+    const size_t keyLength = std::strlen(key);
+    char line[64];
+    constexpr size_t kNumberRoom = 1 + 20 + 1; // blank, sign and digits, line end
+    if (keyLength + kNumberRoom > sizeof line) {
+        text_ += key;
+        text_ += ' ';
+        text_ += std::to_string(value);
+        text_ += '\n';
+        return;
+    }
+    std::memcpy(line, key, keyLength);
+    line[keyLength] = ' ';
+    char* end = std::to_chars(line + keyLength + 1, line + sizeof line, value).ptr;
+    *end++ = '\n';
+    text_.append(line, static_cast<size_t>(end - line));
 }
 
 RecordReader::RecordReader(const std::string& text)

@@ -36,11 +36,13 @@ struct RecordError : std::runtime_error {
 
 class RecordWriter {
 public:
+    RecordWriter() { text_.reserve(kRoom); }
     void field(const char* key, const std::string& value);
     void field(const char* key, int64_t value);
     std::string take() { return std::move(text_); }
 
 private:
+    static constexpr size_t kRoom = 256; // most records fit: an item's, the day's
     std::string text_;
 };
 
@@ -124,7 +126,16 @@ struct RecordSame {
         number(static_cast<int64_t>(n));
         return n;
     }
-    void number(int64_t v) { match(reinterpret_cast<const char*>(&v), sizeof v); }
+    // Compared in place: a section is mostly numbers.
+    void number(int64_t v)
+    {
+        int64_t was = 0;
+        same = same && sizeof v <= bytes.size() - at;
+        if (same)
+            std::memcpy(&was, bytes.data() + at, sizeof was);
+        same = same && was == v;
+        at += same ? sizeof v : 0;
+    }
     void match(const char* data, size_t n)
     {
         same = same && n <= bytes.size() - at && std::memcmp(bytes.data() + at, data, n) == 0;

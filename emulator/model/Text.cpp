@@ -103,7 +103,11 @@ std::string centred(std::string_view utf8, size_t columns)
 std::string spread(std::string_view left, std::string_view right, size_t columns)
 {
     const size_t used = columnsOf(left) + columnsOf(right);
-    return std::string(left) + std::string(used < columns ? columns - used : 1, ' ') + std::string(right);
+    const size_t gap = used < columns ? columns - used : 1;
+    std::string line;
+    line.reserve(left.size() + gap + right.size());
+    line.append(left).append(gap, ' ').append(right);
+    return line;
 }
 
 std::string withoutControls(std::string_view text)
@@ -113,6 +117,18 @@ std::string withoutControls(std::string_view text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';
     return out;
+}
+
+bool fitsOneLine(std::string_view utf8, size_t columns)
+{
+    size_t used = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return false;
+        used += isContinuation(byte) ? 0 : 1;
+    }
+    return used <= columns;
 }
 
 std::vector<std::string> wrapped(std::string_view utf8, size_t columns)

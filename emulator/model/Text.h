@@ -30,6 +30,9 @@ std::string withoutControls(std::string_view text);
 // Breaks a text into lines of at most `columns` characters, at blanks where
 // it can; line breaks in the text start a new line.
 std::vector<std::string> wrapped(std::string_view utf8, size_t columns);
+// Whether wrapped() leaves the text as it is, one line: no control
+// characters, at most `columns` characters.
+bool fitsOneLine(std::string_view utf8, size_t columns);
 
 // A name as compared with others: lower case, accents dropped ("Cartão" and
 // "CARTAO" are one name).
