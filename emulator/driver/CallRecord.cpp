@@ -9,7 +9,13 @@ namespace ondrixal {
 
 std::string loggedArgument(const char* text)
 {
-    return text ? "\"" + utf8FromCp1252(text) + "\"" : "NULL";
+    if (!text)
+        return "NULL";
+    const std::string utf8 = utf8FromCp1252(text);
+    std::string logged;
+    logged.reserve(utf8.size() + 2);
+    logged.append(1, '"').append(utf8) += '"';
+    return logged;
 }
 
 std::string loggedArgument(int64_t number)
@@ -38,16 +44,24 @@ CallRecord recordOfCall(const std::string& function, std::vector<std::string> ar
     return record;
 }
 
+// Appended in place: every call writes its reply.
 std::string replyText(const std::string& function, const Result& result, const std::string& answer)
 {
-    std::string reply = "Funcao: " + function + "\nRetorno: " + std::to_string(result.code) + "\n";
-    if (result.code == code::kExecuted)
-        reply += "Status: " + std::to_string(result.ack) + "," + std::to_string(result.st1) + "," +
-            std::to_string(result.st2) + "\n";
+    std::string reply;
+    reply.reserve(64 + function.size() + result.reason.size() + answer.size());
+    reply.append("Funcao: ").append(function).append("\nRetorno: ").append(std::to_string(result.code)) += '\n';
+    if (result.code == code::kExecuted) {
+        reply.append("Status: ").append(std::to_string(result.ack)) += ',';
+        reply.append(std::to_string(result.st1)) += ',';
+        reply.append(std::to_string(result.st2)) += '\n';
+    }
     if (!result.reason.empty())
-        reply += "Motivo: " + result.reason + "\n";
-    if (!answer.empty())
-        reply += "Resposta:\n" + answer + (answer.back() == '\n' ? "" : "\n");
+        reply.append("Motivo: ").append(result.reason) += '\n';
+    if (!answer.empty()) {
+        reply.append("Resposta:\n").append(answer);
+        if (answer.back() != '\n')
+            reply += '\n';
+    }
     return reply;
 }
 

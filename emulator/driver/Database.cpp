@@ -86,6 +86,14 @@ Statement& Statement::bind(int index, const std::string& value)
     return *this;
 }
 
+Statement& Statement::bindInPlace(int index, const std::string& value)
+{
+    clean_ = false;
+    check(db_, sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC),
+          "binding a text");
+    return *this;
+}
+
 bool Statement::step()
 {
     clearMemoryVfsRefusal();

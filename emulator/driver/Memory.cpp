@@ -68,9 +68,13 @@ CREATE TABLE row_list(kind INTEGER NOT NULL, table_number INTEGER NOT NULL, leng
 
 std::string joinedArguments(const std::vector<std::string>& arguments)
 {
-    std::string joined;
+    size_t size = 0;
     for (const std::string& argument : arguments)
-        joined += std::to_string(argument.size()) + ":" + argument;
+        size += argument.size() + 4;
+    std::string joined;
+    joined.reserve(size);
+    for (const std::string& argument : arguments)
+        joined.append(std::to_string(argument.size())).append(1, ':').append(argument);
     return joined;
 }
 
@@ -623,7 +627,7 @@ void PrinterMemory::save(PrinterState&& state)
     for (const size_t i : changedSections_) {
         db_.statement("INSERT OR REPLACE INTO section(name, data, change_number) VALUES(?1, ?2, ?3)")
             .bind(1, std::string(sectionName(i)))
-            .bind(2, sectionTextOf(state, i))
+            .bindInPlace(2, sectionTextOf(state, i))
             .bind(3, change)
             .run();
         wrote = true;
@@ -659,7 +663,7 @@ PrinterMemory::StoredRows PrinterMemory::saveList(const RowOwner& owner, RowList
     const auto write = [&](size_t i) {
         rowStatement(db_, owner, &RowTable::upsert)
             .bind(2, static_cast<int64_t>(i))
-            .bind(3, encodeRecord(list[i]))
+            .bindInPlace(3, encodeRecord(list[i]))
             .bind(4, change)
             .run();
         changed = true;
@@ -719,14 +723,14 @@ void PrinterMemory::logCall(const CallRecord& r, int64_t keep)
            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")
         .bind(1, r.timeMs)
         .bind(2, r.processId)
-        .bind(3, r.function)
-        .bind(4, joinedArguments(r.arguments))
+        .bindInPlace(3, r.function)
+        .bindInPlace(4, joinedArguments(r.arguments))
         .bind(5, int64_t{r.returnCode})
         .bind(6, int64_t{r.ack})
         .bind(7, int64_t{r.st1})
         .bind(8, int64_t{r.st2})
-        .bind(9, r.reason)
-        .bind(10, r.answer)
+        .bindInPlace(9, r.reason)
+        .bindInPlace(10, r.answer)
         .run();
     // By the primary key: the oldest rows only, never a count of the table;
     // ids count from 1, so a log of no more than `keep` rows has none.

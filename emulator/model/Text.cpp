@@ -56,6 +56,7 @@ size_t byteOffsetOfColumn(std::string_view utf8, size_t columns)
 std::string utf8FromCp1252(std::string_view text)
 {
     std::string out;
+    out.reserve(text.size()); // most texts are ASCII: a byte a character
     for (const char c : text)
         appendUtf8(out, cp1252::characterOf(static_cast<unsigned char>(c)));
     return out;
