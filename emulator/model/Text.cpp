@@ -120,16 +120,17 @@ std::string withoutControls(std::string_view text)
     return out;
 }
 
+// Every byte looked at without a branch, so that the loop is made of
+// vector instructions: a printout asks it of each of its lines.
 bool fitsOneLine(std::string_view utf8, size_t columns)
 {
-    size_t used = 0;
+    size_t controls = 0, continuations = 0;
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
-            return false;
-        used += isContinuation(byte) ? 0 : 1;
+        controls += static_cast<size_t>(byte < 0x20) | static_cast<size_t>(byte == 0x7F);
+        continuations += static_cast<size_t>(isContinuation(byte));
     }
-    return used <= columns;
+    return controls == 0 && utf8.size() - continuations <= columns;
 }
 
 std::vector<std::string> wrapped(std::string_view utf8, size_t columns)
