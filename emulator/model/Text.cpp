@@ -70,12 +70,33 @@ std::string cp1252FromUtf8(std::string_view text)
     return out;
 }
 
+namespace {
+
+// What a printout asks of each of its lines: its UTF-8 continuation bytes
+// and its control characters, counted.
+struct ByteCounts {
+    size_t continuations = 0;
+    size_t controls = 0;
+};
+
+// Counted without a branch, so that the compiler makes the loop of vector
+// instructions.
+ByteCounts byteCountsOf(std::string_view text)
+{
+    ByteCounts counts;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        counts.continuations += static_cast<size_t>(isContinuation(byte));
+        counts.controls += static_cast<size_t>(byte < 0x20) | static_cast<size_t>(byte == 0x7F);
+    }
+    return counts;
+}
+
+} // namespace
+
 size_t columnsOf(std::string_view utf8)
 {
-    size_t count = 0;
-    for (const char c : utf8)
-        count += isContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
-    return count;
+    return utf8.size() - byteCountsOf(utf8).continuations;
 }
 
 std::string firstColumns(std::string_view utf8, size_t columns)
@@ -120,17 +141,10 @@ std::string withoutControls(std::string_view text)
     return out;
 }
 
-// Every byte looked at without a branch, so that the loop is made of
-// vector instructions: a printout asks it of each of its lines.
 bool fitsOneLine(std::string_view utf8, size_t columns)
 {
-    size_t controls = 0, continuations = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        controls += static_cast<size_t>(byte < 0x20) | static_cast<size_t>(byte == 0x7F);
-        continuations += static_cast<size_t>(isContinuation(byte));
-    }
-    return controls == 0 && utf8.size() - continuations <= columns;
+    const ByteCounts counts = byteCountsOf(utf8);
+    return counts.controls == 0 && utf8.size() - counts.continuations <= columns;
 }
 
 std::vector<std::string> wrapped(std::string_view utf8, size_t columns)

@@ -308,6 +308,13 @@ TEST_F(Memory, ACachedStatementIsHandedOutReset)
     EXPECT_EQ(&again, &left);
     ASSERT_TRUE(again.step());
     EXPECT_EQ(again.integer(0), 1) << "the first row, nothing bound";
+    char reused[] = "SELECT 1"; // one buffer, another text: another statement
+    Statement& one = db.statement(reused);
+    reused[7] = '2';
+    Statement& two = db.statement(reused);
+    EXPECT_NE(&two, &one);
+    ASSERT_TRUE(two.step());
+    EXPECT_EQ(two.integer(0), 2);
 }
 
 std::vector<CallRecord> loggedCalls(const std::string& memoryFile)

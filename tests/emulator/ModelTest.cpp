@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "Bench.h"
 #include "Golden.h"
+#include "emulator/model/Layout.h"
 #include "emulator/model/StateFile.h"
 #include "emulator/model/Text.h"
 #include "emulator/model/Words.h"
@@ -923,6 +924,26 @@ TEST(TextLayout, ConvertsWindows1252AndWrapsAtTheColumns)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_LE(columnsOf(lines[0]), 48u);
     EXPECT_EQ(wrapped("a\r\nb", 48), (std::vector<std::string>{"a", "b"}));
+}
+
+// A line that fits is taken as it is, any other as wrapped() breaks it: a
+// caller's control characters never reach the paper, and no line is wider
+// than the roll.
+TEST(TextLayout, ASheetsLinesAreTheTextAsWrapped)
+{
+    const std::string accented = std::string(46, 'a') + "çã"; // 48 columns in 50 bytes
+    const std::string texts[] = {"",      std::string(48, 'x'), std::string(49, 'x'), accented, accented + "b",
+                                 "a\tb", "a\x7F" "b",           "linha\r",           "a\nb"};
+    for (const std::string& text : texts) {
+        std::string expected;
+        for (const std::string& line : wrapped(text, kPaperColumns))
+            expected += line + '\n';
+        Sheet viewed, moved;
+        viewed.line(std::string_view(text));
+        moved.line(std::string(text));
+        EXPECT_EQ(viewed.text(), expected) << text;
+        EXPECT_EQ(moved.text(), expected) << text;
+    }
 }
 
 } // namespace
