@@ -59,7 +59,8 @@ std::string fixedPoint(int64_t value, int decimals, bool grouped)
     }
     text += ',';
     text.append(static_cast<size_t>(decimals), '0');
-    for (uint64_t fraction = magnitude % scale, at = text.size(); fraction > 0; fraction /= 10)
+    uint64_t fraction = magnitude % scale;
+    for (size_t at = text.size(); fraction > 0; fraction /= 10)
         text[--at] = static_cast<char>('0' + fraction % 10);
     return text;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <sstream>
 
 namespace ondrixal {
@@ -66,24 +65,15 @@ void RecordWriter::field(const char* key, const std::string& value)
 }
 
 // A number's digits and sign are never escaped. Most of a record's fields
-// are numbers: each line is made whole and appended once.
+// are numbers: the key, then the rest of the line made whole.
 void RecordWriter::field(const char* key, int64_t value)
 {
-    const size_t keyLength = std::strlen(key);
-    char line[64];
-    constexpr size_t kNumberRoom = 1 + 20 + 1; // blank, sign and digits, line end
-    if (keyLength + kNumberRoom > sizeof line) {
-        text_ += key;
-        text_ += ' ';
-        text_ += std::to_string(value);
-        text_ += '\n';
-        return;
-    }
-    std::memcpy(line, key, keyLength);
-    line[keyLength] = ' ';
-    char* end = std::to_chars(line + keyLength + 1, line + sizeof line, value).ptr;
+    char rest[1 + 20 + 1]; // a blank, the sign and digits, the line's end
+    rest[0] = ' ';
+    char* end = std::to_chars(rest + 1, rest + sizeof rest, value).ptr;
     *end++ = '\n';
-    text_.append(line, static_cast<size_t>(end - line));
+    text_ += key;
+    text_.append(rest, static_cast<size_t>(end - rest));
 }
 
 RecordReader::RecordReader(const std::string& text)
