@@ -275,13 +275,19 @@ void changedSections(const PrinterState& state, std::vector<std::string>& bytes,
     bytes.resize(sectionCount());
     changed.clear();
     size_t at = 0;
-    eachSection(const_cast<PrinterState&>(state), [&](const char*, auto describe) { // RecordBytesAgain only reads
-        RecordBytesAgain again{bytes[at]};
-        describe(again);
-        if (!again.held())
-            changed.push_back(at);
-        ++at;
-    });
+    eachSection(const_cast<PrinterState&>(state),
+                [&](const char*, auto describe) { // RecordSame and RecordBytes only read
+                    std::string& was = bytes[at];
+                    RecordSame same{was};
+                    describe(same);
+                    if (!same.holds()) {
+                        was.clear();
+                        RecordBytes out{was};
+                        describe(out);
+                        changed.push_back(at);
+                    }
+                    ++at;
+                });
 }
 
 std::string sectionTextOf(const PrinterState& state, size_t index)

@@ -102,65 +102,37 @@ struct RecordBytes {
     static constexpr bool reading = false;
 };
 
-// A record's fields walked against the bytes RecordBytes made of them:
-// compared while they hold, and from the first that differs made anew in
-// their place, so that a changed record is walked once.
-struct RecordBytesAgain {
-    std::string& bytes;
+// Whether a record's fields still have the bytes RecordBytes made of them,
+// told without making them again: the same walk, compared as it goes.
+struct RecordSame {
+    const std::string& bytes;
     bool rows = false;
     size_t at = 0;
     bool same = true;
     void operator()(const char*, const std::string& v)
     {
         number(static_cast<int64_t>(v.size()));
-        put(v.data(), v.size());
+        match(v.data(), v.size());
     }
     void operator()(const char*, int64_t v) { number(v); }
     void operator()(const char*, int32_t v) { number(v); }
     void operator()(const char*, bool v)
     {
         const char c = v ? '\1' : '\0';
-        put(&c, 1);
+        match(&c, 1);
     }
     size_t size(const char*, size_t n, size_t)
     {
         number(static_cast<int64_t>(n));
         return n;
     }
-    // Compared in place: a section is mostly numbers.
-    void number(int64_t v)
+    void number(int64_t v) { match(reinterpret_cast<const char*>(&v), sizeof v); }
+    void match(const char* data, size_t n)
     {
-        if (same && sizeof v <= bytes.size() - at) {
-            int64_t was = 0;
-            std::memcpy(&was, bytes.data() + at, sizeof was);
-            if (was == v) {
-                at += sizeof v;
-                return;
-            }
-        }
-        put(reinterpret_cast<const char*>(&v), sizeof v);
+        same = same && n <= bytes.size() - at && std::memcmp(bytes.data() + at, data, n) == 0;
+        at += same ? n : 0;
     }
-    void put(const char* data, size_t n)
-    {
-        if (same) {
-            if (n <= bytes.size() - at && std::memcmp(bytes.data() + at, data, n) == 0) {
-                at += n;
-                return;
-            }
-            same = false;
-            bytes.resize(at);
-        }
-        bytes.append(data, n);
-    }
-    // Whether the bytes were the record's; they are now.
-    bool held()
-    {
-        if (same && at != bytes.size()) {
-            same = false;
-            bytes.resize(at);
-        }
-        return same;
-    }
+    bool holds() const { return same && at == bytes.size(); }
     static constexpr bool reading = false;
 };
 

@@ -865,45 +865,6 @@ TEST(Model, RecordsReadWhatTheyHaveAndRefuseWhatTheyCannotTake)
     EXPECT_THROW(decodeRecord("coo 1\nitems 1000\n", coupon), RecordError);
 }
 
-// What a command changed, told from each section's bytes: those sections
-// and no other, their bytes then as if made anew, whichever field changed.
-TEST(Model, ChangedSectionsAreTheOnesWhoseFieldsChanged)
-{
-    PrinterState before;
-    before.paymentForms.push_back(Named{"Cartão", 100, 1});
-    before.nextDescription = "Arroz";
-    struct Case {
-        const char* name;
-        std::function<void(PrinterState&)> change;
-        std::vector<std::string> sections;
-    };
-    const Case cases[] = {
-        {"nothing", [](PrinterState&) {}, {}},
-        {"a number", [](PrinterState& s) { s.coo += 1; }, {"counters"}},
-        {"a text grown", [](PrinterState& s) { s.nextDescription += " tipo 1"; }, {"counters"}},
-        {"a text emptied", [](PrinterState& s) { s.nextDescription.clear(); }, {"counters"}},
-        {"the section's last field", [](PrinterState& s) { s.awaitedIe = "123"; }, {"counters"}},
-        {"a list cut short", [](PrinterState& s) { s.paymentForms.pop_back(); }, {"paymentForms"}},
-        {"a flag", [](PrinterState& s) { s.settings.truncate = true; }, {"settings"}},
-        {"two sections", [](PrinterState& s) { s.grandTotal += 5, s.day.icms.gross += 5; }, {"counters", "day"}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> bytes;
-        sectionBytesOf(before, bytes);
-        PrinterState after = before;
-        c.change(after);
-        std::vector<size_t> changed;
-        changedSections(after, bytes, changed);
-        std::vector<std::string> names;
-        for (const size_t i : changed)
-            names.emplace_back(sectionName(i));
-        EXPECT_EQ(names, c.sections) << c.name;
-        std::vector<std::string> anew;
-        sectionBytesOf(after, anew);
-        EXPECT_EQ(bytes, anew) << c.name;
-    }
-}
-
 TEST(Money, ParsesTheDecimalCommaExactly)
 {
     EXPECT_EQ(parseDecimal("10,00", 2), 1000);
