@@ -86,7 +86,7 @@ Statement& Statement::bind(int index, const std::string& value)
     return *this;
 }
 
-Statement& Statement::bindInPlace(int index, const std::string& value)
+Statement& Statement::bindInPlace(int index, std::string_view value)
 {
     clean_ = false;
     check(db_, sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC),

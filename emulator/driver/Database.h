@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,9 +37,9 @@ public:
     Statement& bind(int index, int64_t value);
     Statement& bind(int index, const std::string& value);
     // The text itself, not a copy of it, for a text that stays as it is until
-    // the statement is run or reset (a record's text, bound and run in one
-    // expression).
-    Statement& bindInPlace(int index, const std::string& value);
+    // the statement is run or reset (a literal, or a record's text bound and
+    // run in one expression).
+    Statement& bindInPlace(int index, std::string_view value);
     // The next row: true while there is one.
     bool step();
     // Ready to run again from its first row, with no value bound.

@@ -173,9 +173,9 @@ Statement& rowStatement(Database& db, const RowOwner& owner, const char* RowTabl
 {
     switch (owner.kind) {
     case RowOwner::Kind::OpenCoupon:
-        return db.statement(kCouponItems.*which).bind(1, std::string(kOpenCoupon));
+        return db.statement(kCouponItems.*which).bindInPlace(1, kOpenCoupon);
     case RowOwner::Kind::LastCoupon:
-        return db.statement(kCouponItems.*which).bind(1, std::string(kLastCoupon));
+        return db.statement(kCouponItems.*which).bindInPlace(1, kLastCoupon);
     case RowOwner::Kind::Table:
         return db.statement(kTableItems.*which).bind(1, int64_t{owner.table});
     case RowOwner::Kind::Menu:
@@ -492,7 +492,7 @@ int64_t PrinterMemory::storedChange()
 std::optional<std::string> PrinterMemory::meta(const char* key)
 {
     Statement& query = db_.statement("SELECT value FROM meta WHERE key = ?1");
-    query.bind(1, std::string(key));
+    query.bindInPlace(1, key);
     if (!query.step())
         return std::nullopt;
     std::string value = query.text(0);
@@ -503,8 +503,8 @@ std::optional<std::string> PrinterMemory::meta(const char* key)
 void PrinterMemory::setMeta(const char* key, const std::string& value)
 {
     db_.statement("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)")
-        .bind(1, std::string(key))
-        .bind(2, value)
+        .bindInPlace(1, key)
+        .bindInPlace(2, value)
         .run();
 }
 
@@ -626,7 +626,7 @@ void PrinterMemory::save(PrinterState&& state)
     changedSections(state, sectionBytes_, changedSections_);
     for (const size_t i : changedSections_) {
         db_.statement("INSERT OR REPLACE INTO section(name, data, change_number) VALUES(?1, ?2, ?3)")
-            .bind(1, std::string(sectionName(i)))
+            .bindInPlace(1, sectionName(i))
             .bindInPlace(2, sectionTextOf(state, i))
             .bind(3, change)
             .run();
