@@ -893,8 +893,16 @@ TEST(TextLayout, ConvertsWindows1252AndWrapsAtTheColumns)
 TEST(TextLayout, ASheetsLinesAreTheTextAsWrapped)
 {
     const std::string accented = std::string(46, 'a') + "çã"; // 48 columns in 50 bytes
-    const std::string texts[] = {"",      std::string(48, 'x'), std::string(49, 'x'), accented, accented + "b",
-                                 "a\tb", "a\x7F" "b",           "linha\r",           "a\nb"};
+    const std::string texts[] = {"",
+                                 std::string(48, 'x'),
+                                 std::string(49, 'x'),
+                                 accented,
+                                 accented + "b",
+                                 "a\tb",
+                                 "a\x7F"
+                                 "b",
+                                 "linha\r",
+                                 "a\nb"};
     for (const std::string& text : texts) {
         std::string expected;
         for (const std::string& line : wrapped(text, kPaperColumns))
