@@ -899,8 +899,7 @@ TEST(TextLayout, ASheetsLinesAreTheTextAsWrapped)
                                  accented,
                                  accented + "b",
                                  "a\tb",
-                                 "a\x7F"
-                                 "b",
+                                 "a\177b", // DEL
                                  "linha\r",
                                  "a\nb"};
     for (const std::string& text : texts) {
