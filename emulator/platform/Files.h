@@ -96,9 +96,6 @@ void removeLeftoverTemporariesBeside(const std::string& path);
 // Renames `from` over `to`, refused when something other than a regular
 // file is at `to`.
 void renameOver(const std::string& from, const std::string& to);
-// True when the file is a regular file that can be opened for writing (it is
-// created if missing).
-bool writable(const std::string& path);
 
 // An answer file as a call holds it from before the printer's lock to its
 // answer: found writable (created when missing) at once, and later asked
@@ -116,7 +113,7 @@ public:
 
 private:
     std::string path_;
-    intptr_t handle_; // a file descriptor; none on Windows, where an open file is not renamed over
+    intptr_t handle_; // a file descriptor; none on Windows, where a file held open could not be renamed over
     bool readable_ = false;
     uint64_t device_ = 0, inode_ = 0;
 };
@@ -140,6 +137,7 @@ private:
     intptr_t handle_; // a file descriptor, or a Windows handle
     int64_t size_ = 0;
 };
+
 // Throws FileError when something other than a regular file is at `path`.
 void requireRegularOrMissing(const std::string& path);
 

@@ -467,16 +467,6 @@ void renameOver(const std::string& from, const std::string& to)
         throw FileError(failure("não foi possível substituir", to));
 }
 
-bool writable(const std::string& path)
-{
-    try {
-        Fd fd(openRegularForWriting(path, 0));
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 AnswerFile::AnswerFile(const std::string& path) : path_(path), handle_(kNoFile)
 {
     // Opened for reading too where the file allows it, to be compared later;

@@ -403,16 +403,6 @@ void renameOver(const std::string& from, const std::string& to)
         throw FileError(failure("não foi possível substituir", to));
 }
 
-bool writable(const std::string& path)
-{
-    try {
-        const Handle file(openRegularForWriting(path));
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 // An open file cannot be renamed over on Windows (another call's answer
 // would fail while this one waits for the printer): the answer file is
 // opened only to know it can be written, and compared by its path.
