@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,24 @@ public:
     // when either did not run.
     void ratio(const char* goal, const std::string& of, const std::string& against, double most) const
     {
-        const auto a = medians_.find(of), b = medians_.find(against);
-        if (a == medians_.end() || b == medians_.end() || b->second <= 0)
-            return;
-        const double r = a->second / b->second;
-        std::printf("%-58s %6.3f  (goal: at most %.2f) %s\n", goal, r, most, r <= most ? "met" : "NOT MET");
+        if (const std::optional<double> r = between(of, against))
+            std::printf("%-58s %6.3f  (goal: at most %.2f) %s\n", goal, *r, most, *r <= most ? "met" : "NOT MET");
+    }
+    // The same for a ratio that has no goal but tells what one can be.
+    void reference(const char* what, const std::string& of, const std::string& against) const
+    {
+        if (const std::optional<double> r = between(of, against))
+            std::printf("%-58s %6.3f  (no goal: for reference)\n", what, *r);
     }
 
 private:
+    std::optional<double> between(const std::string& of, const std::string& against) const
+    {
+        const auto a = medians_.find(of), b = medians_.find(against);
+        if (a == medians_.end() || b == medians_.end() || b->second <= 0)
+            return std::nullopt;
+        return a->second / b->second;
+    }
+
     std::map<std::string, double> medians_;
 };

@@ -15,6 +15,7 @@
 #include "emulator/model/StateFile.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -175,6 +176,40 @@ void DurableFloor(benchmark::State& state, const CallBytes* bytes, bool printing
     close(roll);
     close(journal);
 }
+
+// What SQLite alone costs a commit like a query's: a transaction adding one
+// row of a call log's size to a table, on a database in the memory's modes
+// (WAL, synchronous=FULL) whose -wal is past its first checkpoint, with its
+// statements prepared once. Set beside FloorOfSubTotal it says how near any
+// call that commits to SQLite can come to that floor.
+void SqliteCommitOfOneRow(benchmark::State& state)
+{
+    ScratchPrinter printer(kSettings);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(printer.path("state/alone.db").c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(
+            db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE log(id INTEGER PRIMARY KEY, call TEXT)",
+            nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error("no SQLite database");
+    sqlite3_stmt *begin = nullptr, *insert = nullptr, *commit = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO log(call) VALUES(printf('%.300c', 'x'))", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    const auto transaction = [&] {
+        for (sqlite3_stmt* step : {begin, insert, commit})
+            if (sqlite3_step(step) != SQLITE_DONE || sqlite3_reset(step) != SQLITE_OK)
+                state.SkipWithError(sqlite3_errmsg(db));
+    };
+    for (int i = 0; i < 1100; ++i) // the -wal's first 1,000 pages, then its checkpoint
+        transaction();
+    sync();
+    for (auto _ : state)
+        transaction();
+    for (sqlite3_stmt* step : {begin, insert, commit})
+        sqlite3_finalize(step);
+    sqlite3_close(db);
+}
+BENCHMARK(SqliteCommitOfOneRow)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // ---- the calls --------------------------------------------------------------------
 
@@ -452,6 +487,8 @@ int main(int argc, char** argv)
     reporter.ratio("VendeItem of items 1 to 20 / its durable-I/O floor", "VendeItem/1", "FloorOfVendeItem/", 1.1);
     reporter.ratio("SubTotal / its durable-I/O floor", "SubTotal/0", "FloorOfSubTotal/", 1.1);
     reporter.ratio("LeituraX / its durable-I/O floor", "LeituraX/0", "FloorOfLeituraX/", 1.1);
+    reporter.reference("SQLite alone, a one-row commit / SubTotal's floor", "SqliteCommitOfOneRow/",
+                       "FloorOfSubTotal/");
     reporter.ratio("VendeItem of items 980 to 999 / of items 1 to 20", "VendeItem/980", "VendeItem/1", 1.2);
     reporter.ratio("the same, two processes in turn", "VendeItemBesideAnother/980", "VendeItemBesideAnother/1", 1.2);
     reporter.ratio("SubTotal after another process's VendeItem / after its own", "SubTotalAfterAnothersCall/",
