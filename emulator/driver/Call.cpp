@@ -312,8 +312,8 @@ int64_t rollLengthAt(const std::string& roll)
 
 // A printing call's paper roll, opened once for its length and what the
 // call appends; none for a call that prints nothing, or when it cannot be
-// written (the printer refuses the call for it); FileError when something
-// other than a regular file is at its place.
+// opened (the printer refuses the call for it, and rollLengthAt() anything
+// but a regular file there).
 std::optional<AppendedFile> openedRoll(Access access, const std::string& roll)
 {
     if (access != Access::Print)
@@ -321,7 +321,6 @@ std::optional<AppendedFile> openedRoll(Access access, const std::string& roll)
     try {
         return std::optional<AppendedFile>(std::in_place, roll);
     } catch (const FileError&) {
-        requireRegularOrMissing(roll);
         return std::nullopt;
     }
 }
@@ -646,8 +645,8 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     const Settings& s = *settings_;
     const int64_t process = processId();
     removeLeftoverAnswers(s, process);
-    // The roll before the memory: one that is no regular file leaves a new
-    // memory unmade.
+    // The roll before the memory: one that is no regular file is refused
+    // here, leaving a new memory unmade.
     std::optional<AppendedFile> rollFile = openedRoll(access_, s.paperRoll);
     const int64_t rollFound = rollFile ? rollFile->size() : rollLengthAt(s.paperRoll);
     PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs, process);
