@@ -104,9 +104,8 @@ void requireOneCallBeyondMemory(const std::string& roll, int64_t recorded)
 // last commit recorded when a crash left a printout after it; a roll found
 // shorter (cut or replaced by hand), or one the memory has not known at this
 // path, is taken as it is.
-RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll)
+RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll, int64_t length)
 {
-    const int64_t length = sizeOf(roll);
     const std::optional<int64_t> recorded = memory.rollLength(roll);
     if (!recorded || length <= *recorded)
         return {length, recorded};
@@ -115,17 +114,17 @@ RollLength agreedRollLength(PrinterMemory& memory, const std::string& roll)
     return {*recorded, recorded};
 }
 
-// A state file's contents imported into a new memory; answers the printout
-// a crash had cut off before the state file's printer put it on the roll.
-std::string importStateFile(PrinterMemory& memory, const std::string& file, const std::string& roll)
+// A state file's contents imported into a new memory beside a roll of
+// `rollLength` bytes; answers the printout a crash had cut off before the
+// state file's printer put it on the roll.
+std::string importStateFile(PrinterMemory& memory, const std::string& file, int64_t rollLength)
 {
     const std::optional<std::string> text = readWhole(file);
     if (!text)
         return {};
     const StateFileContents contents = decodeState(*text);
     memory.importState(contents);
-    const bool printoutCutOff =
-        sizeOf(roll) + static_cast<int64_t>(contents.lastPrintout.size()) == contents.paperLength;
+    const bool printoutCutOff = rollLength + static_cast<int64_t>(contents.lastPrintout.size()) == contents.paperLength;
     return printoutCutOff ? contents.lastPrintout : std::string();
 }
 
@@ -135,9 +134,9 @@ std::string importStateFile(PrinterMemory& memory, const std::string& file, cons
 // knows the roll, and the next call cuts the printout off again rather than
 // import anew beside it or keep it on a roll an earlier printer left. A
 // memory with nothing imported awaits its programming from [Setup].
-void commitNewMemory(PrinterMemory& memory, const std::string& roll)
+void commitNewMemory(PrinterMemory& memory, const std::string& roll, int64_t rollLength)
 {
-    memory.setRollLength(roll, sizeOf(roll));
+    memory.setRollLength(roll, rollLength);
     if (!memory.imported())
         memory.setAwaitingSetup(true);
     memory.commit();
@@ -153,6 +152,9 @@ struct OpenMemory {
     std::string path;
     int64_t timeoutMs = 0;
     std::unique_ptr<PrinterMemory> memory;
+    // Whether it was imported from a state file, once asked: only its
+    // making imports, and a memory made anew is opened anew.
+    std::optional<bool> imported;
 };
 
 OpenMemory& openMemory()
@@ -194,21 +196,31 @@ void requireMemoryFile(const std::string& path)
         throw DatabaseError(DatabaseError::Kind::Damaged, "o arquivo está vazio");
 }
 
-PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs)
+// The memory of `path` for this call of `process` (this process's id).
+PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs, int64_t process)
 {
     OpenMemory& open = openMemory();
     if (open.memory &&
-        (open.process != processId() || open.path != path || open.timeoutMs != timeoutMs ||
-         !open.memory->fileUnchanged()))
+        (open.process != process || open.path != path || open.timeoutMs != timeoutMs || !open.memory->fileUnchanged()))
         closeMemory();
     if (!open.memory) {
         requireMemoryFile(path);
+        open.imported.reset();
         open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
-        open.process = processId();
+        open.process = process;
         open.path = path;
         open.timeoutMs = timeoutMs;
     }
     return *open.memory;
+}
+
+// Whether the open memory was imported from a state file, asked of it once.
+bool importedMemory(PrinterMemory& memory)
+{
+    std::optional<bool>& imported = openMemory().imported;
+    if (!imported)
+        imported = memory.imported();
+    return *imported;
 }
 
 // Programs a new printer with the [Setup] of its settings, through the
@@ -256,33 +268,61 @@ Result nothingDone(const char* why)
     return Result::failed(code::kExecution, std::string("nada foi feito: ") + why);
 }
 
-// The files a call opens while it holds the printer: the memory, the side
-// files SQLite keeps beside it, and the paper roll. Something other than a
-// regular file at one of them is refused (FileError) before the lock is
-// taken, so that no call waits on a FIFO there while every other program's
-// call waits for it.
-void requireRegularPrinterFiles(const Settings& s)
+// The files SQLite opens while the call holds the printer: the memory and
+// the side files it keeps beside it. Something other than a regular file at
+// one of them is refused (FileError) before the lock is taken, so that no
+// call waits on a FIFO there while every other program's call waits for it.
+// The lock file and the paper roll are opened without waiting and refused
+// by what they are then.
+void requireRegularMemoryFiles(const Settings& s)
 {
     const std::string memory = memoryFileIn(s);
-    for (const std::string& file : {memory, memory + "-wal", memory + "-shm", memory + "-journal", s.paperRoll})
+    for (const std::string& file : {memory, memory + "-wal", memory + "-shm", memory + "-journal"})
         requireRegularOrMissing(file);
 }
 
-// The refusal of a call whose lock file or printer's files are not regular
-// files; nothing when they are.
-std::optional<Result> unusableFiles(const Settings& s)
+// Whether the lock file, the memory's files and the paper roll are regular
+// files or missing.
+bool regularPrinterFiles(const Settings& s)
 {
     try {
-        requireRegularOrMissing(lockFileIn(s));
-    } catch (const FileError& e) {
-        return Result::failed(code::kPort, std::string("não foi possível travar a memória da impressora: ") + e.what());
+        requireRegularMemoryFiles(s);
+        for (const std::string& file : {lockFileIn(s), s.paperRoll})
+            requireRegularOrMissing(file);
+        return true;
+    } catch (const FileError&) {
+        return false;
     }
+}
+
+Result lockRefused(const std::string& why)
+{
+    return Result::failed(code::kPort, "não foi possível travar a memória da impressora: " + why);
+}
+
+// The paper roll's length; FileError when something other than a regular
+// file is at its place.
+int64_t rollLengthAt(const std::string& roll)
+{
+    if (const std::optional<int64_t> size = regularFileSize(roll))
+        return *size;
+    requireRegularOrMissing(roll);
+    return 0;
+}
+
+// A printing call's paper roll, opened once for its length and what the
+// call appends; none for a call that prints nothing, or when it cannot be
+// opened (the printer refuses the call for it, and rollLengthAt() anything
+// but a regular file there).
+std::optional<AppendedFile> openedRoll(Access access, const std::string& roll)
+{
+    if (access != Access::Print)
+        return std::nullopt;
     try {
-        requireRegularPrinterFiles(s);
-    } catch (const FileError& e) {
-        return nothingDone(e.what());
+        return std::optional<AppendedFile>(std::in_place, roll);
+    } catch (const FileError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 // Rolls back what the call left uncommitted.
@@ -331,10 +371,23 @@ private:
     bool armed_;
 };
 
+// Whether an answer file already holds `text`: asked of the file the call
+// opened before its lock, once, and closed then, before anything is renamed
+// over it; a later answer of the call (its commit failed) asks the file at
+// its path.
+bool alreadyHolds(std::optional<AnswerFile>& opened, const std::string& path, const std::string& text)
+{
+    if (!opened)
+        return holds(path, text);
+    const bool same = opened->holds(text);
+    opened.reset();
+    return same;
+}
+
 class StagedAnswers {
 public:
-    StagedAnswers(const std::string& statusFile, const std::string& replyFile)
-        : statusFile_(statusFile), replyFile_(replyFile)
+    StagedAnswers(const std::string& statusFile, const std::string& replyFile, Call::OpenedAnswers& opened)
+        : statusFile_(statusFile), replyFile_(replyFile), opened_(opened)
     {
     }
     ~StagedAnswers()
@@ -352,9 +405,9 @@ public:
         const std::string status = answerFileText(statusUtf8);
         const std::string reply = answerFileText(replyUtf8);
         try {
-            if (!holds(statusFile_, status))
+            if (!alreadyHolds(opened_.status, statusFile_, status))
                 status_ = writeTemporaryBeside(statusFile_, status);
-            if (!holds(replyFile_, reply))
+            if (!alreadyHolds(opened_.reply, replyFile_, reply))
                 reply_ = writeTemporaryBeside(replyFile_, reply);
             return true;
         } catch (const FileError&) {
@@ -372,16 +425,17 @@ public:
 
 private:
     std::string statusFile_, replyFile_, status_, reply_;
+    Call::OpenedAnswers& opened_;
     bool placed_ = false;
 };
 
 // The answer files' temporaries that a call killed before its answers were
 // in place left behind, looked for once a process in each folder: a call
 // that fails removes its own.
-void removeLeftoverAnswers(const Settings& s)
+void removeLeftoverAnswers(const Settings& s, int64_t process)
 {
     static std::set<std::pair<int64_t, std::string>> cleared;
-    if (!cleared.insert({processId(), s.outputDir}).second)
+    if (!cleared.insert({process, s.outputDir}).second)
         return;
     removeLeftoverTemporariesBeside(statusFileIn(s));
     removeLeftoverTemporariesBeside(replyFileIn(s));
@@ -418,16 +472,20 @@ Call::Call(const char* function, Access access) : function_(function), access_(a
         reportNoIni(function);
 }
 
-int32_t Call::unreachable() const
+int32_t Call::unreachable()
 {
     const Settings& s = *settings_;
     if (s.stateDirIsDefault)
         makeDirectories(s.stateDir);
-    if (s.outputDir == s.stateDir && !isDirectory(s.stateDir))
-        return code::kPort; // no port, and nowhere to write the answer files
-    if (!writable(statusFileIn(s)) || !writable(replyFileIn(s)))
-        return code::kStatusFiles;
-    return code::kExecuted;
+    try {
+        opened_.status.emplace(statusFileIn(s));
+        opened_.reply.emplace(replyFileIn(s));
+        return code::kExecuted;
+    } catch (const FileError&) {
+        // A state folder that is missing: no port, and nowhere to write the
+        // answer files.
+        return s.outputDir == s.stateDir && !isDirectory(s.stateDir) ? code::kPort : code::kStatusFiles;
+    }
 }
 
 int32_t Call::fail(int32_t driverCode, const std::string& why)
@@ -465,10 +523,10 @@ void Call::logAlone(const Settings& s, const Result& result) const
 {
     // A new printer's memory is made, and programmed, by its first command;
     // one beside a file that is no regular file is left alone.
-    if (result.code == code::kPort || !exists(memoryFileIn(s)) || unusableFiles(s))
+    if (result.code == code::kPort || !exists(memoryFileIn(s)) || !regularPrinterFiles(s))
         return;
     try {
-        PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
+        PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs, processId());
         const Transaction transaction(memory);
         if (memory.begin())
             return;
@@ -503,7 +561,7 @@ int32_t Call::query(const std::function<std::string(const Printer&)>& read, char
     return result;
 }
 
-Result Call::conditionsRefusal() const
+Result Call::conditionsRefusal(bool rollWritable) const
 {
     const Conditions& c = settings_->conditions;
     if (c.busy)
@@ -516,7 +574,7 @@ Result Call::conditionsRefusal() const
         return Result::refused(st1::kPaperOut, 0, "acabou o papel");
     if (access_ != Access::Query && c.cmosError)
         return Result::refused(0, st2::kCmosError, "a memória de trabalho (CMOS) está em erro");
-    if (access_ == Access::Print && !writable(settings_->paperRoll))
+    if (access_ == Access::Print && !rollWritable)
         return Result::refused(st1::kPrinterError, 0, "não foi possível escrever na bobina " + settings_->paperRoll);
     return Result::ok();
 }
@@ -529,12 +587,20 @@ int32_t Call::execute(const std::function<Result(Printer&)>& command)
     // A state folder that holds the answer files too was seen by stopped().
     if (s.outputDir != s.stateDir && !isDirectory(s.stateDir))
         return finish(Result::failed(code::kPort, "a pasta de estado " + s.stateDir + " não existe"));
-    if (const std::optional<Result> refused = unusableFiles(s))
-        return finish(*refused);
+    try {
+        requireRegularMemoryFiles(s);
+    } catch (const FileError& e) {
+        return finish(nothingDone(e.what()));
+    }
     // Held until the answer files are in place, past the commit, so that
     // they always describe the last call.
-    const FileLock lock(lockFileIn(s), s.lockTimeoutMs);
-    if (!lock.locked())
+    std::optional<FileLock> lock;
+    try {
+        lock.emplace(lockFileIn(s), s.lockTimeoutMs);
+    } catch (const FileError& e) {
+        return finish(lockRefused(e.what()));
+    }
+    if (!lock->locked())
         return finish(Result::failed(
             code::kPort,
             "não foi possível travar a memória da impressora: outro processo a está usando, ou a sua pasta não permite gravação"));
@@ -577,33 +643,41 @@ struct Call::Answers {
 int32_t Call::transact(const std::function<Result(Printer&)>& command)
 {
     const Settings& s = *settings_;
-    removeLeftoverAnswers(s);
-    PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs);
+    const int64_t process = processId();
+    removeLeftoverAnswers(s, process);
+    // The roll before the memory: one that is no regular file is refused
+    // here, leaving a new memory unmade.
+    std::optional<AppendedFile> rollFile = openedRoll(access_, s.paperRoll);
+    const int64_t rollFound = rollFile ? rollFile->size() : rollLengthAt(s.paperRoll);
+    PrinterMemory& memory = memoryAt(memoryFileIn(s), s.lockTimeoutMs, process);
     const Transaction transaction(memory);
     const bool newMemory = memory.begin();
-    std::string paper = newMemory ? importStateFile(memory, stateFileIn(s), s.paperRoll) : std::string();
+    std::string paper = newMemory ? importStateFile(memory, stateFileIn(s), rollFound) : std::string();
     if (newMemory)
-        commitNewMemory(memory, s.paperRoll);
+        commitNewMemory(memory, s.paperRoll, rollFound);
     const bool newPrinter = memory.awaitingSetup();
-    const RollLength roll = agreedRollLength(memory, s.paperRoll);
-    Result result = conditionsRefusal();
+    const RollLength roll = agreedRollLength(memory, s.paperRoll, rollFound);
+    Result result = conditionsRefusal(rollFile.has_value());
     const bool accepted = result.ack == kAck && result.executed();
     // A new printer refused (by a condition, or its programming) stays
     // awaiting its programming; the call is answered and logged as any other.
     const bool programmed = !newPrinter || (accepted && (result = programFromSetup(memory)).executed());
     if (accepted && programmed)
         result = runCommand(memory, command, paper);
-    if (!paper.empty())
-        appendDurably(s.paperRoll, paper);
+    if (!paper.empty() && rollFile)
+        rollFile->append(paper);
+    else if (!paper.empty())
+        appendDurably(s.paperRoll, paper); // a query's import, of a printout a crash cut off
     RollCutBack cutBack(s.paperRoll, roll.agreed, !paper.empty());
     const int64_t rollAfter = roll.agreed + static_cast<int64_t>(paper.size());
     if (roll.recorded != rollAfter)
         memory.setRollLength(s.paperRoll, rollAfter);
     const Answers answers = answersFor(result);
     memory.logCall(recordOfCall(function_, PassedArguments::current(), result, answer_), s.callLogSize);
-    StagedAnswers staged(statusFileIn(s), replyFileIn(s));
+    StagedAnswers staged(statusFileIn(s), replyFileIn(s), opened_);
     if (!staged.write(answers.status, answers.reply))
         return code::kStatusFiles;
+    const bool stateFileImported = importedMemory(memory); // asked before the commit, as it may fail
     memory.commit();
     cutBack.dismiss();
     remember(result);
@@ -613,7 +687,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     // call; it is never imported twice).
     try {
         staged.place();
-        if (exists(stateFileIn(s)) && memory.imported())
+        if (stateFileImported && exists(stateFileIn(s)))
             renameOver(stateFileIn(s), stateFileIn(s) + ".importado");
     } catch (const FileError&) {
     }
@@ -683,7 +757,7 @@ void Call::remember(const Result& result) const
 Result Call::answered(Result result)
 {
     const Answers answers = answersFor(result);
-    StagedAnswers staged(statusFileIn(*settings_), replyFileIn(*settings_));
+    StagedAnswers staged(statusFileIn(*settings_), replyFileIn(*settings_), opened_);
     try {
         if (!staged.write(answers.status, answers.reply))
             return unwritableAnswers();

@@ -3,8 +3,9 @@
 //   1. Ondrixal.ini found and within its ranges (else -4);
 //   2. the answer files writable (else -8);
 //   3. the printer on (else -6);
-//   4. the state directory there and locked (else -5);
-//   5. the paper roll and the memory regular files (else -1);
+//   4. the state directory there (else -5), the memory's files regular
+//      files (else -1), and locked (else -5);
+//   5. the paper roll a regular file (else -1);
 //   6. the memory's transaction begun (else -5), the memory readable and
 //      valid (else -1);
 //   7. a new memory committed at once, with a state file imported when there
@@ -23,6 +24,7 @@
 #pragma once
 
 #include "emulator/model/Printer.h"
+#include "emulator/platform/Files.h"
 #include "Settings.h"
 
 #include <cstdint>
@@ -76,15 +78,20 @@ public:
     // The settings this call runs with; null without Ondrixal.ini.
     const Settings* settings() const { return settings_ ? &*settings_ : nullptr; }
 
+    // The answer files as the call opened them before the printer's lock.
+    struct OpenedAnswers {
+        std::optional<AnswerFile> status, reply;
+    };
+
     // A query's answer written into the caller's buffer of `capacity` bytes.
     int32_t query(const std::function<std::string(const Printer&)>& read, char* buffer, size_t capacity);
 
 private:
     struct Answers;
-    // Creates the default state directory; -5 when the state directory (and
-    // with it the answer files) is missing, -8 when the answer files cannot
-    // be written, else 1.
-    int32_t unreachable() const;
+    // Creates the default state directory and opens the answer files; -5
+    // when the state directory (and with it the answer files) is missing, -8
+    // when the answer files cannot be written, else 1.
+    int32_t unreachable();
     // The code of a call stopped before its work: no ini, the answer files
     // unreachable (unreachable()), or an ini that cannot be used (-4, told
     // in the answer files); nothing when the work may go on.
@@ -97,7 +104,9 @@ private:
     // Loads the state, runs the command, saves its changes and adds its printout to `paper`.
     Result runCommand(PrinterMemory& memory, const std::function<Result(Printer&)>& command, std::string& paper);
     void remember(const Result& result) const;
-    Result conditionsRefusal() const;
+    // The emulated conditions' refusal of the command, and a printing
+    // call's for a roll that cannot be written.
+    Result conditionsRefusal(bool rollWritable) const;
     // The answer files of `result`, which gets the standing conditions.
     Answers answersFor(Result& result) const;
     // The answer files written at once, for a call that changed nothing:
@@ -115,6 +124,7 @@ private:
     Access access_;
     std::optional<Settings> settings_;
     std::string answer_;
+    OpenedAnswers opened_;
 };
 
 // One command of a driver function, through a Call.

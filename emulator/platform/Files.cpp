@@ -16,6 +16,11 @@ bool holds(const std::string& path, const std::string& text)
     }
 }
 
+void appendDurably(const std::string& path, const std::string& text)
+{
+    AppendedFile(path).append(text);
+}
+
 bool makeDirectories(const std::string& path)
 {
     if (path.empty() || isDirectory(path))

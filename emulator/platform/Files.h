@@ -96,9 +96,48 @@ void removeLeftoverTemporariesBeside(const std::string& path);
 // Renames `from` over `to`, refused when something other than a regular
 // file is at `to`.
 void renameOver(const std::string& from, const std::string& to);
-// True when the file is a regular file that can be opened for writing (it is
-// created if missing).
-bool writable(const std::string& path);
+
+// An answer file as a call holds it from before the printer's lock to its
+// answer: found writable (created when missing) at once, and later asked
+// whether it already holds the call's answer, with no second open. Throws
+// FileError when it cannot be written or is not a regular file.
+class AnswerFile {
+public:
+    explicit AnswerFile(const std::string& path);
+    ~AnswerFile();
+    AnswerFile(const AnswerFile&) = delete;
+    AnswerFile& operator=(const AnswerFile&) = delete;
+    // True when the file at its path is still the one opened (no other
+    // call renamed its answer over it since) and holds exactly `text`.
+    bool holds(const std::string& text) const;
+
+private:
+    std::string path_;
+    intptr_t handle_; // a file descriptor; none on Windows, where a file held open could not be renamed over
+    bool readable_ = false;
+    uint64_t device_ = 0, inode_ = 0;
+};
+
+// A file a call appends to (the paper roll), opened once: a regular file
+// opened for writing, created when missing (FileError when it cannot be, or
+// is not a regular file).
+class AppendedFile {
+public:
+    explicit AppendedFile(const std::string& path);
+    ~AppendedFile();
+    AppendedFile(const AppendedFile&) = delete;
+    AppendedFile& operator=(const AppendedFile&) = delete;
+    // Its length when it was opened.
+    int64_t size() const { return size_; }
+    // As appendDurably().
+    void append(const std::string& text);
+
+private:
+    std::string path_;
+    intptr_t handle_; // a file descriptor, or a Windows handle
+    int64_t size_ = 0;
+};
+
 // Throws FileError when something other than a regular file is at `path`.
 void requireRegularOrMissing(const std::string& path);
 
@@ -117,6 +156,8 @@ class FileLock {
 public:
     enum class On { LockFile, Folder };
     // Waits up to `timeoutMs`; locked() tells whether it got the lock.
+    // Something other than a regular file at a lock file's place is refused
+    // at once (FileError, naming what it is), never opened or waited on.
     FileLock(const std::string& path, int64_t timeoutMs, On on = On::LockFile);
     ~FileLock();
     FileLock(const FileLock&) = delete;

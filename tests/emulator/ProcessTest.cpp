@@ -11,6 +11,7 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ondrixal::test {
@@ -71,6 +72,48 @@ TEST_F(Processes, TwoProcessesAreSerialisedByTheLock)
     char forms[3016] = {};
     ASSERT_EQ(Tarvonix_FI_VerificaFormasPagamento(forms), 1);
     EXPECT_EQ(std::string(forms).substr(16, 14), "00000000001500");
+}
+
+// Whether this process has `file` open, waiting up to 10 s for it.
+bool comesToHold(const std::string& file)
+{
+    for (int tries = 0; tries < 1000; ++tries) {
+        for (int fd = 0; fd < 1024; ++fd) {
+            char target[4096] = {};
+            const std::string link = "/proc/self/fd/" + std::to_string(fd);
+            if (readlink(link.c_str(), target, sizeof target - 1) > 0 && target == file)
+                return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+// Another program's answer renamed over Retorno.txt while a call waits for
+// the printer: the call still puts its own answer there, though that is
+// what the file held when the call began.
+TEST_F(Processes, AnAnswerRenamedOverWhileACallWaitsGivesWayToItsOwn)
+{
+    writeIni("[Printer]\nLockTimeoutMs=10000\n");
+    char number[7] = {};
+    ASSERT_EQ(Tarvonix_FI_NumeroCupom(number), 1);
+    const std::string ownAnswer = read("state/Retorno.txt");
+    const int lock = open(path("state/estado.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0); // as another program's call holds the printer
+    int32_t answered = 0;
+    std::thread waiting([&] { answered = Tarvonix_FI_NumeroCupom(number); });
+    const bool opened = comesToHold(path("state/Retorno.txt"));
+    // Of the same length as the call's: only which file it is tells them apart.
+    std::string othersAnswer = ownAnswer;
+    othersAnswer.replace(0, 6, "FUNCAO");
+    write("state/other", othersAnswer);
+    EXPECT_EQ(rename(path("state/other").c_str(), path("state/Retorno.txt").c_str()), 0);
+    close(lock);
+    waiting.join();
+    ASSERT_TRUE(opened) << "the call never opened Retorno.txt before the lock";
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(read("state/Retorno.txt"), ownAnswer);
 }
 
 // A program selling one item of 1,00 a coupon, `rounds` times, on the

@@ -93,6 +93,8 @@ void writeAll(int fd, const std::string& text, const std::string& path)
 // A terminal there never becomes the calling program's own (O_NOCTTY).
 constexpr int kSafeOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
+constexpr intptr_t kNoFile = -1;
+
 // What is at a place where a regular file should be, as a reason names it.
 const char* kindOf(mode_t mode)
 {
@@ -152,29 +154,47 @@ std::optional<Examined> examine(const std::string& path, Links links)
     return examine(AT_FDCWD, path.c_str(), links == Links::Refuse ? AT_SYMLINK_NOFOLLOW : 0);
 }
 
-void requireRegular(int fd, const std::string& path)
+Examined requireRegular(int fd, const std::string& path)
 {
     const std::optional<Examined> file = examine(fd, "", AT_EMPTY_PATH);
     if (!file)
         throw FileError(failure("não foi possível examinar", path));
     if (!S_ISREG(file->mode))
         throw notRegular(path, file->mode);
+    return *file;
 }
 
-// A regular file opened for writing, created when missing, never truncated
-// before it is known to be one.
-int openRegularForWriting(const std::string& path, int flags)
+int openForWriting(const std::string& path, int flags)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | kSafeOpen | flags, 0644);
+    return open(path.c_str(), O_CREAT | kSafeOpen | flags, 0644);
+}
+
+// `fd`, opened as `path`, when it is a regular file (`found` is what it
+// is); closed, and FileError thrown, when it was not opened or is none.
+int regularOrClosed(int fd, const std::string& path, Examined& found)
+{
     if (fd < 0)
         throw openFailure(path, "não foi possível abrir");
     try {
-        requireRegular(fd, path);
+        found = requireRegular(fd, path);
     } catch (...) {
         close(fd);
         throw;
     }
     return fd;
+}
+
+// A regular file opened for writing, created when missing, never truncated
+// before it is known to be one; `found` is what it is.
+int openRegularForWriting(const std::string& path, int flags, Examined& found)
+{
+    return regularOrClosed(openForWriting(path, O_WRONLY | flags), path, found);
+}
+
+int openRegularForWriting(const std::string& path, int flags)
+{
+    Examined found;
+    return openRegularForWriting(path, flags, found);
 }
 
 std::string parentOf(const std::string& path)
@@ -306,20 +326,33 @@ std::optional<FileStamp> stampOf(const std::string& path)
                      static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-void appendDurably(const std::string& path, const std::string& text)
+AppendedFile::AppendedFile(const std::string& path) : path_(path), handle_(kNoFile)
 {
-    Fd fd(openRegularForWriting(path, O_APPEND));
+    Examined found;
+    handle_ = openRegularForWriting(path, O_APPEND, found);
+    size_ = found.size;
+}
+
+AppendedFile::~AppendedFile()
+{
+    close(static_cast<int>(handle_));
+}
+
+void AppendedFile::append(const std::string& text)
+{
+    const int fd = static_cast<int>(handle_);
+    // Its length now: the file may have been cut since it was opened.
     struct stat before { };
-    if (fstat(fd.get(), &before) != 0)
-        throw FileError(failure("não foi possível examinar", path));
+    if (fstat(fd, &before) != 0)
+        throw FileError(failure("não foi possível examinar", path_));
     try {
-        writeAll(fd.get(), text, path);
-        if (fdatasync(fd.get()) != 0)
-            throw FileError(failure("não foi possível gravar no disco", path));
+        writeAll(fd, text, path_);
+        if (fdatasync(fd) != 0)
+            throw FileError(failure("não foi possível gravar no disco", path_));
     } catch (const FileError&) {
         const int cause = errno;
-        if (ftruncate(fd.get(), before.st_size) == 0)
-            fdatasync(fd.get());
+        if (ftruncate(fd, before.st_size) == 0)
+            fdatasync(fd);
         errno = cause;
         throw;
     }
@@ -434,14 +467,41 @@ void renameOver(const std::string& from, const std::string& to)
         throw FileError(failure("não foi possível substituir", to));
 }
 
-bool writable(const std::string& path)
+AnswerFile::AnswerFile(const std::string& path) : path_(path), handle_(kNoFile)
 {
-    try {
-        Fd fd(openRegularForWriting(path, 0));
-        return true;
-    } catch (const FileError&) {
+    // Opened for reading too where the file allows it, to be compared later;
+    // a file this process may only write is written anew by every call.
+    int fd = openForWriting(path, O_RDWR);
+    readable_ = fd >= 0;
+    if (!readable_ && errno == EACCES)
+        fd = openForWriting(path, O_WRONLY);
+    Examined found;
+    handle_ = regularOrClosed(fd, path, found);
+    device_ = found.device;
+    inode_ = found.inode;
+}
+
+AnswerFile::~AnswerFile()
+{
+    close(static_cast<int>(handle_));
+}
+
+bool AnswerFile::holds(const std::string& text) const
+{
+    if (!readable_)
         return false;
-    }
+    const std::optional<Examined> file = examine(path_, Links::Refuse);
+    if (!file || !S_ISREG(file->mode) || file->device != device_ || file->inode != inode_ ||
+        file->size != static_cast<int64_t>(text.size()))
+        return false;
+    // One byte more than the answer: a file grown since it was examined
+    // reads longer.
+    std::string bytes(text.size() + 1, '\0');
+    ssize_t n = 0;
+    do
+        n = pread(static_cast<int>(handle_), bytes.data(), bytes.size(), 0);
+    while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(text.size()) && bytes.compare(0, text.size(), text) == 0;
 }
 
 void requireRegularOrMissing(const std::string& path)
@@ -492,13 +552,14 @@ int lockedWithin(int fd, FileLock::On on, int64_t timeoutMs)
 
 namespace {
 
-// The lock file, created when missing; -1 when it cannot be opened or is
-// not a regular file.
+// The lock file, created when missing; -1 when it cannot be opened, and
+// FileError when something other than a regular file is at its place.
 int openLockFile(const std::string& path)
 {
     try {
         return openRegularForWriting(path, 0);
     } catch (const FileError&) {
+        requireRegularOrMissing(path);
         return -1;
     }
 }

@@ -281,21 +281,32 @@ std::optional<FileStamp> stampOf(const std::string& path)
     return stampAt(path, Links::Follow);
 }
 
-void appendDurably(const std::string& path, const std::string& text)
+AppendedFile::AppendedFile(const std::string& path)
+    : path_(path), handle_(reinterpret_cast<intptr_t>(openRegularForWriting(path)))
 {
-    const Handle file(openRegularForWriting(path));
-    const int64_t before = lengthOf(file.get());
+    size_ = lengthOf(reinterpret_cast<HANDLE>(handle_));
+}
+
+AppendedFile::~AppendedFile()
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+void AppendedFile::append(const std::string& text)
+{
+    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    const int64_t before = lengthOf(file); // the file may have been cut since it was opened
     try {
         LARGE_INTEGER end{};
         end.QuadPart = before;
-        if (!SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN))
-            throw FileError(failure("não foi possível escrever em", path));
-        writeAll(file.get(), text, path);
-        if (!FlushFileBuffers(file.get()))
-            throw FileError(failure("não foi possível gravar no disco", path));
+        if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN))
+            throw FileError(failure("não foi possível escrever em", path_));
+        writeAll(file, text, path_);
+        if (!FlushFileBuffers(file))
+            throw FileError(failure("não foi possível gravar no disco", path_));
     } catch (const FileError&) {
-        if (cutTo(file.get(), before))
-            FlushFileBuffers(file.get());
+        if (cutTo(file, before))
+            FlushFileBuffers(file);
         throw;
     }
 }
@@ -392,14 +403,19 @@ void renameOver(const std::string& from, const std::string& to)
         throw FileError(failure("não foi possível substituir", to));
 }
 
-bool writable(const std::string& path)
+// An open file cannot be renamed over on Windows (another call's answer
+// would fail while this one waits for the printer): the answer file is
+// opened only to know it can be written, and compared by its path.
+AnswerFile::AnswerFile(const std::string& path) : path_(path), handle_(-1)
 {
-    try {
-        const Handle file(openRegularForWriting(path));
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
+    const Handle file(openRegularForWriting(path));
+}
+
+AnswerFile::~AnswerFile() = default;
+
+bool AnswerFile::holds(const std::string& text) const
+{
+    return ondrixal::holds(path_, text);
 }
 
 void requireRegularOrMissing(const std::string& path)
@@ -435,6 +451,7 @@ bool within(int64_t timeoutMs, const std::function<bool()>& attempt)
 // lock that Linux programs see too.
 intptr_t lockedFile(const std::string& path, int64_t timeoutMs)
 {
+    requireRegularOrMissing(path);
     Handle file(openFile(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
     if (!file.valid())
         return -1;
