@@ -411,8 +411,10 @@ bool PrinterMemory::begin()
     }
     // Another connection's commit may have changed the state, or only
     // added its call to the log.
-    if (committed_)
-        stale_ = storedChange() != change_;
+    if (committed_) {
+        const int64_t stored = storedChange();
+        newerChange_ = stored != change_ ? std::optional<int64_t>(stored) : std::nullopt;
+    }
     return false;
 }
 
@@ -463,7 +465,7 @@ void PrinterMemory::forgetState()
     saving_.reset();
     sectionBytes_.clear();
     rows_.clear();
-    stale_ = false;
+    newerChange_.reset();
 }
 
 // The first format's tables, upgraded as an older memory is.
@@ -541,7 +543,7 @@ void PrinterMemory::setAwaitingSetup(bool awaiting)
 
 PrinterState PrinterMemory::load()
 {
-    if (committed_ && stale_)
+    if (committed_ && newerChange_)
         refresh();
     if (!committed_)
         committed_ = std::make_unique<PrinterState>(read());
@@ -573,8 +575,8 @@ void PrinterMemory::markStored(PrinterState& state)
 // memory whose number went back (replaced by an older copy) is read whole.
 void PrinterMemory::refresh()
 {
-    stale_ = false;
-    const int64_t newest = storedChange();
+    const int64_t newest = *newerChange_;
+    newerChange_.reset();
     if (newest < change_) {
         forgetState();
         return;
@@ -609,7 +611,7 @@ void PrinterMemory::refresh()
         if (const std::optional<std::string> problem = validateState(state, unchangedRows))
             throw RecordError(*problem);
         rows_ = std::move(rows);
-        sectionBytesOf(state, sectionBytes_);
+        changedSections(state, sectionBytes_, changedSections_); // the bytes of those read made anew
         change_ = newest;
     } catch (...) {
         forgetState();

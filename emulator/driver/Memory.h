@@ -108,7 +108,7 @@ private:
     // (RecordBytes), each long list's stamp and rows.
     std::unique_ptr<PrinterState> committed_; // by pointer: a whole state is costly to move
     int64_t change_ = 0;
-    bool stale_ = false; // another connection changed the state since change_
+    std::optional<int64_t> newerChange_; // the memory's, when another connection changed the state since change_
     std::vector<std::string> sectionBytes_;
     std::vector<size_t> changedSections_; // by a command, room kept from call to call
     std::map<RowOwner, StoredRows> rows_;

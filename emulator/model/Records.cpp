@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 
 namespace ondrixal {
 
@@ -36,7 +35,7 @@ int hexDigit(char c)
     throw RecordError("sequência de escape inválida num texto");
 }
 
-std::string unescaped(const std::string& token)
+std::string unescaped(std::string_view token)
 {
     if (token == "~")
         return {};
@@ -76,20 +75,25 @@ void RecordWriter::field(const char* key, int64_t value)
     text_.append(rest, static_cast<size_t>(end - rest));
 }
 
-RecordReader::RecordReader(const std::string& text)
+// The record's lines as getline() finds them: none in an empty text, and
+// no empty one after its last line's end.
+RecordReader::RecordReader(const std::string& text) : text_(text)
 {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        lines_.push_back(line);
+    const std::string_view all(text_);
+    for (size_t at = 0; at < all.size();) {
+        const size_t end = std::min(all.find('\n', at), all.size());
+        lines_.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
 }
 
-bool RecordReader::next(const char* key, std::string& value)
+bool RecordReader::next(const char* key, std::string_view& value)
 {
     if (next_ >= lines_.size())
         return false;
-    const std::string& line = lines_[next_];
+    const std::string_view line = lines_[next_];
     const size_t blank = line.find(' ');
-    if (blank == std::string::npos || line.compare(0, blank, key) != 0)
+    if (blank == std::string_view::npos || line.substr(0, blank) != key)
         return false;
     value = line.substr(blank + 1);
     ++next_;
@@ -98,28 +102,26 @@ bool RecordReader::next(const char* key, std::string& value)
 
 bool RecordReader::text(const char* key, std::string& value)
 {
-    std::string token;
+    std::string_view token;
     if (!next(key, token))
         return false;
     value = unescaped(token);
     return true;
 }
 
+// A number as the record writes it: its digits whole, with a minus sign
+// where it is negative, and nothing else.
 bool RecordReader::number(const char* key, int64_t& value)
 {
-    std::string token;
+    std::string_view token;
     if (!next(key, token))
         return false;
-    try {
-        size_t used = 0;
-        const int64_t number = std::stoll(token, &used);
-        if (used == token.size()) {
-            value = number;
-            return true;
-        }
-    } catch (const std::exception&) {
-    }
-    throw RecordError(std::string("número inválido para ") + key);
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
+    if (error != std::errc() || end != token.data() + token.size() || token.empty())
+        throw RecordError(std::string("número inválido para ") + key);
+    value = number;
+    return true;
 }
 
 void RecordIn::operator()(const char* key, int32_t& v)

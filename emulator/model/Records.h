@@ -17,6 +17,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -56,9 +57,10 @@ public:
     bool finished() const { return next_ == lines_.size(); }
 
 private:
-    bool next(const char* key, std::string& value);
+    bool next(const char* key, std::string_view& value);
 
-    std::vector<std::string> lines_;
+    std::string text_;
+    std::vector<std::string_view> lines_; // of text_
     size_t next_ = 0;
 };
 
