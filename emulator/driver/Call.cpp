@@ -72,7 +72,7 @@ void reportNoIni(const char* function)
     std::string temporary;
     try {
         temporary = writeTemporaryBeside(replyFile, answerFileText(replyText(function, noIni(), "")));
-        renameOver(temporary, replyFile);
+        placeAnswer(temporary, replyFile);
     } catch (const std::exception&) {
         removeTemporary(temporary); // nowhere to say it: the return code alone tells
     }
@@ -417,9 +417,9 @@ public:
     void place()
     {
         if (!status_.empty())
-            renameOver(status_, statusFile_);
+            placeAnswer(status_, statusFile_);
         if (!reply_.empty())
-            renameOver(reply_, replyFile_);
+            placeAnswer(reply_, replyFile_);
         placed_ = true;
     }
 

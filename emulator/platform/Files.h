@@ -96,6 +96,11 @@ void removeLeftoverTemporariesBeside(const std::string& path);
 // Renames `from` over `to`, refused when something other than a regular
 // file is at `to`.
 void renameOver(const std::string& from, const std::string& to);
+// The same for an answer file's temporary, which puts it in place without
+// the flush of its data that ext4 makes for a file renamed over another:
+// the two are exchanged and the one that was there removed. A reader of
+// `to` still finds the old text or the new, never neither.
+void placeAnswer(const std::string& temporary, const std::string& to);
 
 // An answer file as a call holds it from before the printer's lock to its
 // answer: found writable (created when missing) at once, and later asked

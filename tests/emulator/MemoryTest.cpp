@@ -501,6 +501,22 @@ TEST_F(Memory, TheAnswersTemporariesACrashLeftAreCleared)
     EXPECT_TRUE(exists(path("state/.Retorno.txt.tmp-1-3")));
 }
 
+// Each call's answer takes the place of the one before as one step, and the
+// one before goes: calls whose answers differ leave nothing beside them.
+TEST_F(Memory, AnAnswerThatTakesThePlaceOfTheOneBeforeLeavesNothingBeside)
+{
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Tarvonix_FI_LeituraX(), 1);
+        EXPECT_EQ(couponNumber(), "00000" + std::to_string(i + 1));
+    }
+    EXPECT_NE(read("state/Retorno.txt").find("Funcao: Tarvonix_FI_NumeroCupom"), std::string::npos);
+    std::string left;
+    for (const auto& entry : std::filesystem::directory_iterator(path("state")))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            left += entry.path().filename().string() + " ";
+    EXPECT_EQ(left, "");
+}
+
 // The memory's journal grows by steps of zeros ahead of its frames, so that
 // a commit seldom makes it longer. A program that ends without closing the
 // memory (killed, say) leaves those zeros after its last frame, and the next

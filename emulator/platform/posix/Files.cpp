@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -464,6 +465,23 @@ void renameOver(const std::string& from, const std::string& to)
 {
     requireRegularOrMissing(to);
     if (rename(from.c_str(), to.c_str()) != 0)
+        throw FileError(failure("não foi possível substituir", to));
+}
+
+// ext4 writes a file's data out at once when it is renamed over another (a
+// guard for programs that replace files without flushing them), and frees
+// the old file's blocks, each a request to the disk: about 100 µs an answer
+// file. Exchanged, neither is asked; an answer file needs no flush, the
+// memory being what keeps the call. Where the file system cannot exchange
+// (or nothing is at `to` yet) it is renamed.
+void placeAnswer(const std::string& temporary, const std::string& to)
+{
+    requireRegularOrMissing(to);
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(temporary.c_str()); // the old answer, now at the temporary's name
+        return;
+    }
+    if (rename(temporary.c_str(), to.c_str()) != 0)
         throw FileError(failure("não foi possível substituir", to));
 }
 

@@ -403,6 +403,11 @@ void renameOver(const std::string& from, const std::string& to)
         throw FileError(failure("não foi possível substituir", to));
 }
 
+void placeAnswer(const std::string& temporary, const std::string& to)
+{
+    renameOver(temporary, to);
+}
+
 // An open file cannot be renamed over on Windows (another call's answer
 // would fail while this one waits for the printer): the answer file is
 // opened only to know it can be written, and compared by its path.
