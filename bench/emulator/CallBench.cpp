@@ -399,16 +399,22 @@ BENCHMARK(VendeItemBesideAnother)
     ->ReportAggregatesOnly(true);
 
 // SubTotal after a VendeItem of another process, and after one of its own.
+// One round of each goes untimed first: the first call after another
+// process's first reads what that process's opening of the memory wrote,
+// once in their lives.
 void SubTotalAfterAnothersCall(benchmark::State& state)
 {
     ScratchPrinter printer(kSettings);
     OtherProcess other(sellItem);
     importState();
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
-    sync();
     char subtotal[15] = {};
-    timedAfter(
-        state, [&] { other.call(); }, [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+    const auto before = [&] { other.call(); };
+    const auto subTotal = [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); };
+    before();
+    subTotal();
+    sync();
+    timedAfter(state, before, subTotal);
 }
 BENCHMARK(SubTotalAfterAnothersCall)
     ->Iterations(20)
@@ -421,11 +427,13 @@ void SubTotalAfterItsOwnCall(benchmark::State& state)
     ScratchPrinter printer(kSettings);
     importState();
     expectDone(Tarvonix_FI_AbreCupom(""), "AbreCupom");
-    sync();
     char subtotal[15] = {};
-    timedAfter(
-        state, [] { expectDone(sellItem(), "VendeItem"); },
-        [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); });
+    const auto before = [] { expectDone(sellItem(), "VendeItem"); };
+    const auto subTotal = [&] { expectDone(Tarvonix_FI_SubTotal(subtotal), "SubTotal"); };
+    before();
+    subTotal();
+    sync();
+    timedAfter(state, before, subTotal);
 }
 BENCHMARK(SubTotalAfterItsOwnCall)
     ->Iterations(20)
