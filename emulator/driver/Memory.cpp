@@ -394,7 +394,9 @@ bool PrinterMemory::begin()
         roll_.reset();
     if (!othersCommitted && formatKnown_)
         return false; // as this connection's last commit left it, tables and format checked
-    if (!holdsNamed(db_, "meta")) {
+    // The tables were there at this connection's last commit; only a new
+    // memory lacks them.
+    if (!formatKnown_ && !holdsNamed(db_, "meta")) {
         createTables();
         forgetState();
         programmed_ = false;
