@@ -98,9 +98,9 @@ int mapShared(sqlite3_file* file, int region, int regionSize, int extend, void v
 
 // The -wal grows ahead of its frames by this many bytes of zeros at a time.
 // A commit whose frames make the file longer has its flush write the
-// file's new length and blocks as well, which on ext4 costs about twice
-// the flush of the frames alone; a step's zeros are flushed once for the
-// many commits that then write into it. SQLite reads a -wal's frames up to
+// file's new length and blocks as well, which on ext4 costs about three
+// times the flush of the frames alone; a step's zeros are flushed once for
+// the many commits that then write into it. SQLite reads a -wal's frames up to
 // the first one that is not valid, and zeros never are one.
 constexpr sqlite3_int64 kJournalStep = 1 << 20;
 // SQLite's own write writes at most 128 KiB at once.
