@@ -152,9 +152,6 @@ struct OpenMemory {
     std::string path;
     int64_t timeoutMs = 0;
     std::unique_ptr<PrinterMemory> memory;
-    // Whether it was imported from a state file, once asked: only its
-    // making imports, and a memory made anew is opened anew.
-    std::optional<bool> imported;
 };
 
 OpenMemory& openMemory()
@@ -205,22 +202,12 @@ PrinterMemory& memoryAt(const std::string& path, int64_t timeoutMs, int64_t proc
         closeMemory();
     if (!open.memory) {
         requireMemoryFile(path);
-        open.imported.reset();
         open.memory = std::make_unique<PrinterMemory>(path, timeoutMs);
         open.process = process;
         open.path = path;
         open.timeoutMs = timeoutMs;
     }
     return *open.memory;
-}
-
-// Whether the open memory was imported from a state file, asked of it once.
-bool importedMemory(PrinterMemory& memory)
-{
-    std::optional<bool>& imported = openMemory().imported;
-    if (!imported)
-        imported = memory.imported();
-    return *imported;
 }
 
 // Programs a new printer with the [Setup] of its settings, through the
@@ -677,7 +664,7 @@ int32_t Call::transact(const std::function<Result(Printer&)>& command)
     StagedAnswers staged(statusFileIn(s), replyFileIn(s), opened_);
     if (!staged.write(answers.status, answers.reply))
         return code::kStatusFiles;
-    const bool stateFileImported = importedMemory(memory); // asked before the commit, as it may fail
+    const bool stateFileImported = memory.imported(); // asked before the commit, as it may fail
     memory.commit();
     cutBack.dismiss();
     remember(result);

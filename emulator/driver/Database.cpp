@@ -1,13 +1,12 @@
 #include "Database.h"
 
 #include "emulator/driver/MemoryVfs.h"
+#include "emulator/model/Text.h"
 #include "emulator/platform/System.h"
 
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -50,14 +49,10 @@ void check(sqlite3* db, int result, const char* doing)
 
 int64_t numberIn(const std::string& text, const char* what)
 {
-    const char* start = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long number = std::strtoll(start, &end, 10);
-    const bool digitsOnly = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
-    if (!digitsOnly || errno == ERANGE || end != start + text.size())
+    const std::optional<int64_t> number = wholeNumber(text);
+    if (!number)
         throw DatabaseError(DatabaseError::Kind::Damaged, std::string("número inválido para ") + what);
-    return number;
+    return *number;
 }
 
 Statement::Statement(sqlite3* db, const char* sql) : db_(db)

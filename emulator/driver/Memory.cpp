@@ -458,6 +458,7 @@ void PrinterMemory::rollback()
     changeOnCommit_.reset();
     formatKnown_ = false; // its tables or their upgrade may be undone
     roll_.reset();
+    imported_.reset(); // and the import
     db_.statement("ROLLBACK").run();
 }
 
@@ -519,11 +520,15 @@ void PrinterMemory::importState(const StateFileContents& contents)
     for (const ZRecord& record : contents.fiscalMemory)
         fiscalMemory_->append(record);
     setMeta("imported", "estado.dat");
+    imported_ = true;
 }
 
+// Asked of the memory once a connection: only the memory's making imports.
 bool PrinterMemory::imported()
 {
-    return meta("imported").has_value();
+    if (!imported_)
+        imported_ = meta("imported").has_value();
+    return *imported_;
 }
 
 // A memory awaits its programming only from its making until a commit of

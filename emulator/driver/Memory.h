@@ -120,6 +120,7 @@ private:
         std::optional<int64_t> length;
     };
     std::optional<RecordedRoll> roll_;
+    std::optional<bool> imported_;
     bool programmed_ = false; // read so: the printer no longer awaits its programming
     bool formatKnown_ = false; // the tables and format as a commit of this connection left them
     bool checkpointed_ = false; // a commit of this connection copied the -wal into the file

@@ -74,10 +74,7 @@ std::string doubleWidth(std::string_view utf8)
 
 void Sheet::line(std::string_view text)
 {
-    if (fitsOneLine(text, kPaperColumns))
-        lines_.emplace_back(text);
-    else
-        wrap(text);
+    line(std::string(text));
 }
 
 // Most lines a printout makes are short: taken as they are, not wrapped.

@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include "Text.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -109,18 +111,15 @@ bool RecordReader::text(const char* key, std::string& value)
     return true;
 }
 
-// A number as the record writes it: its digits whole, with a minus sign
-// where it is negative, and nothing else.
 bool RecordReader::number(const char* key, int64_t& value)
 {
     std::string_view token;
     if (!next(key, token))
         return false;
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
-    if (error != std::errc() || end != token.data() + token.size() || token.empty())
+    const std::optional<int64_t> number = wholeNumber(token);
+    if (!number)
         throw RecordError(std::string("número inválido para ") + key);
-    value = number;
+    value = *number;
     return true;
 }
 

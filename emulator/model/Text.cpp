@@ -2,6 +2,7 @@
 
 #include "driver/Cp1252.h"
 
+#include <charconv>
 #include <cstdint>
 
 namespace ondrixal {
@@ -52,6 +53,16 @@ size_t byteOffsetOfColumn(std::string_view utf8, size_t columns)
 }
 
 } // namespace
+
+std::optional<int64_t> wholeNumber(std::string_view text)
+{
+    int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number); // no blank, no plus sign
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
 
 std::string utf8FromCp1252(std::string_view text)
 {

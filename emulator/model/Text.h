@@ -2,6 +2,8 @@
 // and prints UTF-8, and the paper roll is laid out in fixed columns.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,11 @@ namespace ondrixal {
 std::string utf8FromCp1252(std::string_view text);
 // Characters with no Windows-1252 form become '?'.
 std::string cp1252FromUtf8(std::string_view text);
+
+// A whole number as the printer writes one into its records: decimal
+// digits, a minus sign before them when negative, nothing else; none for
+// any other text or one out of range.
+std::optional<int64_t> wholeNumber(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.
 size_t columnsOf(std::string_view utf8);
